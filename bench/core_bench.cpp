@@ -1,0 +1,82 @@
+// The core's work on one keystroke must stay far below a frame (16 ms).
+#include "PocitejCNB.h"
+#include "PocitejRepo.h"
+#include "TestSupport.h"
+#include "TextForms.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace kalvion;
+
+namespace {
+
+const std::filesystem::path data = KALVION_DATA_DIR;
+Date D(int d, int m, int y) { return *makeDate(y, m, d); }
+
+struct Tichy : RepoOznameni {
+    void spustTmrRepo(bool) override { ++n; }
+    int n = 0;
+};
+
+void LoadRepoDat(benchmark::State& state) {
+    const auto rs = RegionalSettings::czech();
+    for (auto _ : state) {
+        RepoTable t;
+        nactiRepo(data / "repo.dat", rs, t);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(LoadRepoDat);
+
+void LoadCnbDat(benchmark::State& state) {
+    const auto rs = RegionalSettings::czech();
+    for (auto _ : state) {
+        CnbTable t;
+        nactiCnb(data / "cnb.dat", rs, D(18, 12, 2026), t);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(LoadCnbDat);
+
+// PrvniSazba, the period table and the deferred VypocetPenale, for a delay of state.range(0) days.
+void RepoCalculation(benchmark::State& state) {
+    const auto rs = RegionalSettings::czech();
+    test::RecordingHlaseni h;
+    test::ManualClock clock;
+    Tichy o;
+    bool j = true;
+    Currency dluh = Currency::fromWhole(125000);
+    double penale = 0;
+    frmPocitejRepo engine({j, dluh, penale}, rs, clock, h, o);
+    engine.Form_Load(data);
+    engine.dtpSplatnost = D(2, 1, 2006);
+    engine.dtpZaplaceni = *engine.dtpSplatnost + std::chrono::days{state.range(0)};
+    for (auto _ : state) {
+        engine.PrvniSazba();
+        clock.advance(100);
+        benchmark::DoNotOptimize(engine.lstPenale.data());
+    }
+    if (engine.lstPenale.empty()) state.SkipWithError("no periods computed");
+    state.counters["periods"] = static_cast<double>(engine.lstPenale.size());
+}
+BENCHMARK(RepoCalculation)->Arg(1)->Arg(7304)->Name("RepoCalculation/days");
+
+// The lookup walks the whole table for a due date in its second-last period.
+void DiscountLookup(benchmark::State& state) {
+    const auto rs = RegionalSettings::czech();
+    test::RecordingHlaseni h;
+    float sazba = 0;
+    frmPocitejCNB engine(sazba, rs, h);
+    engine.Form_Load(data, D(18, 12, 2026));
+    engine.Text1 = textDatum(D(1, 1, 2026), rs);
+    for (auto _ : state) {
+        engine.StanoveniPrvniSazby();
+        benchmark::DoNotOptimize(sazba);
+    }
+    if (sazba == 0) state.SkipWithError("no rate found");
+}
+BENCHMARK(DiscountLookup);
+
+} // namespace
+
+BENCHMARK_MAIN();

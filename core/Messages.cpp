@@ -1,0 +1,22 @@
+#include "Messages.h"
+
+namespace kalvion {
+
+std::string textChyby(int number, std::string_view description, std::string_view procedura,
+                      std::string_view modul) {
+    std::string t = "Chyba " + std::to_string(number) + " (";
+    t += description;
+    t += ") v proceduře\r\n(";
+    t += procedura;
+    t += ") of (";
+    t += modul;
+    t += ").";
+    return t;
+}
+
+void ukazChybu(Hlaseni& hlaseni, const RuntimeError& e, std::string_view procedura,
+               std::string_view modul) {
+    hlaseni.zprava(textChyby(e.number(), e.description(), procedura, modul), Ikona::Kriticka);
+}
+
+} // namespace kalvion

@@ -1,0 +1,36 @@
+// The discount-rate interest engine: the statutory rate (twice the ČNB discount
+// rate) in force on a due date, for delays under the older rule.
+#pragma once
+
+#include "Dates.h"
+#include "Messages.h"
+#include "RateFiles.h"
+#include "Regional.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kalvion {
+
+class frmPocitejCNB {
+public:
+    frmPocitejCNB(float& sngPrvniSazba, const RegionalSettings& rs, Hlaseni& hlaseni);
+
+    // Loads cnb.dat; a failure shows the standard error message and keeps the rows read.
+    void Form_Load(const std::filesystem::path& programFolder, Date today);
+
+    std::string Text1;                 // the due date in the short date format
+    CnbTable lstCnb;
+    std::optional<std::size_t> radek; // current row
+
+    // Sets sngPrvniSazba to the statutory rate for the date in Text1, 0 for none.
+    void StanoveniPrvniSazby();
+
+private:
+    float& sngPrvniSazba_;
+    const RegionalSettings& rs_;
+    Hlaseni& hlaseni_;
+};
+
+} // namespace kalvion

@@ -1,0 +1,47 @@
+// The ČNB rate histories shipped beside the program: repo.dat (the 2T repo rate
+// for every calendar half-year) and cnb.dat (the periods of the discount rate).
+#pragma once
+
+#include "Dates.h"
+#include "Regional.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kalvion {
+
+// The repo table: first day of each half-year and its statutory rate
+// (repo rate + 7 percentage points).
+struct RepoTable {
+    std::vector<Date> lstDatum;
+    std::vector<float> lstSazba;
+    std::size_t size() const { return lstDatum.size(); }
+};
+
+// The discount table: valid from, valid to, the discount rate as written in the
+// file, and the statutory rate (twice the discount rate) as text.
+struct CnbTable {
+    std::vector<Date> od;              // lstCnb(0)
+    std::vector<Date> doDne;           // lstCnb(1)
+    std::vector<std::string> diskont;  // lstCnb(2), the 19 characters as they stand
+    std::vector<std::string> zakonna;  // lstCnb(3)
+    std::size_t size() const { return od.size(); }
+};
+
+// The whole content of a file. Error 53 for a missing file, 75 for one that cannot be read.
+std::string nactiSoubor(const std::filesystem::path& path);
+// The lines of a rate file, trimmed of blanks, empty lines left out.
+std::vector<std::string> radkySazeb(std::string_view content);
+
+// Both loaders append row by row: after a failure (error 53, 75, or 13 for a
+// malformed line) the rows read so far stay in the table.
+void nactiRepo(const std::filesystem::path& path, const RegionalSettings& rs, RepoTable& table);
+void nactiCnb(const std::filesystem::path& path, const RegionalSettings& rs, Date today, CnbTable& table);
+void nactiRepoZTextu(std::string_view content, const RegionalSettings& rs, RepoTable& table);
+void nactiCnbZTextu(std::string_view content, const RegionalSettings& rs, Date today, CnbTable& table);
+
+// The date of a cnb.dat field written d.m.yyyy (blanks around the parts allowed).
+Date ctiDatumCnb(std::string_view field, const RegionalSettings& rs);
+
+} // namespace kalvion

@@ -1,0 +1,35 @@
+// The text forms of values: dates, times, single and double numbers, money,
+// the formats "0.0000", "Fixed" and "Currency" — all in the user's regional settings.
+#pragma once
+
+#include "Currency.h"
+#include "Dates.h"
+#include "Regional.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kalvion {
+
+std::string textDatum(Date d, const RegionalSettings& rs);
+// Reads a date written in the short date format; a time of day after it is ignored.
+std::optional<Date> ctiDatum(std::string_view text, const RegionalSettings& rs);
+std::string textCasu(int hour, int minute, int second, const RegionalSettings& rs);
+
+// Shortest text of up to 7 significant digits (9,25; 8,5; 10).
+std::string textSingle(float x, const RegionalSettings& rs);
+// Up to 15 significant digits.
+std::string textDouble(double x, const RegionalSettings& rs);
+// Up to four decimals, no trailing zeros, no grouping (10069,863).
+std::string textMeny(Currency c, const RegionalSettings& rs);
+
+// "0.0000": at least one integer digit, exactly four decimals (12,3457).
+std::string format0000(double x, const RegionalSettings& rs);
+// "Fixed": two decimals, halves away from zero, no grouping.
+std::string formatFixed(double x, const RegionalSettings& rs);
+// "Currency": the user's currency format (1 234,56 Kč).
+std::string formatCurrency(double x, const RegionalSettings& rs);
+std::string formatCurrency(Currency c, const RegionalSettings& rs);
+
+} // namespace kalvion

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time
+# (seconds, default 60). Fails on any crash, leak or sanitizer report.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+seconds=${1:-60}
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKALVION_FUZZ=ON -DKALVION_SANITIZE=ON -DKALVION_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric
+
+mkdir -p build-fuzz/corpus/{repo,cnb,numeric}
+cp data/repo.dat build-fuzz/corpus/repo/
+cp data/cnb.dat build-fuzz/corpus/cnb/
+printf '1 500,75' > build-fuzz/corpus/numeric/castka
+printf '922 337 203 685 477,58' > build-fuzz/corpus/numeric/maximum
+printf '1,5E-3' > build-fuzz/corpus/numeric/exponent
+
+pids=()
+for t in repo cnb numeric; do
+  ./build-fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+    build-fuzz/corpus/$t > build-fuzz/fuzz_$t.log 2>&1 &
+  pids+=($!)
+done
+status=0
+for i in "${!pids[@]}"; do
+  t=(repo cnb numeric)
+  if wait "${pids[$i]}"; then
+    echo "fuzz_${t[$i]}: $(grep -E 'stat::number_of_executed_units' build-fuzz/fuzz_${t[$i]}.log | awk '{print $2}') executions, no crash"
+  else
+    echo "fuzz_${t[$i]} FAILED:"; tail -40 build-fuzz/fuzz_${t[$i]}.log; status=1
+  fi
+done
+exit $status
