@@ -1,0 +1,30 @@
+// What a child window needs of the main window: the status line for its hints,
+// the area that holds the child windows, and the calculation windows it reaches.
+#pragma once
+
+#include <QString>
+
+class QMdiArea;
+class QWidget;
+
+// A calculation window as the main window's commands reach it.
+class VypocetniOkno {
+public:
+    virtual ~VypocetniOkno() = default;
+    // Arms the window's one-shot print step tmrTiskVypoctu.
+    virtual void spustTiskVypoctu() = 0;
+    // The report text that the copy command puts on the clipboard.
+    virtual QString textReportu() const = 0;
+};
+
+class HlavniOkno {
+public:
+    virtual ~HlavniOkno() = default;
+    virtual void zobrazNapovedu(const QString& hint) = 0; // lblMSG
+    virtual QMdiArea* oblast() = 0;
+    // Shows a child window in the area, at its top left corner, and activates it.
+    virtual void zobrazPodokno(QWidget* okno) = 0;
+    // Calculation windows announce themselves when they open and close.
+    virtual void prihlasVypocet(bool jednotlivy, VypocetniOkno* okno) = 0;
+    virtual void odhlasVypocet(VypocetniOkno* okno) = 0;
+};

@@ -1,0 +1,36 @@
+// The program-wide variables through which the windows exchange the inputs and
+// results of a calculation, the window flags and the settings cache.
+#pragma once
+
+#include "Currency.h"
+#include "Dates.h"
+
+#include <cstdint>
+#include <string>
+
+struct ModPromenne {
+    // Calculation inputs and results
+    kalvion::Date datSplatnost{};
+    kalvion::Date datZaplaceni{};
+    std::int32_t lngPocetDnu = 0;
+    kalvion::Currency curDluh;
+    float sngSazba = 0;
+    std::string strDruhSazby;
+    double dblPenale = 0;
+    kalvion::Currency curPenaleDluh;
+    kalvion::Currency curUrokCelkem;
+    float sngPrvniSazba = 0;
+    std::string strRadek;
+
+    // Window and workflow flags
+    bool blnVypocteno = false;
+    bool blnJednotlivy = false;
+    bool blnOtevrenJednotlivy = false;
+    bool blnOtevrenPostupny = false;
+    bool blnZmenaNastaveni = false;
+
+    // Settings cache, read once at start-up
+    std::string varZaokrouhlit;
+    std::string strNazev, strUlice, strPSC, strObec, strICO, strDIC, strBanka, strRejstrik;
+    std::string strTextRadku, strDovetek0, strDovetek1, strDovetek2;
+};

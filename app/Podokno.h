@@ -1,0 +1,18 @@
+// Helpers of the child windows that live in the main window's area.
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QString>
+#include <QWidget>
+
+// Closes a child window together with the frame that holds it in the area.
+inline void zavriPodokno(QWidget* w) {
+    if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget())) s->close();
+    else w->close();
+}
+
+// The help file in the program folder, with exactly one separator before its name
+// (a folder at the root already ends with one).
+inline QString souborNapovedy(const QString& slozka) {
+    return slozka + (slozka.endsWith('/') ? "" : "/") + "KALVION.qch";
+}

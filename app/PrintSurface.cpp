@@ -1,0 +1,85 @@
+#include "PrintSurface.h"
+
+int pocetZnaku(std::string_view s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string TiskovyRadek::text() const {
+    std::string out;
+    int col = 1;
+    for (const auto& b : behy) {
+        if (b.sloupec > col) {
+            out.append(static_cast<std::size_t>(b.sloupec - col), ' ');
+            col = b.sloupec;
+        }
+        out += b.text;
+        col += pocetZnaku(b.text);
+    }
+    return out;
+}
+
+PrintSurface::PrintSurface() { doc_.radky.emplace_back(); }
+
+void PrintSurface::fontName(std::string name) { doc_.pismo = std::move(name); }
+void PrintSurface::fontSize(int points) {
+    velikost_ = points;
+    doc_.radky.back().velikost = points;
+}
+void PrintSurface::fontBold(bool bold) { tucne_ = bold; }
+void PrintSurface::copies(int n) { doc_.kopie = n < 1 ? 1 : n; }
+
+void PrintSurface::novyRadek() {
+    doc_.radky.back().velikost = velikost_;
+    doc_.radky.emplace_back();
+    doc_.radky.back().velikost = velikost_;
+    sloupec_ = 1;
+}
+
+PrintSurface& PrintSurface::spc(int n) {
+    if (n > 0) sloupec_ += n;
+    return *this;
+}
+
+PrintSurface& PrintSurface::tab(int n) {
+    if (n < 1) n = 1;
+    if (sloupec_ > n) novyRadek();
+    sloupec_ = n;
+    return *this;
+}
+
+PrintSurface& PrintSurface::text(std::string_view s) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        const bool konec = i == s.size();
+        if (!konec && s[i] != '\n' && s[i] != '\r') continue;
+        auto kus = s.substr(start, i - start);
+        if (!kus.empty()) {
+            doc_.radky.back().behy.push_back({sloupec_, std::string(kus), tucne_, velikost_});
+            sloupec_ += pocetZnaku(kus);
+        }
+        if (konec) break;
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+        novyRadek();
+        start = i + 1;
+    }
+    return *this;
+}
+
+PrintSurface& PrintSurface::number(std::string_view formatted) {
+    std::string t;
+    if (formatted.empty() || formatted.front() != '-') t = " ";
+    t += formatted;
+    t += ' ';
+    return text(t);
+}
+
+void PrintSurface::endLine() { novyRadek(); }
+
+void PrintSurface::endDoc() {
+    // The last line is open and empty unless something was printed without ending it.
+    if (doc_.radky.size() > 1 && doc_.radky.back().behy.empty()) doc_.radky.pop_back();
+    ended_ = true;
+}

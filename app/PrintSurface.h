@@ -1,0 +1,65 @@
+// The print surface every printout is written against, with the printer's own
+// semantics: character columns counted from 1, Spc and Tab, a number printed with a
+// blank for its sign and one after it, CR LF inside a text starting a new line, the
+// end of a print statement ending the line, and EndDoc. It records the document.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TiskovyBeh {
+    int sloupec = 1; // column where the text starts, from 1
+    std::string text;
+    bool tucne = false;
+    int velikost = 10; // points
+};
+
+struct TiskovyRadek {
+    std::vector<TiskovyBeh> behy;
+    int velikost = 10; // font size in force when the line ended
+    // The line as it stands on paper: blanks up to each run's column.
+    std::string text() const;
+};
+
+struct TiskovyDokument {
+    std::string pismo;
+    int kopie = 1;
+    std::vector<TiskovyRadek> radky;
+};
+
+class PrintSurface {
+public:
+    PrintSurface();
+
+    void fontName(std::string name);
+    void fontSize(int points);
+    void fontBold(bool bold);
+    void copies(int n);
+    int fontSizeNow() const { return velikost_; }
+
+    PrintSurface& spc(int n);
+    // Moves to column n; past it, continues on a new line at column n.
+    PrintSurface& tab(int n);
+    PrintSurface& text(std::string_view s);
+    // A number printed by itself: a blank for its sign (or the minus) and one blank after it.
+    PrintSurface& number(std::string_view formatted);
+    // The end of a print statement: ends the current line.
+    void endLine();
+    void endDoc();
+
+    bool ended() const { return ended_; }
+    const TiskovyDokument& dokument() const { return doc_; }
+
+private:
+    void novyRadek();
+
+    TiskovyDokument doc_;
+    int sloupec_ = 1;
+    int velikost_ = 10;
+    bool tucne_ = false;
+    bool ended_ = false;
+};
+
+// The number of characters (code points) of a UTF-8 text.
+int pocetZnaku(std::string_view utf8);

@@ -1,0 +1,38 @@
+// The services on Qt and the desktop: real message boxes, the printer dialog and
+// printer, the clipboard, the help window, the desktop's programs.
+#pragma once
+
+#include "Sluzby.h"
+
+#include <QPointer>
+#include <QPrinter>
+
+#include <memory>
+
+class OknoNapovedy;
+class QWidget;
+
+class QtSluzby : public Sluzby {
+public:
+    QtSluzby();
+    ~QtSluzby() override;
+    // The window that owns the message boxes, the dialog and the help window.
+    void setHlavniOkno(QWidget* okno) { hlavni_ = okno; }
+
+    void zprava(const std::string& text, kalvion::Ikona ikona) override;
+    std::optional<int> dialogTisku() override;
+    void tiskni(const TiskovyDokument& dokument) override;
+    void doSchranky(const QString& text) override;
+    bool napoveda(const QString& souborNapovedy, int tema) override;
+    void zavriNapovedu() override;
+    bool otevriAdresu(const QString& adresa) override;
+    bool spustProgram(Program program) override;
+    std::optional<QString> jmenoUzivatele() override;
+    QDate dnes() override;
+    QTime ted() override;
+
+private:
+    QPointer<QWidget> hlavni_;
+    std::unique_ptr<QPrinter> tiskarna_;
+    QPointer<OknoNapovedy> napoveda_;
+};

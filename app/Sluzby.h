@@ -1,0 +1,45 @@
+// What the windows ask of the platform outside their widgets: message boxes, the
+// printer dialog and printer, clipboard, help, addresses, other programs, the user
+// name, today and the time. The program uses the Qt implementation; tests record.
+#pragma once
+
+#include "Messages.h"
+#include "PrintSurface.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+class Sluzby : public kalvion::Hlaseni {
+public:
+    // A message box with the title "Kalvion" and an OK button.
+    void zprava(const std::string& text, kalvion::Ikona ikona) override = 0;
+
+    // The printer dialog (cdlOne): the number of copies chosen, nothing when cancelled.
+    virtual std::optional<int> dialogTisku() = 0;
+    // Prints an ended document on the printer chosen in the dialog.
+    virtual void tiskni(const TiskovyDokument& dokument) = 0;
+
+    // Empties the clipboard and puts plain text on it.
+    virtual void doSchranky(const QString& text) = 0;
+
+    // Opens the help file at a topic's context number, or at its default topic for 0.
+    // False when the help cannot be shown.
+    virtual bool napoveda(const QString& souborNapovedy, int tema) = 0;
+    virtual void zavriNapovedu() = 0;
+
+    // Opens a web address or a "mailto:" address in the user's program for it.
+    virtual bool otevriAdresu(const QString& adresa) = 0;
+
+    enum class Program { Kalkulacka, Editor };
+    // Starts the desktop calculator or text editor; false when none is installed.
+    virtual bool spustProgram(Program program) = 0;
+
+    // The login name of the user; nothing when the system cannot tell.
+    virtual std::optional<QString> jmenoUzivatele() = 0;
+
+    virtual QDate dnes() = 0;
+    virtual QTime ted() = 0;
+};

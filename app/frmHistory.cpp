@@ -1,0 +1,118 @@
+#include "frmHistory.h"
+
+#include "HlavniOkno.h"
+#include "Napovedy.h"
+#include "Podokno.h"
+#include "PrintSurface.h"
+#include "RateFiles.h"
+#include "Sluzby.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const char* const modul = "frmHistory";
+}
+
+frmHistory::frmHistory(Aplikace& app, HlavniOkno& hlavni)
+    : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni) {
+    setObjectName("frmHistory");
+    hide();
+    auto* lay = new QVBoxLayout(this);
+    auto* fraHistory = new QGroupBox(this);
+    fraHistory->setObjectName("fraHistory");
+    auto* fl = new QVBoxLayout(fraHistory);
+    txtHistory_ = new QPlainTextEdit(fraHistory);
+    txtHistory_->setObjectName("txtHistory");
+    txtHistory_->setReadOnly(true);
+    txtHistory_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtHistory_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont mono("Monospace");
+    mono.setStyleHint(QFont::TypeWriter);
+    txtHistory_->setFont(mono);
+    fl->addWidget(txtHistory_);
+    lay->addWidget(fraHistory, 1);
+    auto* tlacitka = new QHBoxLayout;
+    cmdTisk_ = new QPushButton(this);
+    cmdTisk_->setObjectName("cmdTisk");
+    cmdKonec_ = new QPushButton(this);
+    cmdKonec_->setObjectName("cmdKonec");
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(cmdTisk_);
+    tlacitka->addWidget(cmdKonec_);
+    lay->addLayout(tlacitka);
+    resize(680, 520);
+
+    connect(cmdTisk_, &QPushButton::clicked, this, [this] { cmdTisk_Click(); });
+    connect(cmdKonec_, &QPushButton::clicked, this, [this] {
+        kalvion::zachytChyby(app_.sluzby, "cmdKonec_Click", modul, [&] { zavriPodokno(this); });
+    });
+    cmdTisk_->installEventFilter(this);
+    cmdKonec_->installEventFilter(this);
+
+    auto* napovedy = new Napovedy(hlavni_, this);
+    napovedy->priFokusuIMysi(cmdTisk_, "Vytiskne historii verzí");
+    napovedy->priFokusuIMysi(cmdKonec_, "Zavřít okno");
+    napovedy->pozadi(this);
+    napovedy->pozadi(fraHistory);
+    napovedy->priMysi(txtHistory_, textPripraven);
+}
+
+void frmHistory::Form_Load() {
+    kalvion::zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
+        setCursor(Qt::WaitCursor);
+        setWindowTitle("Historie verzí");
+        cmdTisk_->setText("&Tisk");
+        cmdKonec_->setText("&Konec");
+        text_ = QString::fromStdString(kalvion::nactiSoubor((app_.slozkaProgramu + "/HISTORY.TXT").toStdString()));
+        txtHistory_->setPlainText(text_);
+        hlavni_.zobrazPodokno(this);
+        unsetCursor();
+    });
+}
+
+void frmHistory::cmdTisk_Click() {
+    // Any failure, cancelling the printer dialog included, ends the printing silently.
+    try {
+        const auto kopie = app_.sluzby.dialogTisku();
+        if (!kopie) return;
+        PrintSurface p;
+        p.copies(*kopie);
+        p.fontName("Courier New CE");
+        p.fontSize(10);
+        p.endLine();
+        p.endLine();
+        p.text(text_.toStdString());
+        p.endLine();
+        p.endDoc();
+        app_.sluzby.tiskni(p.dokument());
+        cmdKonec_->setFocus();
+    } catch (...) {
+    }
+}
+
+bool frmHistory::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+        if (o == cmdTisk_) {
+            cmdTisk_Click();
+            return true;
+        }
+        if (o == cmdKonec_) {
+            kalvion::zachytChyby(app_.sluzby, "cmdKonec_KeyPress", modul, [&] { zavriPodokno(this); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmHistory::keyPressEvent(QKeyEvent* e) {
+    kalvion::zachytChyby(app_.sluzby, "Form_KeyPress", modul, [&] { zavriPodokno(this); });
+    e->accept();
+}

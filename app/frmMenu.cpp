@@ -1,0 +1,368 @@
+#include "frmMenu.h"
+
+#include "Adresy.h"
+#include "Nastaveni.h"
+#include "Podokno.h"
+#include "QtRegional.h"
+#include "Sluzby.h"
+#include "TextForms.h"
+#include "frmAbout.h"
+#include "frmHistory.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
+const char* const nelzeKopirovat = "Zadání nelze kopírovat, není úplné";
+const char* const bezKalkulacky = "Program Kalkulačka nebyl nalezen";
+const char* const bezEditoru = "Program Poznámkový blok nebyl nalezen";
+const char* const bezNapovedy = "Na tomto počítači není instalován program pro zobrazení nápovědy v novém formátu.\r\n"
+                                "Použijte prosím program z instalačního CD";
+const char* const modul = "frmMenu";
+} // namespace
+
+frmMenu::frmMenu(Aplikace& app) : app_(app) {
+    setObjectName("frmMenu");
+    MDIForm_Load();
+    qApp->installEventFilter(this);
+}
+
+frmMenu::~frmMenu() { qApp->removeEventFilter(this); }
+
+void frmMenu::MDIForm_Load() {
+    kalvion::zachytChyby(app_.sluzby, "MDIForm_Load", modul, [&] {
+        setWindowTitle("Kalvion");
+        setWindowIcon(QIcon(app_.slozkaProgramu + "/icons/kalvion.png"));
+        postavMenu();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        helpFile_ = souborNapovedy(app_.slozkaProgramu);
+
+        auto* stred = new QWidget(this);
+        auto* lay = new QHBoxLayout(stred);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->setSpacing(0);
+        postavTlacitka();
+        lay->addWidget(findChild<QWidget*>("picPodklad"));
+        obnovPovoleni();
+        mdi_ = new QMdiArea(stred);
+        mdi_->setObjectName("mdiArea");
+        mdi_->setBackground(QColor(0x80, 0x90, 0xa0));
+        mdi_->viewport()->setMouseTracking(true);
+        mdi_->viewport()->installEventFilter(this);
+        lay->addWidget(mdi_, 1);
+        setCentralWidget(stred);
+
+        auto* picSTB = statusBar();
+        picSTB->setObjectName("picSTB");
+        picSTB->setSizeGripEnabled(true);
+        lblMSG_ = new QLabel(picSTB);
+        lblMSG_->setObjectName("lblMSG");
+        lblDatum_ = new QLabel(picSTB);
+        lblDatum_->setObjectName("lblDatum");
+        picSTB->addWidget(lblMSG_, 1);
+        picSTB->addPermanentWidget(lblDatum_);
+        const QTime t = app_.sluzby.ted();
+        lblDatum_->setText(QString::fromStdString(kalvion::textDatum(naDatum(app_.sluzby.dnes()), app_.rs) + "   " +
+                                                  kalvion::textCasu(t.hour(), t.minute(), t.second(), app_.rs)));
+        lblMSG_->setText(textPripraven);
+        nastaveni::nactiCache(app_.nastaveni, app_.mp);
+        app_.mp.blnVypocteno = false;
+        resize(1024, 720);
+        QApplication::restoreOverrideCursor();
+        SetHelpFile();
+    });
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void frmMenu::SetHelpFile() {
+    kalvion::zachytChyby(app_.sluzby, "SetHelpFile", modul, [&] { helpFile_ = souborNapovedy(app_.slozkaProgramu); });
+}
+
+QAction* frmMenu::akce(QMenu* menu, const char* jmeno, const char* text, const QKeySequence& zkratka, int tema,
+                       void (frmMenu::*prikaz)()) {
+    auto* a = menu->addAction(QString::fromUtf8(text));
+    a->setObjectName(jmeno);
+    if (!zkratka.isEmpty()) a->setShortcut(zkratka);
+    if (tema) a->setProperty("helpContextId", tema);
+    connect(a, &QAction::triggered, this, [this, prikaz] { (this->*prikaz)(); });
+    return a;
+}
+
+void frmMenu::postavMenu() {
+    auto* mb = menuBar();
+    auto menu = [&](const char* jmeno, const char* text, int tema) {
+        auto* m = mb->addMenu(QString::fromUtf8(text));
+        m->setObjectName(jmeno);
+        m->menuAction()->setObjectName(jmeno);
+        if (tema) m->setProperty("helpContextId", tema);
+        return m;
+    };
+    auto cara = [](QMenu* m, const char* jmeno) { m->addSeparator()->setObjectName(jmeno); };
+
+    auto* vypocty = menu("mnuVypocty", "&Výpočty", 60);
+    akceOken_[0] = akce(vypocty, "mnuJednotlivyVypocet", "&Jednotlivý výpočet", QKeySequence("Ctrl+J"), 70,
+                        &frmMenu::mnuJednotlivyVypocet_Click);
+    akceOken_[1] = akce(vypocty, "mnuPostupnyVypocet", "&Postupný výpočet", QKeySequence("Ctrl+P"), 80,
+                        &frmMenu::mnuPostupnyVypocet_Click);
+    cara(vypocty, "mnucara");
+    akceOken_[2] = akce(vypocty, "mnuNastaveni", "&Nastavení programu", QKeySequence("Ctrl+N"), 90,
+                        &frmMenu::mnuNastaveni_Click);
+
+    auto* zpracovani = menu("mnuZpracovani", "&Zpracování", 100);
+    akce(zpracovani, "mnuTiskVypoctu", "&Tisk výpočtu", QKeySequence("Ctrl+V"), 100, &frmMenu::mnuTiskVypoctu_Click);
+    akceOken_[3] = akce(zpracovani, "mnuVystavitFakturu", "&Vystavit fakturu", QKeySequence("Ctrl+F"), 110,
+                        &frmMenu::mnuVystavitFakturu_Click);
+    akce(zpracovani, "mnuKopirovat", "&Kopírovat výpočet do schránky", QKeySequence("Ctrl+C"), 100,
+         &frmMenu::mnuKopirovat_Click);
+
+    auto* ostatni = menu("mnuOstatni", "&Ostatní", 0);
+    akce(ostatni, "mnuKalkulacka", "&Kalkulačka", {}, 0, &frmMenu::mnuKalkulacka_Click);
+    akce(ostatni, "mnuPoznamky", "&Zápisník", {}, 0, &frmMenu::mnuPoznamky_Click);
+
+    auto* napoveda = menu("mnuNapoveda", "&Nápověda", 0);
+    akce(napoveda, "mnuObsah", "&Obsah", QKeySequence(Qt::Key_F1), 0, &frmMenu::mnuObsah_Click);
+    cara(napoveda, "mnuCaraNapoveda");
+    akce(napoveda, "mnuOProgramu", "O &programu", {}, 0, &frmMenu::mnuOProgramu_Click);
+    cara(napoveda, "mnucaradalsi");
+    akce(napoveda, "mnuNaseStranky", "Naše www stránky", {}, 0, &frmMenu::mnuNaseStranky_Click);
+    akce(napoveda, "mnuVersionHistory", "Historie verzí", {}, 50, &frmMenu::mnuVersionHistory_Click);
+
+    auto* konec = menu("mnuKonec", "&Konec", 0);
+    akce(konec, "mnuKonecProgramu", "&Konec programu", QKeySequence("Ctrl+K"), 0, &frmMenu::mnuKonecProgramu_Click);
+    obnovPovoleni();
+}
+
+void frmMenu::postavTlacitka() {
+    auto* picPodklad = new QWidget(this);
+    picPodklad->setObjectName("picPodklad");
+    picPodklad->setAutoFillBackground(true);
+    picPodklad->setFixedWidth(112);
+    auto* lay = new QVBoxLayout(picPodklad);
+    lay->setContentsMargins(6, 10, 6, 10);
+    lay->setSpacing(2);
+    const std::pair<const char*, const char*> tlacitka[] = {
+        {"jednotlivy", "Jednotlivý výpočet"}, {"postupny", "Postupný výpočet"}, {"tisk", "Tisk výpočtu"},
+        {"faktura", "Faktura"},               {"nastaveni", "Nastavení"},      {"konec", "Konec programu"}};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QToolButton(picPodklad);
+        b->setObjectName(QString("cmdMenu(%1)").arg(i));
+        b->setIcon(QIcon(app_.slozkaProgramu + "/icons/" + tlacitka[i].first + ".png"));
+        b->setIconSize(QSize(40, 40));
+        b->setAutoRaise(true);
+        b->setToolTip(QString::fromUtf8(tlacitka[i].second));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, [this, i] { cmdMenu_Click(i); });
+        cmdMenu_[i] = b;
+        auto* l = new QLabel(QString::fromUtf8(tlacitka[i].second), picPodklad);
+        l->setObjectName(QString("lblMenu(%1)").arg(i));
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setWordWrap(true);
+        lay->addWidget(b, 0, Qt::AlignHCenter);
+        lay->addWidget(l);
+        lay->addSpacing(8);
+    }
+    lay->addStretch(1);
+}
+
+void frmMenu::setOtvirac(Okno okno, std::function<void()> otevri) {
+    otvirace_[static_cast<int>(okno)] = std::move(otevri);
+    obnovPovoleni();
+}
+
+void frmMenu::obnovPovoleni() {
+    // Until a window's own subsystem is built in, its command stays visible and disabled.
+    for (int i = 0; i < 4; ++i) {
+        const bool je = static_cast<bool>(otvirace_[i]);
+        // The invoice command answers without a calculation even before its window exists.
+        const bool povolit = je || i == static_cast<int>(Okno::Faktura);
+        if (akceOken_[i]) akceOken_[i]->setEnabled(povolit);
+    }
+    const int tlacitko[4] = {0, 1, 4, 3};
+    for (int i = 0; i < 4; ++i)
+        if (cmdMenu_[tlacitko[i]]) cmdMenu_[tlacitko[i]]->setEnabled(akceOken_[i] && akceOken_[i]->isEnabled());
+}
+
+void frmMenu::cmdMenu_Click(int i) {
+    // The dispatch has no trap of its own: each command reports its own failures.
+    switch (i) {
+    case 0: mnuJednotlivyVypocet_Click(); break;
+    case 1: mnuPostupnyVypocet_Click(); break;
+    case 2: mnuTiskVypoctu_Click(); break;
+    case 3: mnuVystavitFakturu_Click(); break;
+    case 4: mnuNastaveni_Click(); break;
+    case 5: mnuKonecProgramu_Click(); break;
+    }
+}
+
+void frmMenu::zobrazNapovedu(const QString& hint) {
+    if (lblMSG_) lblMSG_->setText(hint);
+}
+
+QString frmMenu::textMsg() const { return lblMSG_ ? lblMSG_->text() : QString(); }
+
+void frmMenu::zobrazPodokno(QWidget* okno) {
+    QMdiSubWindow* sub = nullptr;
+    for (auto* s : mdi_->subWindowList())
+        if (s->widget() == okno) sub = s;
+    if (!sub) {
+        sub = mdi_->addSubWindow(okno);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowIcon(windowIcon());
+        sub->adjustSize();
+        sub->move(0, 0);
+    }
+    okno->show();
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+    sub->raise();
+    okno->activateWindow();
+}
+
+void frmMenu::prihlasVypocet(bool jednotlivy, VypocetniOkno* okno) {
+    (jednotlivy ? jednotlivy_ : postupny_) = okno;
+}
+
+void frmMenu::odhlasVypocet(VypocetniOkno* okno) {
+    if (jednotlivy_ == okno) jednotlivy_ = nullptr;
+    if (postupny_ == okno) postupny_ = nullptr;
+}
+
+void frmMenu::mnuJednotlivyVypocet_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuJednotlivyVypocet_Click", modul, [&] {
+        if (otvirace_[0]) otvirace_[0]();
+    });
+}
+
+void frmMenu::mnuPostupnyVypocet_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuPostupnyVypocet_Click", modul, [&] {
+        if (otvirace_[1]) otvirace_[1]();
+    });
+}
+
+void frmMenu::mnuNastaveni_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuNastaveni_Click", modul, [&] {
+        if (otvirace_[2]) otvirace_[2]();
+    });
+}
+
+void frmMenu::mnuTiskVypoctu_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuTiskVypoctu_Click", modul, [&] {
+        if (!app_.mp.blnVypocteno) {
+            app_.sluzby.zprava(neniDokoncen, kalvion::Ikona::Kriticka);
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        VypocetniOkno* okno = app_.mp.blnJednotlivy ? jednotlivy_ : postupny_;
+        if (okno) okno->spustTiskVypoctu();
+        QApplication::restoreOverrideCursor();
+    });
+}
+
+void frmMenu::mnuVystavitFakturu_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuVystavitFakturu_Click", modul, [&] {
+        if (!app_.mp.blnVypocteno) {
+            app_.sluzby.zprava(neniDokoncen, kalvion::Ikona::Kriticka);
+            return;
+        }
+        if (otvirace_[3]) otvirace_[3]();
+    });
+}
+
+void frmMenu::mnuKopirovat_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuKopirovat_Click", modul, [&] {
+        if (!app_.mp.blnVypocteno) {
+            app_.sluzby.zprava(nelzeKopirovat, kalvion::Ikona::Kriticka);
+            return;
+        }
+        VypocetniOkno* okno = app_.mp.blnJednotlivy ? jednotlivy_ : postupny_;
+        if (okno) app_.sluzby.doSchranky(okno->textReportu());
+    });
+}
+
+void frmMenu::mnuKalkulacka_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuKalkulacka_Click", modul, [&] {
+        if (!app_.sluzby.spustProgram(Sluzby::Program::Kalkulacka)) app_.sluzby.zprava(bezKalkulacky, kalvion::Ikona::Kriticka);
+        else QCoreApplication::processEvents();
+    });
+}
+
+void frmMenu::mnuPoznamky_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuPoznamky_Click", modul, [&] {
+        if (!app_.sluzby.spustProgram(Sluzby::Program::Editor)) app_.sluzby.zprava(bezEditoru, kalvion::Ikona::Kriticka);
+    });
+}
+
+void frmMenu::mnuObsah_Click() {
+    // The help command has its own message instead of the standard one.
+    bool ok = false;
+    try {
+        ok = app_.sluzby.napoveda(helpFile_, 0);
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok) app_.sluzby.zprava(bezNapovedy, kalvion::Ikona::Kriticka);
+}
+
+void frmMenu::mnuOProgramu_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuOProgramu_Click", modul, [&] {
+        auto* about = new frmAbout(app_, *this, this);
+        about->Form_Load();
+    });
+}
+
+void frmMenu::mnuNaseStranky_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuNaseStranky_Click", modul, [&] { app_.sluzby.otevriAdresu(adresy::web); });
+}
+
+void frmMenu::mnuVersionHistory_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuVersionHistory_Click", modul, [&] {
+        auto* h = new frmHistory(app_, *this);
+        h->Form_Load();
+    });
+}
+
+void frmMenu::mnuKonecProgramu_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuKonecProgramu_Click", modul, [&] { close(); });
+}
+
+void frmMenu::closeEvent(QCloseEvent* e) {
+    kalvion::zachytChyby(app_.sluzby, "MDIForm_QueryUnload", modul, [&] { app_.sluzby.zavriNapovedu(); });
+    kalvion::zachytChyby(app_.sluzby, "MDIForm_Unload", modul, [&] {
+        // Closing the calculation windows discards their engines with them.
+        mdi_->closeAllSubWindows();
+    });
+    e->accept();
+}
+
+bool frmMenu::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        // The menu's shortcuts win over a text box's own: Ctrl+C copies the report and
+        // Ctrl+V prints, as the menu says.
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->window() == this) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            const QKeySequence klavesy(ke->keyCombination());
+            for (QAction* a : findChildren<QAction*>()) {
+                if (!a->shortcut().isEmpty() && a->shortcut() == klavesy && a->isEnabled()) {
+                    e->ignore();
+                    return true;
+                }
+            }
+        }
+    } else if (e->type() == QEvent::MouseMove && mdi_ && o == mdi_->viewport()) {
+        kalvion::zachytChyby(app_.sluzby, "MDIForm_MouseMove", modul, [&] { zobrazNapovedu(textPripraven); });
+    }
+    return QMainWindow::eventFilter(o, e);
+}

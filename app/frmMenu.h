@@ -1,0 +1,79 @@
+// The main window: menu, button bar, status line, and the area that holds every
+// other window of the program.
+#pragma once
+
+#include "Aplikace.h"
+#include "HlavniOkno.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QToolButton;
+
+class frmMenu : public QMainWindow, public HlavniOkno {
+public:
+    // The windows that the subsystems build; a command without one stays disabled.
+    enum class Okno { Jednotlivy, Postupny, Nastaveni, Faktura };
+
+    explicit frmMenu(Aplikace& app);
+    ~frmMenu() override;
+
+    void setOtvirac(Okno okno, std::function<void()> otevri);
+
+    // HlavniOkno
+    void zobrazNapovedu(const QString& hint) override;
+    QMdiArea* oblast() override { return mdi_; }
+    void zobrazPodokno(QWidget* okno) override;
+    void prihlasVypocet(bool jednotlivy, VypocetniOkno* okno) override;
+    void odhlasVypocet(VypocetniOkno* okno) override;
+
+    const QString& helpFile() const { return helpFile_; }
+    QString textMsg() const;
+
+    // The commands, as the menu, the buttons and the shortcuts run them.
+    void mnuJednotlivyVypocet_Click();
+    void mnuPostupnyVypocet_Click();
+    void mnuNastaveni_Click();
+    void mnuTiskVypoctu_Click();
+    void mnuVystavitFakturu_Click();
+    void mnuKopirovat_Click();
+    void mnuKalkulacka_Click();
+    void mnuPoznamky_Click();
+    void mnuObsah_Click();
+    void mnuOProgramu_Click();
+    void mnuNaseStranky_Click();
+    void mnuVersionHistory_Click();
+    void mnuKonecProgramu_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void MDIForm_Load();
+    void SetHelpFile();
+    void postavMenu();
+    void postavTlacitka();
+    QAction* akce(QMenu* menu, const char* jmeno, const char* text, const QKeySequence& zkratka, int tema,
+                  void (frmMenu::*prikaz)());
+    void obnovPovoleni();
+    void cmdMenu_Click(int i);
+
+    Aplikace& app_;
+    QMdiArea* mdi_ = nullptr;
+    QLabel* lblMSG_ = nullptr;
+    QLabel* lblDatum_ = nullptr;
+    QString helpFile_;
+    std::array<QToolButton*, 6> cmdMenu_{};
+    std::array<std::function<void()>, 4> otvirace_;
+    std::array<QAction*, 4> akceOken_{};
+    VypocetniOkno* jednotlivy_ = nullptr;
+    VypocetniOkno* postupny_ = nullptr;
+    bool zaviraSe_ = false;
+};

@@ -1,0 +1,77 @@
+#include "frmSplash.h"
+
+#include "Adresy.h"
+#include "Nastaveni.h"
+#include "QtCasovace.h"
+#include "Sluzby.h"
+#include "Verze.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+frmSplash::frmSplash(Aplikace& app, std::function<void()> otevriHlavni)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), app_(app), otevriHlavni_(std::move(otevriHlavni)),
+      casovace_(std::make_unique<QtCasovace>(this)) {
+    setObjectName("frmSplash");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setStyleSheet("#frmSplash { background: white; border: 1px solid #2b4a6f; }");
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(32, 24, 32, 24);
+    auto* imgLogo = new QLabel(this);
+    imgLogo->setObjectName("imgLogo");
+    imgLogo->setPixmap(QPixmap(app.slozkaProgramu + "/icons/logo.png"));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    lay->addWidget(imgLogo);
+    auto* nazev = new QLabel("Kalvion", this);
+    nazev->setObjectName("Label1");
+    nazev->setAlignment(Qt::AlignCenter);
+    nazev->setStyleSheet("font-size: 26pt; font-weight: bold; color: #2b4a6f;");
+    lay->addWidget(nazev);
+    auto* stin = new QLabel("Kalvion", this);
+    stin->setObjectName("Label1");
+    stin->hide(); // the program name once on screen is enough
+    auto* podtitul = new QLabel("úrok z prodlení a penalizační faktura", this);
+    podtitul->setObjectName("lblPodtitul");
+    podtitul->setAlignment(Qt::AlignCenter);
+    lay->addWidget(podtitul);
+    lblVersion_ = new QLabel(this);
+    lblVersion_->setObjectName("lblVersion");
+    lblVersion_->setAlignment(Qt::AlignCenter);
+    lay->addWidget(lblVersion_);
+    auto* produkt = new QLabel(adresy::vyrobce, this);
+    produkt->setObjectName("lblCompanyProduct");
+    produkt->setAlignment(Qt::AlignCenter);
+    lay->addWidget(produkt);
+    auto* firma = new QLabel(adresy::vyrobce, this);
+    firma->setObjectName("lblCompany");
+    firma->setAlignment(Qt::AlignCenter);
+    firma->hide(); // one line with the maker's name is enough on screen
+    lay->addWidget(firma);
+    Timer1_ = casovace_->createTimer("Timer1");
+    Timer1_->setHandler([this] { Timer1_Timer(); });
+    Form_Load();
+}
+
+frmSplash::~frmSplash() = default;
+
+QString frmSplash::textVerze(int hlavni, int vedlejsi, int revize) {
+    return QString("Verze : %1. %2. %3").arg(hlavni).arg(vedlejsi).arg(revize);
+}
+
+void frmSplash::Form_Load() {
+    kalvion::zachytChyby(app_.sluzby, "Form_Load", "frmSplash", [&] {
+        lblVersion_->setText(textVerze(verzeHlavni, verzeVedlejsi, verzeRevize));
+        nastaveni::prvniSpusteni(app_.nastaveni);
+        Timer1_->start(2000);
+    });
+}
+
+void frmSplash::Timer1_Timer() {
+    kalvion::zachytChyby(app_.sluzby, "Timer1_Timer", "frmSplash", [&] {
+        otevriHlavni_();
+        close();
+        Timer1_->stop();
+    });
+}

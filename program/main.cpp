@@ -1,0 +1,48 @@
+// Kalvion: the statutory interest on late payment and the penalty invoice.
+#include "Nastaveni.h"
+#include "QtRegional.h"
+#include "QtSluzby.h"
+#include "frmMenu.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool maGrafickeProstredi() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return true;
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!maGrafickeProstredi()) {
+        std::fputs("Kalvion: není k dispozici grafické prostředí (proměnná DISPLAY ani WAYLAND_DISPLAY není "
+                   "nastavena).\nSpusťte program v grafickém sezení, nebo bez obrazovky přes xvfb-run.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(nazevAplikace());
+
+    ModPromenne mp;
+    QtSluzby sluzby;
+    const kalvion::RegionalSettings rs = regionalniNastaveni();
+    QSettingsUloziste nastaveni(nazevAplikace());
+    Aplikace app{mp, sluzby, rs, nastaveni, QCoreApplication::applicationDirPath()};
+
+    QPointer<frmMenu> hlavni;
+    auto* splash = new frmSplash(app, [&] {
+        hlavni = new frmMenu(app);
+        hlavni->setAttribute(Qt::WA_DeleteOnClose);
+        sluzby.setHlavniOkno(hlavni);
+        hlavni->show();
+    });
+    splash->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,76 @@
+// The services as the window tests use them: answers as told, keeps what it was asked.
+#pragma once
+
+#include "Nastaveni.h"
+#include "Sluzby.h"
+
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+struct Zprava {
+    std::string text;
+    kalvion::Ikona ikona;
+};
+
+class RecordingSluzby : public Sluzby {
+public:
+    void zprava(const std::string& text, kalvion::Ikona ikona) override { zpravy.push_back({text, ikona}); }
+    std::optional<int> dialogTisku() override {
+        ++dialogu;
+        return odpovedDialogu;
+    }
+    void tiskni(const TiskovyDokument& d) override { tisky.push_back(d); }
+    void doSchranky(const QString& text) override {
+        schranka = text;
+        ++zapisuDoSchranky;
+    }
+    bool napoveda(const QString& soubor, int tema) override {
+        napovedy.push_back({soubor, tema});
+        return napovedaJde;
+    }
+    void zavriNapovedu() override { ++zavreniNapovedy; }
+    bool otevriAdresu(const QString& a) override {
+        adresy << a;
+        return true;
+    }
+    bool spustProgram(Program p) override {
+        programy.push_back(p);
+        return programyJsou;
+    }
+    std::optional<QString> jmenoUzivatele() override { return uzivatel; }
+    QDate dnes() override { return dnesek; }
+    QTime ted() override { return cas; }
+
+    std::vector<Zprava> zpravy;
+    std::optional<int> odpovedDialogu = 1; // nothing = the user cancels
+    int dialogu = 0;
+    std::vector<TiskovyDokument> tisky;
+    QString schranka;
+    int zapisuDoSchranky = 0;
+    std::vector<std::pair<QString, int>> napovedy;
+    bool napovedaJde = true;
+    int zavreniNapovedy = 0;
+    QStringList adresy;
+    std::vector<Program> programy;
+    bool programyJsou = true;
+    std::optional<QString> uzivatel = QString("jana");
+    QDate dnesek{2026, 3, 15};
+    QTime cas{9, 30, 5};
+};
+
+// A settings store in memory that keeps the order of its writes.
+class PametoveUloziste : public UlozisteNastaveni {
+public:
+    QString cti(const QString& k, const QString& v = {}) override {
+        auto it = hodnoty.find(k);
+        return it == hodnoty.end() ? v : it->second;
+    }
+    void zapis(const QString& k, const QString& v) override {
+        hodnoty[k] = v;
+        poradi << k;
+    }
+    std::map<QString, QString> hodnoty;
+    QStringList poradi;
+};

@@ -1,0 +1,72 @@
+#include "Prostredi.h"
+#include "frmAbout.h"
+#include "frmMenu.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct AboutTest : ::testing::Test {
+    frmAbout* otevri() {
+        auto* a = new frmAbout(p.app, okno, &okno);
+        a->Form_Load();
+        return a;
+    }
+    QString text(frmAbout* a, const char* jmeno) { return a->findChild<QLabel*>(jmeno)->text(); }
+    Prostredi p;
+    frmMenu okno{p.app};
+};
+} // namespace
+
+TEST_F(AboutTest, LabelsVersionAndTheUser) {
+    auto* a = otevri();
+    EXPECT_EQ(a->windowTitle(), "O programu Kalvion");
+    EXPECT_EQ(text(a, "lblTop"), "Kalvion");
+    EXPECT_EQ(text(a, "Label2"), "Verze 1.0.0");
+    EXPECT_EQ(text(a, "lblUzivatel"), "Uživatel  jana");
+    EXPECT_EQ(text(a, "Label1"), "Náměty a připomínky");
+    EXPECT_EQ(text(a, "Label6"), "Technická podpora");
+    EXPECT_EQ(text(a, "Label7"), "Naše www stránky");
+    EXPECT_TRUE(text(a, "Label8").endsWith("techhelp.htm"));
+    EXPECT_EQ(a->findChild<QLabel*>("Label8")->toolTip(), "Stránky technické podpory programu Kalvion");
+    EXPECT_EQ(a->findChild<QLabel*>("LblMailto")->toolTip(), "Zaslat E-mail");
+    EXPECT_EQ(a->findChild<QLabel*>("lblInternet")->toolTip(), "Klepnutím na odkaz zobrazíte naše www stránky");
+    auto* ok = a->findChild<QPushButton*>("cmdOK");
+    EXPECT_EQ(ok->text(), "&OK");
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->parentWidget(), &okno);
+    delete a;
+
+    p.sluzby.uzivatel.reset();
+    auto* b = otevri();
+    EXPECT_EQ(text(b, "lblUzivatel"), "Uživatel  <neznámý>");
+    delete b;
+}
+
+TEST_F(AboutTest, LinksOpenTheirAddressesAndTheMailProgram) {
+    auto* a = otevri();
+    for (const char* odkaz : {"Label8", "lblInternet", "LblMailto"})
+        QTest::mouseClick(a->findChild<QLabel*>(odkaz), Qt::LeftButton);
+    EXPECT_EQ(p.sluzby.adresy, QStringList({"https://www.kalvion.cz/techhelp.htm", "https://www.kalvion.cz/",
+                                            "mailto:podpora@kalvion.cz"}));
+    delete a;
+}
+
+TEST_F(AboutTest, HintsAndClosingByAnyKey) {
+    auto* a = otevri();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(a->findChild<QPushButton*>("cmdOK"), &enter);
+    EXPECT_EQ(okno.textMsg(), "Zavřít okno O Aplikaci");
+    QApplication::sendEvent(a->findChild<QLabel*>("LblMailto"), &enter);
+    EXPECT_EQ(okno.textMsg(), "Zaslat E-mail na technickou podporu");
+    QApplication::sendEvent(a->findChild<QLabel*>("lblInternet"), &enter);
+    EXPECT_EQ(okno.textMsg(), "Klepnutím na odkaz zobrazíte naše www stránky");
+    QPointer<frmAbout> hlidac = a;
+    QTest::keyClick(a, Qt::Key_Q);
+    QTRY_VERIFY(!hlidac);
+    EXPECT_EQ(okno.textMsg(), "Připraven");
+}

@@ -1,0 +1,221 @@
+#include "Prostredi.h"
+#include "frmAbout.h"
+#include "frmHistory.h"
+#include "frmMenu.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
+
+struct FalesnyVypocet : VypocetniOkno {
+    void spustTiskVypoctu() override { ++tisku; }
+    QString textReportu() const override { return "Podklady pro výpočet úroku z prodlení\r\n\tPočet dnů prodlení:\t30\r\n"; }
+    int tisku = 0;
+};
+
+struct HlavniOknoTest : ::testing::Test {
+    void SetUp() override {
+        okno = std::make_unique<frmMenu>(p->app);
+        okno->show();
+        QApplication::setActiveWindow(okno.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    }
+    QAction* akce(const char* jmeno) { return okno->findChild<QAction*>(jmeno); }
+    QToolButton* tlacitko(int i) { return okno->findChild<QToolButton*>(QString("cmdMenu(%1)").arg(i)); }
+    void klavesa(QWidget* w, char k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+        QTest::keyClick(w, static_cast<Qt::Key>(k), m);
+    }
+    std::unique_ptr<Prostredi> p = std::make_unique<Prostredi>();
+    std::unique_ptr<frmMenu> okno;
+};
+
+} // namespace
+
+TEST_F(HlavniOknoTest, MenuTableWithAccessKeysShortcutsAndHelpTopics) {
+    struct Polozka { const char* jmeno; const char* text; const char* zkratka; int tema; };
+    const Polozka polozky[] = {
+        {"mnuJednotlivyVypocet", "&Jednotlivý výpočet", "Ctrl+J", 70},
+        {"mnuPostupnyVypocet", "&Postupný výpočet", "Ctrl+P", 80},
+        {"mnuNastaveni", "&Nastavení programu", "Ctrl+N", 90},
+        {"mnuTiskVypoctu", "&Tisk výpočtu", "Ctrl+V", 100},
+        {"mnuVystavitFakturu", "&Vystavit fakturu", "Ctrl+F", 110},
+        {"mnuKopirovat", "&Kopírovat výpočet do schránky", "Ctrl+C", 100},
+        {"mnuKalkulacka", "&Kalkulačka", "", 0},
+        {"mnuPoznamky", "&Zápisník", "", 0},
+        {"mnuObsah", "&Obsah", "F1", 0},
+        {"mnuOProgramu", "O &programu", "", 0},
+        {"mnuNaseStranky", "Naše www stránky", "", 0},
+        {"mnuVersionHistory", "Historie verzí", "", 50},
+        {"mnuKonecProgramu", "&Konec programu", "Ctrl+K", 0},
+    };
+    for (const auto& x : polozky) {
+        QAction* a = akce(x.jmeno);
+        ASSERT_TRUE(a) << x.jmeno;
+        EXPECT_EQ(a->text(), QString::fromUtf8(x.text)) << x.jmeno;
+        EXPECT_EQ(a->shortcut(), QKeySequence(x.zkratka)) << x.jmeno;
+        EXPECT_EQ(a->property("helpContextId").toInt(), x.tema) << x.jmeno;
+    }
+    QStringList tituly;
+    for (QAction* a : okno->menuBar()->actions()) tituly << a->text();
+    EXPECT_EQ(tituly, QStringList({"&Výpočty", "&Zpracování", "&Ostatní", "&Nápověda", "&Konec"}));
+    EXPECT_EQ(okno->findChild<QMenu*>("mnuVypocty")->property("helpContextId").toInt(), 60);
+    EXPECT_EQ(okno->findChild<QMenu*>("mnuZpracovani")->property("helpContextId").toInt(), 100);
+    EXPECT_EQ(okno->windowTitle(), "Kalvion");
+}
+
+TEST_F(HlavniOknoTest, ButtonBarStatusLineAndDisabledCommandsOfWindowsNotYetBuilt) {
+    const char* popisky[] = {"Jednotlivý výpočet", "Postupný výpočet", "Tisk výpočtu",
+                             "Faktura",            "Nastavení",        "Konec programu"};
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(tlacitko(i));
+        EXPECT_FALSE(tlacitko(i)->icon().isNull()) << i;
+        EXPECT_EQ(okno->findChild<QLabel*>(QString("lblMenu(%1)").arg(i))->text(), QString::fromUtf8(popisky[i]));
+    }
+    EXPECT_EQ(okno->findChild<QLabel*>("lblMSG")->text(), "Připraven");
+    EXPECT_EQ(okno->findChild<QLabel*>("lblDatum")->text(), "15.3.2026   9:30:05");
+    EXPECT_FALSE(akce("mnuJednotlivyVypocet")->isEnabled());
+    EXPECT_FALSE(tlacitko(0)->isEnabled());
+    EXPECT_FALSE(tlacitko(4)->isEnabled());
+    EXPECT_TRUE(tlacitko(3)->isEnabled());
+    int otevreno = 0;
+    okno->setOtvirac(frmMenu::Okno::Jednotlivy, [&] { ++otevreno; });
+    EXPECT_TRUE(tlacitko(0)->isEnabled());
+    QTest::mouseClick(tlacitko(0), Qt::LeftButton);
+    klavesa(okno.get(), 'J');
+    EXPECT_EQ(otevreno, 2);
+    EXPECT_FALSE(p->mp.blnVypocteno);
+}
+
+TEST_F(HlavniOknoTest, PrintInvoiceAndCopyBeforeAnyCalculationRefuse) {
+    akce("mnuTiskVypoctu")->trigger();
+    QTest::mouseClick(tlacitko(2), Qt::LeftButton);
+    klavesa(okno.get(), 'V');
+    akce("mnuVystavitFakturu")->trigger();
+    QTest::mouseClick(tlacitko(3), Qt::LeftButton);
+    klavesa(okno.get(), 'F');
+    klavesa(okno.get(), 'C');
+    const std::vector<std::string> cekane = {neniDokoncen, neniDokoncen, neniDokoncen, neniDokoncen,
+                                             neniDokoncen, neniDokoncen, "Zadání nelze kopírovat, není úplné"};
+    ASSERT_EQ(p->sluzby.zpravy.size(), cekane.size());
+    for (std::size_t i = 0; i < cekane.size(); ++i) {
+        EXPECT_EQ(p->sluzby.zpravy[i].text, cekane[i]);
+        EXPECT_EQ(p->sluzby.zpravy[i].ikona, kalvion::Ikona::Kriticka);
+    }
+    EXPECT_EQ(p->sluzby.zapisuDoSchranky, 0);
+}
+
+TEST_F(HlavniOknoTest, MenuShortcutsWinOverATextBoxWithTheFocus) {
+    FalesnyVypocet vypocet;
+    okno->prihlasVypocet(true, &vypocet);
+    auto* pole = new QLineEdit("1500");
+    okno->zobrazPodokno(pole);
+    pole->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(pole->hasFocus());
+    p->mp.blnVypocteno = true;
+    p->mp.blnJednotlivy = true;
+
+    pole->selectAll();
+    klavesa(pole, 'C');
+    EXPECT_EQ(p->sluzby.schranka, vypocet.textReportu());
+    klavesa(pole, 'V');
+    EXPECT_EQ(vypocet.tisku, 1);
+    EXPECT_EQ(pole->text(), "1500") << "the box's own paste must not run";
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+
+    // A closed calculation window: the commands refuse again.
+    okno->odhlasVypocet(&vypocet);
+    p->mp.blnVypocteno = false;
+    klavesa(pole, 'C');
+    ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
+    EXPECT_EQ(p->sluzby.zpravy[0].text, "Zadání nelze kopírovat, není úplné");
+}
+
+TEST_F(HlavniOknoTest, CalculatorNotepadAndTheWebPage) {
+    akce("mnuKalkulacka")->trigger();
+    akce("mnuPoznamky")->trigger();
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+    p->sluzby.programyJsou = false;
+    akce("mnuKalkulacka")->trigger();
+    akce("mnuPoznamky")->trigger();
+    ASSERT_EQ(p->sluzby.zpravy.size(), 2u);
+    EXPECT_EQ(p->sluzby.zpravy[0].text, "Program Kalkulačka nebyl nalezen");
+    EXPECT_EQ(p->sluzby.zpravy[1].text, "Program Poznámkový blok nebyl nalezen");
+    using P = Sluzby::Program;
+    EXPECT_EQ(p->sluzby.programy, (std::vector<P>{P::Kalkulacka, P::Editor, P::Kalkulacka, P::Editor}));
+    akce("mnuNaseStranky")->trigger();
+    EXPECT_EQ(p->sluzby.adresy, QStringList{"https://www.kalvion.cz/"});
+}
+
+TEST_F(HlavniOknoTest, HelpContentsAndItsOwnMessage) {
+    QTest::keyClick(okno.get(), Qt::Key_F1);
+    ASSERT_EQ(p->sluzby.napovedy.size(), 1u);
+    EXPECT_EQ(p->sluzby.napovedy[0].first, QString(KALVION_BUILD_DIR) + "/KALVION.qch");
+    EXPECT_EQ(p->sluzby.napovedy[0].second, 0);
+    p->sluzby.napovedaJde = false;
+    akce("mnuObsah")->trigger();
+    ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
+    EXPECT_EQ(p->sluzby.zpravy[0].text,
+              "Na tomto počítači není instalován program pro zobrazení nápovědy v novém formátu.\r\n"
+              "Použijte prosím program z instalačního CD");
+}
+
+TEST(HlavniOkno, HelpFileAtTheRootGetsASingleSeparator) {
+    for (auto [slozka, soubor] : {std::pair{"/", "/KALVION.qch"}, std::pair{"/opt/kalvion", "/opt/kalvion/KALVION.qch"}}) {
+        Prostredi p(slozka);
+        frmMenu okno(p.app);
+        EXPECT_EQ(okno.helpFile(), soubor);
+        okno.mnuObsah_Click();
+        EXPECT_EQ(p.sluzby.napovedy.back().first, soubor);
+    }
+}
+
+TEST_F(HlavniOknoTest, HintsStayUntilTheMouseMovesOverTheFreeArea) {
+    okno->zobrazNapovedu("Zadejte dlužnou částku");
+    EXPECT_EQ(okno->textMsg(), "Zadejte dlužnou částku");
+    QWidget* plocha = okno->oblast()->viewport();
+    QMouseEvent pohyb(QEvent::MouseMove, QPointF(50, 50), plocha->mapToGlobal(QPointF(50, 50)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plocha, &pohyb);
+    EXPECT_EQ(okno->textMsg(), "Připraven");
+}
+
+TEST_F(HlavniOknoTest, AboutBoxAndVersionHistoryOpenFromTheMenu) {
+    akce("mnuOProgramu")->trigger();
+    auto* about = okno->findChild<frmAbout*>("frmAbout");
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->isVisible());
+    about->close();
+    akce("mnuVersionHistory")->trigger();
+    auto* historie = okno->findChild<frmHistory*>("frmHistory");
+    ASSERT_TRUE(historie);
+    ASSERT_EQ(okno->oblast()->subWindowList().size(), 1);
+    EXPECT_EQ(okno->oblast()->subWindowList()[0]->widget(), historie);
+    EXPECT_EQ(okno->oblast()->subWindowList()[0]->pos(), QPoint(0, 0));
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+}
+
+TEST_F(HlavniOknoTest, ExitClosesTheHelpWindowsAndTheChildWindows) {
+    akce("mnuVersionHistory")->trigger();
+    QPointer<frmHistory> historie = okno->findChild<frmHistory*>("frmHistory");
+    ASSERT_TRUE(historie);
+    QPointer<frmMenu> hlavni = okno.release();
+    hlavni->setAttribute(Qt::WA_DeleteOnClose);
+    QTest::mouseClick(hlavni->findChild<QToolButton*>("cmdMenu(5)"), Qt::LeftButton);
+    QTRY_VERIFY(!hlavni);
+    EXPECT_FALSE(historie);
+    EXPECT_EQ(p->sluzby.zavreniNapovedy, 1);
+}

@@ -1,0 +1,50 @@
+#include "PrintSurface.h"
+
+#include <gtest/gtest.h>
+
+TEST(PrintSurface, ColumnsTabsBlanksAndLineBreaksAsThePrinterHasThem) {
+    PrintSurface p;
+    p.fontName("Courier New CE");
+    p.fontSize(10);
+    p.endLine();                                       // an empty line
+    p.tab(5).text("Počet dnů prodlení:").tab(65).text("30\r\n");
+    p.endLine();
+    p.tab(5).text("dlouhý popisek, který přesahuje sloupec").tab(20).text("X");
+    p.endLine();
+    p.spc(3).number("12,5").text("|").number("-4").text("|");
+    p.endLine();
+    p.text("a\nb");
+    p.endLine();
+    p.endDoc();
+    const auto& d = p.dokument();
+    ASSERT_EQ(d.radky.size(), 8u);
+    EXPECT_EQ(d.radky[0].text(), "");
+    EXPECT_EQ(d.radky[1].text(), "    Počet dnů prodlení:" + std::string(41, ' ') + "30");
+    EXPECT_EQ(d.radky[1].behy[1].sloupec, 65);
+    EXPECT_EQ(d.radky[2].text(), "") << "CR LF and the statement's end leave an empty line";
+    EXPECT_EQ(d.radky[3].text(), "    dlouhý popisek, který přesahuje sloupec");
+    EXPECT_EQ(d.radky[4].text(), std::string(19, ' ') + "X") << "past the column: a new line at that column";
+    EXPECT_EQ(d.radky[5].text(), "    12,5 |-4 |");
+    EXPECT_EQ(d.radky[6].text(), "a");
+    EXPECT_EQ(d.radky[7].text(), "b");
+    EXPECT_TRUE(p.ended());
+}
+
+TEST(PrintSurface, BoldAndSizeTravelWithEachRun) {
+    PrintSurface p;
+    p.copies(0);
+    p.fontBold(true);
+    p.tab(5).text("Celkem");
+    p.fontBold(false);
+    p.fontSize(8);
+    p.tab(40).text("malé");
+    p.endLine();
+    p.endDoc();
+    const auto& d = p.dokument();
+    EXPECT_EQ(d.kopie, 1);
+    ASSERT_EQ(d.radky.size(), 1u);
+    EXPECT_TRUE(d.radky[0].behy[0].tucne);
+    EXPECT_EQ(d.radky[0].behy[0].velikost, 10);
+    EXPECT_FALSE(d.radky[0].behy[1].tucne);
+    EXPECT_EQ(d.radky[0].behy[1].velikost, 8);
+}

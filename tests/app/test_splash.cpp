@@ -1,0 +1,40 @@
+#include "Prostredi.h"
+#include "frmMenu.h"
+#include "frmSplash.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+TEST(StartUp, VersionLabelFromTheProjectVersion) {
+    EXPECT_EQ(frmSplash::textVerze(2, 4, 5), "Verze : 2. 4. 5");
+    Prostredi p;
+    auto* s = new frmSplash(p.app, [] {});
+    EXPECT_EQ(s->findChild<QLabel*>("lblVersion")->text(), "Verze : 1. 0. 0");
+    EXPECT_EQ(s->findChild<QLabel*>("lblCompany")->text(), "Tarnel v.o.s.");
+    delete s;
+}
+
+TEST(StartUp, FirstRunIsWrittenBeforeTheMainWindowReadsItsCache) {
+    Prostredi p;
+    QPointer<frmMenu> hlavni;
+    QPointer<frmSplash> s = new frmSplash(p.app, [&] { hlavni = new frmMenu(p.app); });
+    s->show();
+    EXPECT_EQ(p.nastaveni.hodnoty["Hotovo"], "Ano");
+    EXPECT_EQ(p.nastaveni.poradi.size(), 14);
+    auto* Timer1 = s->findChild<QTimer*>("Timer1");
+    ASSERT_TRUE(Timer1);
+    EXPECT_TRUE(Timer1->isActive());
+    EXPECT_EQ(Timer1->interval(), 2000);
+    EXPECT_FALSE(hlavni);
+    QTRY_VERIFY_WITH_TIMEOUT(hlavni, 3000);
+    QTRY_VERIFY(!s);
+    EXPECT_EQ(p.mp.varZaokrouhlit, "halere");
+    EXPECT_EQ(p.mp.strNazev, "Název vaší firmy");
+    EXPECT_EQ(p.mp.strDovetek2, "Tento text bude vytištěn na faktuře");
+    EXPECT_TRUE(p.sluzby.zpravy.empty());
+    delete hlavni;
+}
