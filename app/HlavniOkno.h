@@ -15,6 +15,8 @@ public:
     virtual void spustTiskVypoctu() = 0;
     // The report text that the copy command puts on the clipboard.
     virtual QString textReportu() const = 0;
+    // Closes the window (opening the other calculation window closes this one).
+    virtual void zavri() = 0;
 };
 
 class HlavniOkno {
@@ -27,4 +29,6 @@ public:
     // Calculation windows announce themselves when they open and close.
     virtual void prihlasVypocet(bool jednotlivy, VypocetniOkno* okno) = 0;
     virtual void odhlasVypocet(VypocetniOkno* okno) = 0;
+    // Closes the open calculation window of that kind, if any.
+    virtual void zavriVypocet(bool jednotlivy) = 0;
 };

@@ -239,6 +239,10 @@ void frmMenu::odhlasVypocet(VypocetniOkno* okno) {
     if (postupny_ == okno) postupny_ = nullptr;
 }
 
+void frmMenu::zavriVypocet(bool jednotlivy) {
+    if (VypocetniOkno* okno = jednotlivy ? jednotlivy_ : postupny_) okno->zavri();
+}
+
 void frmMenu::mnuJednotlivyVypocet_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuJednotlivyVypocet_Click", modul, [&] {
         if (otvirace_[0]) otvirace_[0]();

@@ -32,6 +32,7 @@ public:
     void zobrazPodokno(QWidget* okno) override;
     void prihlasVypocet(bool jednotlivy, VypocetniOkno* okno) override;
     void odhlasVypocet(VypocetniOkno* okno) override;
+    void zavriVypocet(bool jednotlivy) override;
 
     const QString& helpFile() const { return helpFile_; }
     QString textMsg() const;

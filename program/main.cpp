@@ -3,6 +3,7 @@
 #include "QtRegional.h"
 #include "QtSluzby.h"
 #include "frmMenu.h"
+#include "frmJednotlivy.h"
 #include "frmSplash.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         hlavni = new frmMenu(app);
         hlavni->setAttribute(Qt::WA_DeleteOnClose);
         sluzby.setHlavniOkno(hlavni);
+        hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [&] { otevriJednotlivy(app, *hlavni); });
         hlavni->show();
     });
     splash->show();

@@ -23,6 +23,7 @@ const std::string neniDokoncen = "Výpočet ještě není dokončen, nelze tiskn
 struct FalesnyVypocet : VypocetniOkno {
     void spustTiskVypoctu() override { ++tisku; }
     QString textReportu() const override { return "Podklady pro výpočet úroku z prodlení\r\n\tPočet dnů prodlení:\t30\r\n"; }
+    void zavri() override {}
     int tisku = 0;
 };
 

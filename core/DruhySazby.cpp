@@ -1,0 +1,17 @@
+#include "DruhySazby.h"
+
+namespace kalvion {
+
+std::optional<double> urokDleDruhu(std::string_view kind, double P, float sazba, long dny, bool pevneCastky) {
+    const double r = sazba;
+    const double d = static_cast<double>(dny);
+    if (kind == druh::ProcentDenne) return P * r / 100 * d;
+    if (kind == druh::ProcentRocne || kind == druh::Diskontni) return P * r / 100 * d / 365;
+    if (kind == druh::PromileDenne) return P * r * d / 1000;
+    if (kind == druh::PromileRocne) return P * r * d / 365000;
+    if (pevneCastky && kind == druh::CastkaDenne) return r * d;
+    if (pevneCastky && kind == druh::CastkaRocne) return r * d / 365;
+    return std::nullopt;
+}
+
+} // namespace kalvion

@@ -1,0 +1,34 @@
+// The rate kinds of a calculation, recognised by their texts, and the interest
+// formula of each kind that applies one rate to an amount for a number of days.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace kalvion {
+
+namespace druh {
+inline constexpr std::string_view ProcentDenne = "% denně";
+inline constexpr std::string_view ProcentRocne = "% ročně";
+inline constexpr std::string_view PromileDenne = "‰ denně";
+inline constexpr std::string_view PromileRocne = "‰ ročně";
+inline constexpr std::string_view Diskontni = "Dle Diskontní sazby ČNB";
+inline constexpr std::string_view Repo = "Dle Repo sazby ČNB";
+// Fixed sums typed into the progressive calculation's kind box; the amount does not enter them.
+inline constexpr std::string_view CastkaDenne = "částka Kč denně";
+inline constexpr std::string_view CastkaRocne = "částka Kč ročně";
+} // namespace druh
+
+// The six kinds of the rate-kind box, in its order (indices 0–5).
+inline constexpr std::string_view druhySazby[] = {druh::ProcentDenne, druh::ProcentRocne, druh::PromileDenne,
+                                                   druh::PromileRocne, druh::Diskontni,    druh::Repo};
+
+// The day on which the half-year repo rule took over from the discount rule.
+inline constexpr int zmenaPravidlaRok = 2005, zmenaPravidlaMesic = 4, zmenaPravidlaDen = 28;
+
+// Interest of amount P at rate r for d days by the kind's formula, in double precision
+// and in the order written (the divisor is 365 in leap years too). Nothing for the
+// repo kind (computed per period) and for a text that is no kind of this calculation.
+std::optional<double> urokDleDruhu(std::string_view kind, double P, float r, long d, bool pevneCastky);
+
+} // namespace kalvion

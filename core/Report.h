@@ -1,0 +1,13 @@
+// What every report and printout of a calculation begins with.
+#pragma once
+
+#include <string_view>
+
+namespace kalvion::report {
+inline constexpr std::string_view crlf = "\r\n";
+inline constexpr std::string_view nadpis = "Podklady pro výpočet úroku z prodlení";
+inline constexpr std::string_view hvezdicky = "****************************************************"; // 52
+inline constexpr std::string_view hvezdickyTisku =
+    "*************************************************************************"; // 73
+static_assert(hvezdicky.size() == 52 && hvezdickyTisku.size() == 73);
+} // namespace kalvion::report

@@ -1,0 +1,180 @@
+#include "VypocetJednotlivy.h"
+
+#include "DruhySazby.h"
+#include "Numeric.h"
+#include "Report.h"
+#include "Rounding.h"
+#include "TextForms.h"
+
+using namespace kalvion;
+
+namespace {
+const char* const modul = "frmJednotlivy";
+
+std::string radek(std::string_view popis, const std::string& hodnota) {
+    std::string r = "\t";
+    r += popis;
+    r += "\t";
+    r += hodnota;
+    r += report::crlf;
+    return r;
+}
+
+std::string hlavicka() {
+    std::string h(report::nadpis);
+    h += report::crlf;
+    h += report::hvezdicky;
+    h += report::crlf;
+    return h;
+}
+
+Date denZmeny() { return *makeDate(zmenaPravidlaRok, zmenaPravidlaMesic, zmenaPravidlaDen); }
+} // namespace
+
+VypocetJednotlivy::VypocetJednotlivy(ModPromenne& mp, const RegionalSettings& rs, Hlaseni& hlaseni,
+                                     OknoJednotliveho& okno)
+    : mp_(mp), rs_(rs), hlaseni_(hlaseni), okno_(okno) {}
+
+void VypocetJednotlivy::VypocitejJednotlivy() {
+    zachytChyby(hlaseni_, "VypocitejJednotlivy", modul, [&] { vypocti(); });
+}
+
+std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const RegionalSettings& rs, bool diskontni) {
+    std::string t = hlavicka();
+    t += radek("Úrok z prodlení ode dne:", textDatum(mp.datSplatnost, rs));
+    t += radek("Úrok z prodlení ke dni:", textDatum(mp.datZaplaceni, rs));
+    t += radek("Počet dnů prodlení:", std::to_string(mp.lngPocetDnu));
+    t += radek("Úroková sazba:", textSingle(mp.sngSazba, rs) + (diskontni ? " %" : " " + mp.strDruhSazby));
+    t += radek("Dlužná částka:", formatCurrency(mp.curDluh, rs));
+    t += radek("Úrok z prodlení", formatCurrency(mp.dblPenale, rs));
+    t += radek("Úrok z prodlení + dlužná částka", formatCurrency(mp.curPenaleDluh, rs));
+    t += report::hvezdicky;
+    t += report::crlf;
+    return t;
+}
+
+void VypocetJednotlivy::zadnyVysledek() {
+    // The labels keep the previous figures, but they no longer belong to the inputs:
+    // print, copy and invoice wait for the next complete result.
+    mp_.blnVypocteno = false;
+}
+
+void VypocetJednotlivy::vypocti() {
+    const auto zaplaceni = okno_.zaplaceni();
+    if (!zaplaceni) return;
+    mp_.datZaplaceni = *zaplaceni;
+    const auto splatnost = okno_.splatnost();
+    if (!splatnost) return;
+    mp_.datSplatnost = *splatnost;
+    zadnyVysledek();
+
+    // The repo rule governs delays from 28 April 2005, the discount rule earlier ones.
+    if (mp_.datSplatnost >= denZmeny() && okno_.druhIndex() == 4) {
+        hlaseni_.zprava("Měním na REPO sazbu", Ikona::Informace);
+        okno_.zvolDruh(5);
+    }
+    if (mp_.datSplatnost < denZmeny() && okno_.druhIndex() == 5) {
+        hlaseni_.zprava("Měním na DISKONTNÍ sazbu", Ikona::Informace);
+        okno_.zvolDruh(4);
+    }
+    zadnyVysledek();
+
+    if (mp_.datSplatnost >= mp_.datZaplaceni) {
+        hlaseni_.zprava("Datum zaplacení je chybně zadáno", Ikona::Kriticka);
+        return;
+    }
+    const long dny = dnyMezi(mp_.datSplatnost, mp_.datZaplaceni);
+    mp_.lngPocetDnu = static_cast<std::int32_t>(dny);
+    if (mp_.lngPocetDnu < 1) return;
+    okno_.zobrazPocetDnu(std::to_string(mp_.lngPocetDnu));
+
+    const std::string castka = okno_.castka();
+    if (!IsNumeric(castka, rs_)) return;
+    mp_.curDluh = naMenu(castka, rs_);
+
+    const std::string druhText = okno_.druhText();
+    mp_.strDruhSazby = druhText;
+    const bool repo = druhText == druh::Repo;
+    const bool diskontni = druhText == druh::Diskontni;
+    if (!repo && !diskontni) {
+        const std::string sazba = okno_.sazba();
+        if (!IsNumeric(sazba, rs_)) return;
+        mp_.sngSazba = naSingle(sazba, rs_);
+    }
+
+    const double P = mp_.curDluh.toDouble();
+    if (repo) {
+        if (!repo_) return;
+        repo_->dtpSplatnost = mp_.datSplatnost;
+        repo_->dtpZaplaceni = mp_.datZaplaceni;
+        repo_->PrvniSazba();
+        return; // tmrRepo_Timer finishes the calculation
+    }
+    if (diskontni) {
+        if (!cnb_) return;
+        cnb_->Text1 = textDatum(mp_.datSplatnost, rs_);
+        cnb_->StanoveniPrvniSazby();
+        if (mp_.sngPrvniSazba == 0) {
+            // A due date in a period whose discount rate is not known: no interest.
+            hlaseni_.zprava(textBezDiskontniSazby, Ikona::Kriticka);
+            return;
+        }
+        mp_.sngSazba = mp_.sngPrvniSazba;
+        mp_.dblPenale = *urokDleDruhu(druhText, P, mp_.sngSazba, mp_.lngPocetDnu, false);
+        okno_.zobrazSazbu(textSingle(mp_.sngPrvniSazba, rs_));
+        okno_.zpracujUdalosti();
+    } else {
+        const auto urok = urokDleDruhu(druhText, P, mp_.sngSazba, mp_.lngPocetDnu, false);
+        if (!urok) {
+            // A typed text that names no kind: no figure rather than a stale one.
+            okno_.zobrazPenale("", "");
+            okno_.zobrazReport("");
+            okno_.zobrazStav(textNeznamyDruh);
+            return;
+        }
+        mp_.dblPenale = *urok;
+    }
+
+    mp_.dblPenale = zaokrouhliUrok(mp_.dblPenale, mp_.varZaokrouhlit, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
+    mp_.curPenaleDluh = Currency::fromDouble(mp_.dblPenale) + mp_.curDluh;
+    okno_.zobrazPenale(formatCurrency(mp_.dblPenale, rs_), formatCurrency(mp_.curPenaleDluh, rs_));
+    mp_.blnVypocteno = true;
+    mp_.strRadek = reportDruhy0az4(mp_, rs_, diskontni);
+    okno_.zobrazReport(mp_.strRadek);
+}
+
+void VypocetJednotlivy::tmrRepo_Timer() {
+    zachytChyby(hlaseni_, "tmrRepo_Timer", modul, [&] {
+        // Only a period table that belongs to the last request and is complete.
+        if (!repo_ || !repo_->obdobiHotova()) return;
+        const auto& e = *repo_;
+        okno_.zobrazReport("");
+        mp_.dblPenale = 0;
+        std::string t = hlavicka();
+        for (std::size_t i = 0; i < e.lstPenale.size(); ++i) {
+            const double urok = naDouble(e.lstPenale[i], rs_);
+            mp_.dblPenale += urok;
+            t += radek("Úrok z prodlení ode dne:", e.lstOd[i]);
+            t += radek("Úrok z prodlení ke dni:", e.lstDo[i]);
+            t += radek("Dlužná částka:", formatCurrency(mp_.curDluh, rs_));
+            t += radek("Počet dnů prodlení:", e.lstPocetDnu[i]);
+            t += radek("Úroková sazba:", e.lstUrok[i] + " %");
+            // The running total is rounded after every period, not once at the end.
+            mp_.dblPenale = zaokrouhliUrok(mp_.dblPenale, mp_.varZaokrouhlit, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
+            t += radek("Úrok z prodlení", formatCurrency(urok, rs_));
+            t += report::crlf;
+        }
+        mp_.dblPenale = zaokrouhliUrok(mp_.dblPenale, mp_.varZaokrouhlit, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
+        mp_.curPenaleDluh = Currency::fromDouble(mp_.dblPenale) + mp_.curDluh;
+        okno_.zobrazPenale(formatCurrency(mp_.dblPenale, rs_), formatCurrency(mp_.curPenaleDluh, rs_));
+        t += report::crlf;
+        t += radek("Úrok z prodlení celkem", formatCurrency(mp_.dblPenale, rs_));
+        t += radek("Úrok z prodlení + dlužná částka", formatCurrency(mp_.curPenaleDluh, rs_));
+        t += report::hvezdicky;
+        t += report::crlf;
+        mp_.strRadek = t;
+        okno_.zobrazReport(mp_.strRadek);
+        // Set last, so that a failure on the way leaves nothing to print or invoice.
+        mp_.blnVypocteno = true;
+    });
+}

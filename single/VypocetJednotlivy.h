@@ -1,0 +1,68 @@
+// The single calculation: one debt paid late in one payment. Recomputed after every
+// change of an input; the repo kind finishes in the deferred step tmrRepo_Timer.
+// No widgets here: the window hands its inputs in and shows the results through
+// the interface below.
+#pragma once
+
+#include "ModPromenne.h"
+#include "PocitejCNB.h"
+#include "PocitejRepo.h"
+#include "Regional.h"
+
+#include <optional>
+#include <string>
+
+// What the calculation reads from and writes to the single-calculation window.
+class OknoJednotliveho {
+public:
+    virtual ~OknoJednotliveho() = default;
+    virtual std::optional<kalvion::Date> splatnost() = 0; // dtpSplatnost
+    virtual std::optional<kalvion::Date> zaplaceni() = 0; // dtpZaplaceni
+    virtual std::string castka() = 0;                     // txtDluznaCastka
+    virtual std::string druhText() = 0;                   // cboDruhSazby's text
+    virtual int druhIndex() = 0;                          // its list index, -1 for typed text
+    // Chooses a kind as the user would: the window's handling of a changed kind runs.
+    virtual void zvolDruh(int index) = 0;
+    virtual std::string sazba() = 0;                      // txtVyseSazby
+    virtual void zobrazSazbu(const std::string& text) = 0;
+    virtual void zobrazPocetDnu(const std::string& text) = 0;
+    virtual void zobrazPenale(const std::string& penale, const std::string& penaleDluh) = 0;
+    virtual void zobrazReport(const std::string& text) = 0; // txtReport, with its two tab stops
+    virtual void zobrazStav(const std::string& text) = 0;   // the status line
+    virtual void zpracujUdalosti() = 0;
+};
+
+class VypocetJednotlivy {
+public:
+    VypocetJednotlivy(ModPromenne& mp, const kalvion::RegionalSettings& rs, kalvion::Hlaseni& hlaseni,
+                      OknoJednotliveho& okno);
+
+    // The engines live as long as the window; either may be missing after a failed opening.
+    void setEngines(kalvion::frmPocitejCNB* cnb, kalvion::frmPocitejRepo* repo) {
+        cnb_ = cnb;
+        repo_ = repo;
+    }
+
+    // Runs the calculation with its trap (the standard error message names VypocitejJednotlivy).
+    void VypocitejJednotlivy();
+    // The deferred step of the repo kind, run once per engine completion.
+    void tmrRepo_Timer();
+
+    static std::string reportDruhy0az4(const ModPromenne& mp, const kalvion::RegionalSettings& rs, bool diskontni);
+
+private:
+    void vypocti();
+    void zadnyVysledek();
+
+    ModPromenne& mp_;
+    const kalvion::RegionalSettings& rs_;
+    kalvion::Hlaseni& hlaseni_;
+    OknoJednotliveho& okno_;
+    kalvion::frmPocitejCNB* cnb_ = nullptr;
+    kalvion::frmPocitejRepo* repo_ = nullptr;
+};
+
+// Status-line texts of the single calculation.
+inline const char* const textNeznamyDruh = "Neznámý druh sazby – vyberte druh sazby z nabídky";
+inline const char* const textBezDiskontniSazby =
+    "Pro zadané datum splatnosti není diskontní sazba ČNB známa, úrok nelze vypočítat";

@@ -1,0 +1,489 @@
+#include "frmJednotlivy.h"
+
+#include "DruhySazby.h"
+#include "Napovedy.h"
+#include "Numeric.h"
+#include "Podokno.h"
+#include "QtCasovace.h"
+#include "QtRegional.h"
+#include "Rounding.h"
+#include "Sluzby.h"
+#include "TiskJednotlivy.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+using namespace kalvion;
+
+namespace {
+const char* const modul = "frmJednotlivy";
+const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
+const char* const popisky[8] = {"Zadejte datum splatnosti faktury", "Zadejte datum zaplacení faktury",
+                                "Trvání dluhu ve dnech",            "Dlužná částka",
+                                "Druh sazby",                       "Penále za zadané období",
+                                "Penále + dlužná částka",           "Výše sazby"};
+// The whole-crown part of the largest amount that money holds.
+constexpr double nejvyssiCastka = 922337203685477.0;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+frmJednotlivy::frmJednotlivy(Aplikace& app, HlavniOkno& hlavni)
+    : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), vypocet_(app.mp, app.rs, app.sluzby, *this),
+      casovace_(std::make_unique<QtCasovace>(this)) {
+    setObjectName("frmJednotlivy");
+    hide();
+    tmrRepo_ = casovace_->createTimer("tmrRepo");
+    tmrRepo_->setHandler([this] {
+        vypocet_.tmrRepo_Timer();
+        tmrRepo_->stop();
+    });
+    tmrTiskVypoctu_ = casovace_->createTimer("tmrTiskVypoctu");
+    tmrTiskVypoctu_->setHandler([this] { tmrTiskVypoctu_Timer(); });
+    postav();
+}
+
+frmJednotlivy::~frmJednotlivy() {
+    if (!zavreno_) hlavni_.odhlasVypocet(this);
+}
+
+void frmJednotlivy::postav() {
+    auto* lay = new QVBoxLayout(this);
+    auto popisek = [&](int i, QWidget* rodic) {
+        auto* l = new QLabel(rodic);
+        l->setObjectName(QString("lblPopis(%1)").arg(i));
+        return l;
+    };
+    auto pole = [](QLabel* l) {
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(170);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+
+    auto* fraDatJed = new QGroupBox("Zadání data", this);
+    fraDatJed->setObjectName("fraDatJed");
+    auto* g1 = new QGridLayout(fraDatJed);
+    dtpSplatnost_ = new QDateEdit(fraDatJed);
+    dtpSplatnost_->setObjectName("dtpSplatnost");
+    dtpZaplaceni_ = new QDateEdit(fraDatJed);
+    dtpZaplaceni_->setObjectName("dtpZaplaceni");
+    for (QDateEdit* d : {dtpSplatnost_, dtpZaplaceni_}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(q(app_.rs.shortDate));
+    }
+    lblPocetDnu_ = pole(new QLabel(fraDatJed));
+    lblPocetDnu_->setObjectName("lblPocetDnu");
+    g1->addWidget(popisek(0, fraDatJed), 0, 0);
+    g1->addWidget(dtpSplatnost_, 0, 1);
+    g1->addWidget(popisek(1, fraDatJed), 1, 0);
+    g1->addWidget(dtpZaplaceni_, 1, 1);
+    g1->addWidget(popisek(2, fraDatJed), 2, 0);
+    g1->addWidget(lblPocetDnu_, 2, 1);
+
+    auto* fraDluJed = new QGroupBox("Zadání dlužné částky a sazby", this);
+    fraDluJed->setObjectName("fraDluJed");
+    auto* g2 = new QGridLayout(fraDluJed);
+    txtDluznaCastka_ = new QLineEdit(fraDluJed);
+    txtDluznaCastka_->setObjectName("txtDluznaCastka");
+    txtDluznaCastka_->setAlignment(Qt::AlignRight);
+    cboDruhSazby_ = new QComboBox(fraDluJed);
+    cboDruhSazby_->setObjectName("cboDruhSazby");
+    cboDruhSazby_->setEditable(true);
+    cboDruhSazby_->setInsertPolicy(QComboBox::NoInsert);
+    cboDruhSazby_->lineEdit()->setPlaceholderText("Vyberte sazbu");
+    cboDruhSazby_->setToolTip("Vyberte si z nabídky sazbu");
+    cboDruhSazby_->setCompleter(nullptr);
+    txtVyseSazby_ = new QLineEdit(fraDluJed);
+    txtVyseSazby_->setObjectName("txtVyseSazby");
+    txtVyseSazby_->setAlignment(Qt::AlignRight);
+    g2->addWidget(popisek(3, fraDluJed), 0, 0);
+    g2->addWidget(txtDluznaCastka_, 0, 1);
+    g2->addWidget(popisek(4, fraDluJed), 1, 0);
+    g2->addWidget(cboDruhSazby_, 1, 1);
+    g2->addWidget(popisek(7, fraDluJed), 2, 0);
+    g2->addWidget(txtVyseSazby_, 2, 1);
+
+    auto* fraVysJed = new QGroupBox("Výsledek", this);
+    fraVysJed->setObjectName("fraVysJed");
+    auto* g3 = new QGridLayout(fraVysJed);
+    lblPenale_ = pole(new QLabel(fraVysJed));
+    lblPenale_->setObjectName("lblPenale");
+    lblPenaleDluh_ = pole(new QLabel(fraVysJed));
+    lblPenaleDluh_->setObjectName("lblPenaleDluh");
+    g3->addWidget(popisek(5, fraVysJed), 0, 0);
+    g3->addWidget(lblPenale_, 0, 1);
+    g3->addWidget(popisek(6, fraVysJed), 1, 0);
+    g3->addWidget(lblPenaleDluh_, 1, 1);
+    g3->setRowStretch(2, 1);
+
+    auto* horni = new QHBoxLayout;
+    auto* vlevo = new QVBoxLayout;
+    vlevo->addWidget(fraDatJed);
+    vlevo->addWidget(fraDluJed);
+    horni->addLayout(vlevo);
+    horni->addWidget(fraVysJed);
+    lay->addLayout(horni);
+
+    auto* fraVypocet = new QGroupBox(this);
+    fraVypocet->setObjectName("fraVypocet");
+    auto* g4 = new QVBoxLayout(fraVypocet);
+    txtReport_ = new QPlainTextEdit(fraVypocet);
+    txtReport_->setObjectName("txtReport");
+    txtReport_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtReport_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtReport_->setReadOnly(true);
+    txtReport_->setMinimumHeight(220);
+    g4->addWidget(txtReport_);
+    lay->addWidget(fraVypocet, 1);
+
+    auto* tlacitka = new QHBoxLayout;
+    auto tlacitko = [&](const char* jmeno) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(jmeno);
+        tlacitka->addWidget(b);
+        return b;
+    };
+    cmdNovy_ = tlacitko("cmdNovy");
+    cmdTiskVyp_ = tlacitko("cmdTiskVyp");
+    cmdTiskFa_ = tlacitko("cmdTiskFa");
+    cmdHelp_ = tlacitko("cmdHelp");
+    cmdKonec_ = tlacitko("cmdKonec");
+    lay->addLayout(tlacitka);
+
+    setTabOrder(dtpSplatnost_, dtpZaplaceni_);
+    setTabOrder(dtpZaplaceni_, txtDluznaCastka_);
+    setTabOrder(txtDluznaCastka_, cboDruhSazby_);
+    setTabOrder(cboDruhSazby_, txtVyseSazby_);
+    setTabOrder(txtVyseSazby_, txtReport_);
+    setTabOrder(txtReport_, cmdNovy_);
+    setTabOrder(cmdNovy_, cmdTiskVyp_);
+    setTabOrder(cmdTiskVyp_, cmdTiskFa_);
+    setTabOrder(cmdTiskFa_, cmdHelp_);
+    setTabOrder(cmdHelp_, cmdKonec_);
+
+    auto trap = [this](const char* procedura, auto telo) {
+        return [this, procedura, telo] { zachytChyby(app_.sluzby, procedura, modul, telo); };
+    };
+    connect(dtpSplatnost_, &QDateEdit::dateChanged, this,
+            trap("dtpSplatnost_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
+    connect(dtpZaplaceni_, &QDateEdit::dateChanged, this,
+            trap("dtpZaplaceni_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
+    // A choice from the list changes the box's text as typing does: one handler serves both.
+    connect(cboDruhSazby_, &QComboBox::editTextChanged, this,
+            trap("cboDruhSazby_Change", [this] { cboDruhSazby_Change(); }));
+    connect(txtDluznaCastka_, &QLineEdit::textChanged, this,
+            trap("txtDluznaCastka_Change", [this] { txtDluznaCastka_Change(); }));
+    connect(txtVyseSazby_, &QLineEdit::textChanged, this,
+            trap("txtVyseSazby_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
+    connect(cmdNovy_, &QPushButton::clicked, this, trap("cmdNovy_Click", [this] { cmdNovy_Click(); }));
+    connect(cmdTiskVyp_, &QPushButton::clicked, this, [this] { cmdTiskVyp_Click(); });
+    connect(cmdTiskFa_, &QPushButton::clicked, this, trap("cmdTiskFa_Click", [this] { cmdTiskFa_Click(); }));
+    connect(cmdHelp_, &QPushButton::clicked, this, trap("cmdHelp_Click", [this] {
+                app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), 70);
+            }));
+    connect(cmdKonec_, &QPushButton::clicked, this, trap("cmdKonec_Click", [this] { zavri(); }));
+    txtDluznaCastka_->installEventFilter(this);
+    txtVyseSazby_->installEventFilter(this);
+
+    napovedy_ = new Napovedy(hlavni_, this);
+    napovedy_->priFokusu(cboDruhSazby_, "Vyberte z nabídky druh sazby ");
+    napovedy_->priFokusu(txtDluznaCastka_, "Zadejte dlužnou částku");
+    napovedy_->priFokusu(txtVyseSazby_, "Zadejte výši úrokové sazby");
+    for (QDateEdit* d : {dtpSplatnost_, dtpZaplaceni_}) {
+        napovedy_->priFokusu(d, "Datum vyberte klepnutím na šipku, nebo přepište ručně");
+        napovedy_->priMysi(d, "Vyberte datum klepnutím na šipku");
+    }
+    napovedy_->priMysi(lblPocetDnu_, "Trvání dluhu ve dnech");
+    napovedy_->priMysi(lblPenale_, "Vypočtený úrok z prodlení");
+    napovedy_->priMysi(lblPenaleDluh_, "Úrok z prodlení s dlužnou částkou");
+    napovedy_->priFokusuIMysi(cmdNovy_, "Nový výpočet");
+    napovedy_->priFokusuIMysi(cmdTiskVyp_, "Tisk výpočtu");
+    napovedy_->priFokusuIMysi(cmdTiskFa_, "Tisk faktury");
+    napovedy_->priFokusuIMysi(cmdHelp_, "Vyvolá nápovědu s tématem");
+    napovedy_->priFokusuIMysi(cmdKonec_, "Zavřít okno");
+    for (QWidget* w : std::initializer_list<QWidget*>{this, fraDatJed, fraDluJed, fraVysJed}) napovedy_->pozadi(w);
+}
+
+void frmJednotlivy::Form_Load() {
+    zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
+        app_.mp.strRadek.clear();
+        if (app_.mp.blnOtevrenPostupny) hlavni_.zavriVypocet(false);
+        app_.mp.blnOtevrenJednotlivy = true;
+        app_.mp.blnOtevrenPostupny = false;
+        hlavni_.prihlasVypocet(true, this);
+
+        setWindowTitle("Jednotlivý výpočet");
+        cmdNovy_->setText("Nový &výpočet");
+        cmdTiskVyp_->setText("&Tisk výpočtu");
+        cmdTiskFa_->setText("Tisk &faktury");
+        cmdHelp_->setText("&Nápověda");
+        cmdKonec_->setText("&Konec");
+        for (int i = 0; i < 8; ++i) findChild<QLabel*>(QString("lblPopis(%1)").arg(i))->setText(popisky[i]);
+
+        const QDate dnes = app_.sluzby.dnes();
+        {
+            // A date set by the program is no change by the user (a picker reports only those).
+            const QSignalBlocker t1(dtpSplatnost_), t2(dtpZaplaceni_);
+            dtpSplatnost_->setDate(dnes.addDays(-15));
+            dtpZaplaceni_->setDate(dnes);
+        }
+        {
+            const QSignalBlocker ticho(cboDruhSazby_);
+            for (auto d : druhySazby) cboDruhSazby_->addItem(QString::fromUtf8(d.data(), static_cast<int>(d.size())));
+            cboDruhSazby_->setCurrentIndex(-1);
+        }
+        cboDruhSazby_->setCurrentIndex(1);
+        app_.mp.blnJednotlivy = true;
+        app_.mp.blnVypocteno = false;
+
+        cnb_ = std::make_unique<frmPocitejCNB>(app_.mp.sngPrvniSazba, app_.rs, app_.sluzby);
+        cnb_->Form_Load(app_.slozkaProgramu.toStdString(), naDatum(dnes));
+        vypocet_.setEngines(cnb_.get(), nullptr);
+        repo_ = std::make_unique<frmPocitejRepo>(RepoKontext{app_.mp.blnJednotlivy, app_.mp.curDluh, app_.mp.dblPenale},
+                                                 app_.rs, *casovace_, app_.sluzby, *this);
+        vypocet_.setEngines(cnb_.get(), repo_.get());
+        repo_->Form_Load(app_.slozkaProgramu.toStdString());
+
+        zobrazReport("");
+    });
+}
+
+// The handling of a changed kind, for a choice from the list and for typed text.
+void frmJednotlivy::cboDruhSazby_Change() {
+    hlavni_.zobrazNapovedu("Vybraná sazba : " + cboDruhSazby_->currentText());
+    const int index = druhIndex();
+    if (index == 4 || index == 5) {
+        // The ČNB kinds take their rate from the rate files, not from the user.
+        txtVyseSazby_->clear();
+        txtVyseSazby_->setEnabled(false);
+        QPalette pal = txtVyseSazby_->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+        txtVyseSazby_->setPalette(pal);
+        app_.mp.sngSazba = 0;
+    } else {
+        txtVyseSazby_->setEnabled(true);
+        txtVyseSazby_->setPalette(QPalette());
+    }
+    vypocet_.VypocitejJednotlivy();
+}
+
+void frmJednotlivy::txtDluznaCastka_Change() {
+    const std::string text = txtDluznaCastka_->text().toStdString();
+    if (text.empty()) {
+        // Without an amount the shown result no longer belongs to the inputs.
+        app_.mp.blnVypocteno = false;
+        return;
+    }
+    if (!IsNumeric(text, app_.rs)) {
+        txtDluznaCastka_->clear();
+        app_.sluzby.zprava("Zde je nutné zadat číslo", Ikona::Kriticka);
+        return;
+    }
+    if (prosteCteni(text) > nejvyssiCastka) {
+        app_.sluzby.zprava("Maximální hodnota proměnné typu měna je 922 337 203 685 477,58 Kč\r\n"
+                           " pro větší hodnotu nelze použít",
+                           Ikona::Kriticka);
+        txtDluznaCastka_->setText("922 337 203 685 477,58");
+        return;
+    }
+    vypocet_.VypocitejJednotlivy();
+}
+
+void frmJednotlivy::cmdNovy_Click() {
+    auto& mp = app_.mp;
+    mp.sngSazba = 0;
+    mp.lngPocetDnu = 0;
+    mp.curDluh = Currency();
+    mp.dblPenale = 0;
+    mp.curPenaleDluh = Currency();
+    // Each emptying is a change of its box, run while the later boxes still hold text.
+    zobrazReport("");
+    txtVyseSazby_->clear();
+    txtDluznaCastka_->clear();
+    lblPenale_->clear();
+    lblPenaleDluh_->clear();
+    {
+        // A date set by the program is no change by the user: the day count stays.
+        const QSignalBlocker ticho(dtpZaplaceni_);
+        dtpZaplaceni_->setDate(app_.sluzby.dnes());
+    }
+    zobrazReport("");
+    mp.blnVypocteno = false;
+}
+
+void frmJednotlivy::cmdTiskVyp_Click() {
+    if (!app_.mp.blnVypocteno) {
+        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        return;
+    }
+    // From here on any failure, cancelling the printer dialog included, ends silently.
+    try {
+        const auto kopie = app_.sluzby.dialogTisku();
+        if (!kopie) return;
+        PrintSurface p;
+        p.copies(static_cast<std::int16_t>(*kopie));
+        p.fontName("Courier New CE");
+        p.fontSize(10);
+        vytiskniJednotlivy(p, app_.mp, druhIndex(), repo_.get(), app_.rs);
+        app_.sluzby.tiskni(p.dokument());
+    } catch (...) {
+    }
+}
+
+void frmJednotlivy::tmrTiskVypoctu_Timer() {
+    zachytChyby(app_.sluzby, "tmrTiskVypoctu_Timer", modul, [&] {
+        cmdTiskVyp_Click();
+        tmrTiskVypoctu_->stop();
+    });
+}
+
+void frmJednotlivy::cmdTiskFa_Click() {
+    if (!app_.mp.blnVypocteno) {
+        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        return;
+    }
+    if (otevriFakturu_) otevriFakturu_();
+}
+
+void frmJednotlivy::spustTiskVypoctu() { tmrTiskVypoctu_->start(50); }
+
+QString frmJednotlivy::textReportu() const { return q(report_); }
+
+void frmJednotlivy::zavri() { zavriPodokno(this); }
+
+void frmJednotlivy::spustTmrRepo(bool jednotlivy) {
+    if (jednotlivy) tmrRepo_->start(100);
+}
+
+void frmJednotlivy::closeEvent(QCloseEvent* e) {
+    zachytChyby(app_.sluzby, "Form_Unload", modul, [&] {
+        auto& mp = app_.mp;
+        mp.sngSazba = 0;
+        mp.lngPocetDnu = 0;
+        mp.curDluh = Currency();
+        mp.dblPenale = 0;
+        mp.curPenaleDluh = Currency();
+        mp.blnJednotlivy = false;
+        mp.blnVypocteno = false;
+        tmrRepo_->stop();
+        tmrTiskVypoctu_->stop();
+        vypocet_.setEngines(nullptr, nullptr);
+        cnb_.reset();
+        repo_.reset();
+    });
+    if (!zavreno_) hlavni_.odhlasVypocet(this);
+    zavreno_ = true;
+    setObjectName("frmJednotlivyZavreny"); // on its way out: the next command opens a new window
+    e->accept();
+}
+
+bool frmJednotlivy::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && (o == txtDluznaCastka_ || o == txtVyseSazby_)) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const char* procedura = o == txtDluznaCastka_ ? "txtDluznaCastka_KeyPress" : "txtVyseSazby_KeyPress";
+        bool pohlceno = false;
+        zachytChyby(app_.sluzby, procedura, modul, [&] {
+            auto* pole = static_cast<QLineEdit*>(o);
+            if (ke->text() == "." || ke->text() == ",") {
+                // Either decimal key types the user's decimal separator.
+                pole->insert(q(GetDecimalSep(app_.rs)));
+                pohlceno = true;
+            } else if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                if (o == txtDluznaCastka_) focusNextChild();
+                else vypocet_.VypocitejJednotlivy();
+                pohlceno = true;
+            }
+        });
+        return pohlceno;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// OknoJednotliveho
+
+std::optional<Date> frmJednotlivy::splatnost() {
+    if (!dtpSplatnost_->date().isValid()) return std::nullopt;
+    return naDatum(dtpSplatnost_->date());
+}
+
+std::optional<Date> frmJednotlivy::zaplaceni() {
+    if (!dtpZaplaceni_->date().isValid()) return std::nullopt;
+    return naDatum(dtpZaplaceni_->date());
+}
+
+std::string frmJednotlivy::castka() { return txtDluznaCastka_->text().toStdString(); }
+
+std::string frmJednotlivy::druhText() { return cboDruhSazby_->currentText().toStdString(); }
+
+int frmJednotlivy::druhIndex() {
+    const int i = cboDruhSazby_->currentIndex();
+    return i >= 0 && cboDruhSazby_->currentText() == cboDruhSazby_->itemText(i) ? i : -1;
+}
+
+void frmJednotlivy::zvolDruh(int index) {
+    if (cboDruhSazby_->currentIndex() == index) {
+        // The same entry with other text typed over it: choosing it again restores it.
+        cboDruhSazby_->setEditText(cboDruhSazby_->itemText(index));
+        zachytChyby(app_.sluzby, "cboDruhSazby_Click", modul, [&] { cboDruhSazby_Change(); });
+    } else {
+        cboDruhSazby_->setCurrentIndex(index);
+    }
+}
+
+std::string frmJednotlivy::sazba() { return txtVyseSazby_->text().toStdString(); }
+
+void frmJednotlivy::zobrazSazbu(const std::string& text) { txtVyseSazby_->setText(q(text)); }
+
+void frmJednotlivy::zobrazPocetDnu(const std::string& text) { lblPocetDnu_->setText(q(text)); }
+
+void frmJednotlivy::zobrazPenale(const std::string& penale, const std::string& penaleDluh) {
+    lblPenale_->setText(q(penale));
+    lblPenaleDluh_->setText(q(penaleDluh));
+}
+
+void frmJednotlivy::zobrazReport(const std::string& text) {
+    report_ = text;
+    txtReport_->clear();
+    nastavTabulatory();
+    txtReport_->setPlainText(q(text));
+}
+
+void frmJednotlivy::zobrazStav(const std::string& text) { hlavni_.zobrazNapovedu(q(text)); }
+
+void frmJednotlivy::zpracujUdalosti() { QCoreApplication::processEvents(); }
+
+void frmJednotlivy::nastavTabulatory() {
+    // Labels in one column after a small indent, values in a second one past the longest label.
+    const QFontMetricsF m(txtReport_->font());
+    const double odsazeni = m.horizontalAdvance(QLatin1Char('0')) * 1.5;
+    const double hodnoty = odsazeni + m.horizontalAdvance("Úrok z prodlení + dlužná částka") + m.horizontalAdvance("00");
+    QTextOption volba = txtReport_->document()->defaultTextOption();
+    volba.setTabs({QTextOption::Tab(odsazeni, QTextOption::LeftTab), QTextOption::Tab(hodnoty, QTextOption::LeftTab)});
+    txtReport_->document()->setDefaultTextOption(volba);
+}
+
+void otevriJednotlivy(Aplikace& app, HlavniOkno& hlavni, std::function<void()> otevriFakturu) {
+    if (auto* otevrene = hlavni.oblast()->findChild<frmJednotlivy*>("frmJednotlivy")) {
+        hlavni.zobrazPodokno(otevrene);
+        return;
+    }
+    auto* okno = new frmJednotlivy(app, hlavni);
+    okno->setOtvirakFaktury(std::move(otevriFakturu));
+    okno->Form_Load();
+    hlavni.zobrazPodokno(okno);
+}
