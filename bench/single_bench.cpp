@@ -1,0 +1,85 @@
+// One keystroke of the single calculation must stay far below a frame.
+#include "TestSupport.h"
+#include "DruhySazby.h"
+#include "VypocetJednotlivy.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace kalvion;
+
+namespace {
+
+// The window's side, without widgets: inputs as typed, outputs kept.
+struct Okno : OknoJednotliveho {
+    std::optional<Date> splatnost() override { return s; }
+    std::optional<Date> zaplaceni() override { return z; }
+    std::string castka() override { return c; }
+    std::string druhText() override { return std::string(druhySazby[index]); }
+    int druhIndex() override { return index; }
+    void zvolDruh(int i) override { index = i; }
+    std::string sazba() override { return r; }
+    void zobrazSazbu(const std::string& t) override { r = t; }
+    void zobrazPocetDnu(const std::string& t) override { dny = t; }
+    void zobrazPenale(const std::string& a, const std::string& b) override { penale = a + b; }
+    void zobrazReport(const std::string& t) override { report = t; }
+    void zobrazStav(const std::string&) override {}
+    void zpracujUdalosti() override {}
+    std::optional<Date> s, z;
+    std::string c = "1234567,89", r = "8,5", dny, penale, report;
+    int index = 1;
+};
+
+struct Tichy : RepoOznameni {
+    void spustTmrRepo(bool) override {}
+};
+
+void Keystroke(benchmark::State& state) {
+    ModPromenne mp;
+    mp.varZaokrouhlit = "halere";
+    const auto rs = RegionalSettings::czech();
+    test::RecordingHlaseni h;
+    Okno okno;
+    okno.index = static_cast<int>(state.range(0));
+    okno.s = *makeDate(2005, 2, 10);
+    okno.z = *makeDate(2005, 4, 20);
+    frmPocitejCNB cnb(mp.sngPrvniSazba, rs, h);
+    cnb.Form_Load(KALVION_DATA_DIR, *makeDate(2026, 12, 18));
+    VypocetJednotlivy v(mp, rs, h, okno);
+    v.setEngines(&cnb, nullptr);
+    for (auto _ : state) {
+        v.VypocitejJednotlivy();
+        benchmark::DoNotOptimize(okno.report.data());
+    }
+    if (!mp.blnVypocteno || !h.zpravy.empty()) state.SkipWithError("no result");
+}
+BENCHMARK(Keystroke)->DenseRange(0, 4)->Name("Keystroke/kind");
+
+void RepoFinishingStep40Periods(benchmark::State& state) {
+    ModPromenne mp;
+    mp.varZaokrouhlit = "koruny";
+    mp.blnJednotlivy = true;
+    mp.curDluh = Currency::fromWhole(250000);
+    const auto rs = RegionalSettings::czech();
+    test::RecordingHlaseni h;
+    test::ManualClock clock;
+    Tichy o;
+    Okno okno;
+    frmPocitejRepo repo({mp.blnJednotlivy, mp.curDluh, mp.dblPenale}, rs, clock, h, o);
+    repo.Form_Load(KALVION_DATA_DIR);
+    repo.dtpSplatnost = *makeDate(2006, 1, 2);
+    repo.dtpZaplaceni = *makeDate(2025, 12, 31);
+    repo.PrvniSazba();
+    clock.advance(100);
+    VypocetJednotlivy v(mp, rs, h, okno);
+    v.setEngines(nullptr, &repo);
+    for (auto _ : state) {
+        v.tmrRepo_Timer();
+        benchmark::DoNotOptimize(okno.report.data());
+    }
+    if (repo.lstPenale.size() != 40 || !mp.blnVypocteno) state.SkipWithError("not 40 periods");
+}
+BENCHMARK(RepoFinishingStep40Periods);
+
+} // namespace
+
+BENCHMARK_MAIN();
