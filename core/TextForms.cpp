@@ -132,28 +132,35 @@ std::string dvojmistne(int v, int width) {
     return s;
 }
 
-} // namespace
-
-std::string textDatum(Date d, const RegionalSettings& rs) {
-    const std::string_view f = rs.shortDate;
+// Walks a date or time format: text in quotes is copied, every run of one letter
+// goes to the token handler, which returns how many letters it used.
+template <class Token>
+std::string projdiFormat(std::string_view f, Token&& token) {
     std::string out;
     for (std::size_t i = 0; i < f.size();) {
-        char c = f[i];
-        int n = delkaBehu(f, i);
-        if (c == '\'') {
+        if (f[i] == '\'') {
             auto end = f.find('\'', i + 1);
             if (end == std::string_view::npos) end = f.size();
             out += f.substr(i + 1, end - i - 1);
             i = end + 1;
             continue;
         }
+        i += token(f, i, delkaBehu(f, i), out);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string textDatum(Date d, const RegionalSettings& rs) {
+    return projdiFormat(rs.shortDate, [&](std::string_view f, std::size_t i, int n, std::string& out) {
+        const char c = f[i];
         if (c == 'd') out += dvojmistne(den(d), n >= 2 ? 2 : 1);
         else if (c == 'M') out += dvojmistne(mesic(d), n >= 2 ? 2 : 1);
         else if (c == 'y') out += n <= 2 ? dvojmistne(((rok(d) % 100) + 100) % 100, 2) : dvojmistne(rok(d), 4);
         else out.append(f.substr(i, n));
-        i += n;
-    }
-    return out;
+        return n;
+    });
 }
 
 std::optional<Date> ctiDatum(std::string_view text, const RegionalSettings& rs) {
@@ -198,17 +205,8 @@ std::string textCasu(int hour, int minute, int second, const RegionalSettings& r
     const std::string_view f = rs.timeFormat;
     const bool ampm = f.find("AP") != std::string_view::npos || f.find("ap") != std::string_view::npos ||
                       f.find('A') != std::string_view::npos || f.find('a') != std::string_view::npos;
-    std::string out;
-    for (std::size_t i = 0; i < f.size();) {
-        char c = f[i];
-        int n = delkaBehu(f, i);
-        if (c == '\'') {
-            auto end = f.find('\'', i + 1);
-            if (end == std::string_view::npos) end = f.size();
-            out += f.substr(i + 1, end - i - 1);
-            i = end + 1;
-            continue;
-        }
+    std::string out = projdiFormat(f, [&](std::string_view f, std::size_t i, int n, std::string& out) {
+        const char c = f[i];
         if (c == 'H') out += dvojmistne(hour, n >= 2 ? 2 : 1);
         else if (c == 'h') {
             int h = ampm ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
@@ -218,13 +216,12 @@ std::string textCasu(int hour, int minute, int second, const RegionalSettings& r
         else if (c == 'A' || c == 'a') {
             bool upper = c == 'A';
             out += hour < 12 ? (upper ? "AM" : "am") : (upper ? "PM" : "pm");
-            if (i + 1 < f.size() && (f[i + 1] == 'P' || f[i + 1] == 'p')) ++i;
-            n = 1;
+            return (i + 1 < f.size() && (f[i + 1] == 'P' || f[i + 1] == 'p')) ? 2 : 1;
         } else if (c == 't') {
             // no time zone in the program's texts
         } else out.append(f.substr(i, n));
-        i += n;
-    }
+        return n;
+    });
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "RuntimeError.h"
 #include "Timer.h"
 
 #include <algorithm>
@@ -14,6 +15,17 @@
 #include <vector>
 
 namespace kalvion::test {
+
+// The number of the runtime error that the call raises, 0 for none.
+template <class F>
+int cisloChyby(F&& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 struct Zaznam {
     std::string text;

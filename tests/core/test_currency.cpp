@@ -1,6 +1,8 @@
 #include "Currency.h"
 #include "RuntimeError.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,24 +10,13 @@
 
 using namespace kalvion;
 
-namespace {
-int cisloChyby(auto&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-} // namespace
-
 TEST(Currency, ArithmeticIsExactAndOverflowIsError6) {
     EXPECT_EQ((Currency::fromRaw(1) + Currency::fromRaw(2)).raw(), 3);
     EXPECT_EQ((Currency::fromWhole(10000) - Currency::fromRaw(1)).raw(), 99999999);
-    EXPECT_EQ(cisloChyby([] { (void)(Currency::max() + Currency::fromRaw(1)); }), 6);
-    EXPECT_EQ(cisloChyby([] { (void)(Currency::min() - Currency::fromRaw(1)); }), 6);
-    EXPECT_EQ(cisloChyby([] { (void)(-Currency::min()); }), 6);
-    EXPECT_EQ(cisloChyby([] { (void)Currency::fromWhole(922337203685478); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)(Currency::max() + Currency::fromRaw(1)); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)(Currency::min() - Currency::fromRaw(1)); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)(-Currency::min()); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)Currency::fromWhole(922337203685478); }), 6);
     EXPECT_NO_THROW((void)Currency::fromWhole(922337203685477));
 }
 
@@ -40,7 +31,7 @@ TEST(Currency, FromDoubleRoundsTheExactBinaryValueHalfToEven) {
         {922337203685477.0, 9223372036854770000},
     };
     for (const auto& c : cases) EXPECT_EQ(Currency::fromDouble(c.x).raw(), c.raw) << c.x;
-    EXPECT_EQ(cisloChyby([] { (void)Currency::fromDouble(1e16); }), 6);
-    EXPECT_EQ(cisloChyby([] { (void)Currency::fromDouble(std::numeric_limits<double>::infinity()); }), 6);
-    EXPECT_EQ(cisloChyby([] { (void)Currency::fromDouble(std::nan("")); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)Currency::fromDouble(1e16); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)Currency::fromDouble(std::numeric_limits<double>::infinity()); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)Currency::fromDouble(std::nan("")); }), 6);
 }

@@ -1,6 +1,8 @@
 #include "Numeric.h"
 #include "RuntimeError.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace kalvion;
@@ -8,14 +10,6 @@ using namespace kalvion;
 namespace {
 const auto cz = RegionalSettings::czech();
 const auto en = RegionalSettings::english();
-int cisloChyby(auto&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 } // namespace
 
 TEST(Numeric, IsNumericFollowsTheUsersSeparators) {
@@ -46,19 +40,19 @@ TEST(Numeric, ConversionsToMoneySingleAndDouble) {
     EXPECT_EQ(naMenu("922337203685477,5807", cz), Currency::max());
     EXPECT_EQ(naMenu("-922337203685477,5808", cz), Currency::min());
     EXPECT_EQ(naMenu("1E-30", cz).raw(), 0);
-    EXPECT_EQ(cisloChyby([] { (void)naMenu("922337203685477,5808", cz); }), 6);
-    EXPECT_EQ(cisloChyby([] { (void)naMenu("1E300", cz); }), 6);
-    EXPECT_EQ(cisloChyby([] { (void)naMenu("abc", cz); }), 13);
-    EXPECT_EQ(cisloChyby([] { (void)naMenu("", cz); }), 13);
+    EXPECT_EQ(test::cisloChyby([] { (void)naMenu("922337203685477,5808", cz); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)naMenu("1E300", cz); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)naMenu("abc", cz); }), 13);
+    EXPECT_EQ(test::cisloChyby([] { (void)naMenu("", cz); }), 13);
 
     EXPECT_EQ(naSingle("10,05", cz), 10.05f);
     EXPECT_EQ(naSingle("8.5", en), 8.5f);
     EXPECT_EQ(naDouble("8,5", cz), 8.5);
     EXPECT_EQ(naDouble(" 19,00", cz), 19.0);
     EXPECT_EQ(naDouble("1E-400", cz), 0.0);
-    EXPECT_EQ(cisloChyby([] { (void)naDouble("1E400", cz); }), 6);
-    EXPECT_EQ(cisloChyby([] { (void)naSingle("1E39", cz); }), 6);
-    EXPECT_EQ(cisloChyby([] { (void)naDouble("8.5", cz); }), 13);
+    EXPECT_EQ(test::cisloChyby([] { (void)naDouble("1E400", cz); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)naSingle("1E39", cz); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)naDouble("8.5", cz); }), 13);
 }
 
 TEST(Numeric, PlainReadingIgnoresTheLocale) {
@@ -75,7 +69,7 @@ TEST(Numeric, PlainReadingIgnoresTheLocale) {
 TEST(Numeric, WholeNumbersForDateFields) {
     EXPECT_EQ(naCeleCislo("01", cz), 1);
     EXPECT_EQ(naCeleCislo(" 2005 ", cz), 2005);
-    EXPECT_EQ(cisloChyby([] { (void)naCeleCislo("0x", cz); }), 13);
-    EXPECT_EQ(cisloChyby([] { (void)naCeleCislo("", cz); }), 13);
-    EXPECT_EQ(cisloChyby([] { (void)naCeleCislo("99999999999", cz); }), 6);
+    EXPECT_EQ(test::cisloChyby([] { (void)naCeleCislo("0x", cz); }), 13);
+    EXPECT_EQ(test::cisloChyby([] { (void)naCeleCislo("", cz); }), 13);
+    EXPECT_EQ(test::cisloChyby([] { (void)naCeleCislo("99999999999", cz); }), 6);
 }

@@ -13,14 +13,6 @@ const auto en = RegionalSettings::english();
 const std::filesystem::path data = KALVION_DATA_DIR;
 Date D(int d, int m, int y) { return *makeDate(y, m, d); }
 
-int chybaNacitani(auto&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A cnb.dat line in its fixed columns.
 std::string cnbRadek(const std::string& od, const std::string& doDne, const std::string& diskont,
@@ -107,26 +99,26 @@ TEST(RateFiles, BlankFilesGiveEmptyTablesAndLfOrCrLineEndsBothRead) {
 TEST(RateFiles, FailuresGiveTheirErrorNumbersAndKeepTheRowsRead) {
     test::TempDir dir;
     RepoTable repo;
-    EXPECT_EQ(chybaNacitani([&] { nactiRepo(dir.path / "repo.dat", cz, repo); }), 53);
-    EXPECT_EQ(chybaNacitani([&] { nactiRepo(dir.path, cz, repo); }), 75);
+    EXPECT_EQ(test::cisloChyby([&] { nactiRepo(dir.path / "repo.dat", cz, repo); }), 53);
+    EXPECT_EQ(test::cisloChyby([&] { nactiRepo(dir.path, cz, repo); }), 75);
 
     const std::pair<const char*, int> spatne[] = {
         {"0101200x 2,50", 13}, {"01012005", 13}, {"01012005 abc", 13}, {"31022005 2,50", 13}, {"0101", 13}};
     for (auto [line, number] : spatne) {
         RepoTable t;
         auto f = dir.write("repo.dat", std::string("01012005 2,50\r\n01072005 1,75\r\n") + line + "\r\n01012006 2\r\n");
-        EXPECT_EQ(chybaNacitani([&] { nactiRepo(f, cz, t); }), number) << line;
+        EXPECT_EQ(test::cisloChyby([&] { nactiRepo(f, cz, t); }), number) << line;
         EXPECT_EQ(t.size(), 2u) << line;
     }
 
     CnbTable cnb;
     auto f = dir.write("cnb.dat", cnbRadek("1.1.2000", "30.6.2001", "5", "10") + "\r\n" +
                                       cnbRadek("x.7.2001", "", "4", "8") + "\r\n");
-    EXPECT_EQ(chybaNacitani([&] { nactiCnb(f, cz, D(1, 1, 2026), cnb); }), 13);
+    EXPECT_EQ(test::cisloChyby([&] { nactiCnb(f, cz, D(1, 1, 2026), cnb); }), 13);
     EXPECT_EQ(cnb.size(), 1u);
     EXPECT_EQ(cnb.zakonna.size(), 1u);
     CnbTable bezTecek;
     auto g = dir.write("cnb2.dat", cnbRadek("1012000", "", "5", "10") + "\r\n");
-    EXPECT_EQ(chybaNacitani([&] { nactiCnb(g, cz, D(1, 1, 2026), bezTecek); }), 13);
-    EXPECT_EQ(chybaNacitani([&] { nactiCnb(dir.path / "chybi.dat", cz, D(1, 1, 2026), bezTecek); }), 53);
+    EXPECT_EQ(test::cisloChyby([&] { nactiCnb(g, cz, D(1, 1, 2026), bezTecek); }), 13);
+    EXPECT_EQ(test::cisloChyby([&] { nactiCnb(dir.path / "chybi.dat", cz, D(1, 1, 2026), bezTecek); }), 53);
 }
