@@ -39,7 +39,12 @@ frmMenu::frmMenu(Aplikace& app) : app_(app) {
     qApp->installEventFilter(this);
 }
 
-frmMenu::~frmMenu() { qApp->removeEventFilter(this); }
+frmMenu::~frmMenu() {
+    qApp->removeEventFilter(this);
+    // The child windows go first, while they can still sign off from this window.
+    delete centralWidget();
+    mdi_ = nullptr;
+}
 
 void frmMenu::MDIForm_Load() {
     kalvion::zachytChyby(app_.sluzby, "MDIForm_Load", modul, [&] {

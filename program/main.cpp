@@ -4,6 +4,7 @@
 #include "QtSluzby.h"
 #include "frmMenu.h"
 #include "frmJednotlivy.h"
+#include "frmPostupny.h"
 #include "frmSplash.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         hlavni->setAttribute(Qt::WA_DeleteOnClose);
         sluzby.setHlavniOkno(hlavni);
         hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [&] { otevriJednotlivy(app, *hlavni); });
+        hlavni->setOtvirac(frmMenu::Okno::Postupny, [&] { otevriPostupny(app, *hlavni); });
         hlavni->show();
     });
     splash->show();

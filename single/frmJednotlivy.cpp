@@ -3,6 +3,7 @@
 #include "DruhySazby.h"
 #include "Napovedy.h"
 #include "Numeric.h"
+#include "PoleVstupu.h"
 #include "Podokno.h"
 #include "QtCasovace.h"
 #include "QtRegional.h"
@@ -267,18 +268,8 @@ void frmJednotlivy::Form_Load() {
 void frmJednotlivy::cboDruhSazby_Change() {
     hlavni_.zobrazNapovedu("Vybraná sazba : " + cboDruhSazby_->currentText());
     const int index = druhIndex();
-    if (index == 4 || index == 5) {
-        // The ČNB kinds take their rate from the rate files, not from the user.
-        txtVyseSazby_->clear();
-        txtVyseSazby_->setEnabled(false);
-        QPalette pal = txtVyseSazby_->palette();
-        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-        txtVyseSazby_->setPalette(pal);
-        app_.mp.sngSazba = 0;
-    } else {
-        txtVyseSazby_->setEnabled(true);
-        txtVyseSazby_->setPalette(QPalette());
-    }
+    zablokujSazbu(txtVyseSazby_, index == 4 || index == 5);
+    if (index == 4 || index == 5) app_.mp.sngSazba = 0;
     vypocet_.VypocitejJednotlivy();
 }
 
@@ -398,10 +389,7 @@ bool frmJednotlivy::eventFilter(QObject* o, QEvent* e) {
         const char* procedura = o == txtDluznaCastka_ ? "txtDluznaCastka_KeyPress" : "txtVyseSazby_KeyPress";
         bool pohlceno = false;
         zachytChyby(app_.sluzby, procedura, modul, [&] {
-            auto* pole = static_cast<QLineEdit*>(o);
-            if (ke->text() == "." || ke->text() == ",") {
-                // Either decimal key types the user's decimal separator.
-                pole->insert(q(GetDecimalSep(app_.rs)));
+            if (desetinnaKlavesa(static_cast<QLineEdit*>(o), ke, app_.rs)) {
                 pohlceno = true;
             } else if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
                 if (o == txtDluznaCastka_) focusNextChild();

@@ -1,0 +1,31 @@
+// What the input fields of both calculation windows share: the rate input of the
+// ČNB kinds and the decimal key.
+#pragma once
+
+#include "Regional.h"
+#include "Rounding.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+// The ČNB kinds take their rate from the rate files: their rate input is emptied,
+// disabled and greyed as a button face; other kinds get it back as a normal box.
+inline void zablokujSazbu(QLineEdit* pole, bool zablokovat) {
+    if (zablokovat) {
+        pole->clear();
+        pole->setEnabled(false);
+        QPalette pal = pole->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+        pole->setPalette(pal);
+    } else {
+        pole->setEnabled(true);
+        pole->setPalette(QPalette());
+    }
+}
+
+// Either decimal key types the user's decimal separator. True when the key was taken.
+inline bool desetinnaKlavesa(QLineEdit* pole, const QKeyEvent* klavesa, const kalvion::RegionalSettings& rs) {
+    if (klavesa->text() != "." && klavesa->text() != ",") return false;
+    pole->insert(QString::fromStdString(kalvion::GetDecimalSep(rs)));
+    return true;
+}
