@@ -1,0 +1,449 @@
+#include "Prostredi.h"
+#include "TextForms.h"
+#include "frmJednotlivy.h"
+#include "frmMenu.h"
+#include "frmPostupny.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string nb = "\u00A0";
+const std::string hvezdy(52, '*');
+const std::string hlavicka = "Podklady pro výpočet úroku z prodlení\r\n" + hvezdy + "\r\n";
+std::string kc(const std::string& castka) { return castka + nb + "Kč"; }
+
+struct PostupnyTest : ::testing::Test {
+    void SetUp() override {
+        p->mp.varZaokrouhlit = "NE";
+        hlavni = std::make_unique<frmMenu>(p->app);
+        hlavni->setOtvirac(frmMenu::Okno::Postupny, [this] { otevriPostupny(p->app, *hlavni); });
+        hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [this] { otevriJednotlivy(p->app, *hlavni); });
+        hlavni->show();
+        QApplication::setActiveWindow(hlavni.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(hlavni.get()));
+        hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
+        okno = hlavni->findChild<frmPostupny*>("frmPostupny");
+        ASSERT_TRUE(okno);
+    }
+    template <class T = QWidget>
+    T* prvek(const QString& jmeno) {
+        auto* w = okno->findChild<T*>(jmeno);
+        EXPECT_TRUE(w) << jmeno.toStdString();
+        return w;
+    }
+    QLineEdit* data(int i) { return prvek<QLineEdit>(QString("txtData(%1)").arg(i)); }
+    QComboBox* druh() { return prvek<QComboBox>("cboDruhSazby"); }
+    QPushButton* tlacitko(const char* j) { return prvek<QPushButton>(j); }
+    void napis(QLineEdit* pole, const QString& text) {
+        pole->setFocus();
+        QTest::keyClicks(pole, text);
+    }
+    // The debt, fixed once: amount, due date, kind and rate.
+    void dluh(const QString& castka, QDate splatnost, int kind, const QString& sazba = {}) {
+        napis(data(0), castka);
+        prvek<QDateEdit>("dtpSplatnost")->setDate(splatnost);
+        druh()->setCurrentIndex(kind);
+        if (!sazba.isEmpty()) napis(data(2), sazba);
+    }
+    void platba(const QString& castka, QDate datum) {
+        data(1)->clear();
+        napis(data(1), castka);
+        prvek<QDateEdit>("dtpZaplaceni")->setDate(datum);
+        QTest::mouseClick(tlacitko("cmdPridat"), Qt::LeftButton);
+    }
+    void pockejNaRepo() {
+        auto* tmrRepo = okno->findChild<QTimer*>("tmrRepo");
+        QTRY_VERIFY_WITH_TIMEOUT(okno->repoEngine()->obdobiHotova() && !tmrRepo->isActive() &&
+                                     !okno->repoEngine()->casovac().isActive(),
+                                 3000);
+        QTest::qWait(20);
+    }
+    QStringList seznam(int i) {
+        QStringList v;
+        auto* l = prvek<QListWidget>(QString("List%1").arg(i));
+        for (int r = 0; r < l->count(); ++r) v << l->item(r)->text();
+        return v;
+    }
+    std::string report() { return okno->textReportu().toStdString(); }
+    std::vector<std::string> zpravy() {
+        std::vector<std::string> v;
+        for (auto& z : p->sluzby.zpravy) v.push_back(z.text);
+        return v;
+    }
+    std::vector<std::string> radkyTisku(std::size_t i = 0) {
+        std::vector<std::string> v;
+        for (const auto& r : p->sluzby.tisky.at(i).radky) v.push_back(r.text());
+        return v;
+    }
+
+    std::unique_ptr<Prostredi> p = std::make_unique<Prostredi>();
+    std::unique_ptr<frmMenu> hlavni;
+    frmPostupny* okno = nullptr;
+};
+
+std::string blok(const std::string& od, const std::string& doDne, const std::string& uhrada, const std::string& dny,
+                 const std::string& sazba, const std::string& urok) {
+    return "Úrok z prodlení ode dne:\t" + od + "\r\nÚrok z prodlení ke dni:\t" + doDne +
+           "\r\nČástečná úhrada ve výši:\t" + kc(uhrada) + "\r\nPočet dnů prodlení:\t\t" + dny +
+           "\r\nÚroková sazba:\t\t" + sazba + "\r\nÚrok z prodlení\t\t" + kc(urok) + "\r\n" + hvezdy + "\r\n";
+}
+
+std::string blokRepo(const std::string& od, const std::string& doDne, const std::string& uhrada,
+                     const std::string& dny, const std::string& sazba, const std::string& urok) {
+    return "Úrok z prodlení ode dne:\t" + od + "\r\nÚrok z prodlení ke dni :\t" + doDne +
+           "\r\nČástečná úhrada ve výši:\t" + kc(uhrada) + "\r\nPočet dnů prodlení     :\t" + dny +
+           "\r\nÚroková sazba          :\t" + sazba + "\r\nÚrok z prodlení        :\t" + kc(urok) + "\r\n\r\n";
+}
+
+const QDate splatnost(2005, 3, 1);
+
+} // namespace
+
+TEST_F(PostupnyTest, OpensWithItsDefaultsAndTheReportHeader) {
+    EXPECT_EQ(okno->windowTitle(), "Postupný výpočet");
+    EXPECT_EQ(prvek<QDateEdit>("dtpSplatnost")->date(), QDate(2026, 2, 28));
+    EXPECT_EQ(prvek<QDateEdit>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
+    EXPECT_EQ(druh()->currentText(), "% ročně");
+    EXPECT_EQ(report(), hlavicka);
+    EXPECT_EQ(prvek<QLabel>("lblPopisek(7)")->text(), "Druh sazby ");
+    EXPECT_EQ(prvek<QLabel>("lblPopisek(8)")->text(), "Výše sazby ");
+    EXPECT_EQ(prvek<QLabel>("lblPopisek(6)")->text(), "Zůstatek dluhu");
+    EXPECT_EQ(tlacitko("cmdPridat")->text(), "&Přidat do výpočtu");
+    EXPECT_EQ(data(2)->toolTip(), "Zadejte úrokovou sazbu");
+    EXPECT_FALSE(p->mp.blnJednotlivy);
+    EXPECT_TRUE(p->mp.blnOtevrenPostupny);
+    EXPECT_FALSE(p->mp.blnOtevrenJednotlivy);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+
+    QWidget* w = data(0);
+    QStringList poradi;
+    for (int i = 0; i < 12; ++i, w = w->nextInFocusChain()) {
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+            w = w->nextInFocusChain();
+        poradi << w->objectName();
+    }
+    EXPECT_EQ(poradi, QStringList({"txtData(0)", "dtpSplatnost", "cboDruhSazby", "txtData(2)", "txtData(1)",
+                                   "dtpZaplaceni", "cmdPridat", "cmdNovy", "cmdTiskVyp", "cmdTiskFa", "cmdHelp",
+                                   "cmdKonec"}));
+}
+
+TEST_F(PostupnyTest, TwoPaymentsUnderEachRoundingMode) {
+    struct Mode { const char* rezim; const char* prvni; const char* druhy; const char* celkem; };
+    const Mode modes[] = {{"NE", "39,45", "120,00", "159,45"},
+                          {"halere", "39,50", "120,00", "159,50"},
+                          {"koruny", "39,00", "120,00", "159,00"}};
+    for (const auto& m : modes) {
+        p->mp.varZaokrouhlit = m.rezim;
+        QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+        dluh("10000", splatnost, 1, "10");
+        platba("4000", splatnost.addDays(36));
+        EXPECT_FALSE(p->mp.blnVypocteno);
+        EXPECT_EQ(data(0)->text(), "6000");
+        EXPECT_FALSE(data(0)->isEnabled()) << "the debt is locked after the first payment";
+        EXPECT_FALSE(druh()->isEnabled());
+        platba("6000", splatnost.addDays(73));
+        EXPECT_TRUE(p->mp.blnVypocteno) << m.rezim;
+        EXPECT_EQ(data(0)->text(), "0");
+        EXPECT_FALSE(tlacitko("cmdPridat")->isEnabled());
+        EXPECT_TRUE(tlacitko("cmdTiskVyp")->hasFocus());
+        EXPECT_EQ(report(), hlavicka + blok("1.3.2005", "6.4.2005", "4" + nb + "000,00", "36", "10 % ročně", m.prvni) +
+                                blok("1.3.2005", "13.5.2005", "6" + nb + "000,00", "73", "10 % ročně", m.druhy) +
+                                "\r\nÚrok z prodlení celkem\t" + kc(m.celkem))
+            << m.rezim;
+        EXPECT_EQ(seznam(1), QStringList({"4000", "6000"}));
+        EXPECT_EQ(seznam(2), QStringList({"6.4.2005", "13.5.2005"}));
+        EXPECT_EQ(seznam(3), QStringList({"6000", "0"}));
+        EXPECT_EQ(okno->vypocet().List5, std::vector<std::string>{kc(m.celkem)});
+        EXPECT_EQ(kalvion::formatCurrency(p->mp.curUrokCelkem, p->rs), kc(m.celkem));
+        EXPECT_TRUE(p->sluzby.zpravy.empty());
+    }
+    EXPECT_EQ(okno->vypocet().List4, (std::vector<std::string>{"39", "120"}));
+}
+
+TEST_F(PostupnyTest, AFirstPaymentOfTheWholeDebtCompletesAtOnce) {
+    dluh("10000", splatnost, 1, "10");
+    platba("10000", splatnost.addDays(73));
+    EXPECT_TRUE(p->mp.blnVypocteno);
+    EXPECT_EQ(report(), hlavicka + blok("1.3.2005", "13.5.2005", "10" + nb + "000,00", "73", "10 % ročně", "200,00") +
+                            "\r\nÚrok z prodlení celkem\t" + kc("200,00"));
+    EXPECT_EQ(okno->vypocet().List5, std::vector<std::string>{"200"});
+    EXPECT_EQ(p->mp.curUrokCelkem.raw(), 2000000);
+}
+
+TEST_F(PostupnyTest, APaymentAboveTheBalanceIsRefusedAndASmallerOneAccepted) {
+    dluh("10000", splatnost, 1, "10");
+    platba("4000", splatnost.addDays(36));
+    const std::string predtim = report();
+    platba("6500", splatnost.addDays(50));
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Nesprávně zadaná hodnota částečné platby !"});
+    EXPECT_EQ(data(1)->text(), "");
+    EXPECT_TRUE(data(1)->hasFocus());
+    EXPECT_EQ(report(), predtim);
+    EXPECT_EQ(seznam(1), QStringList{"4000"});
+    EXPECT_FALSE(data(0)->isEnabled()) << "the debt stays locked";
+    platba("2500,5", splatnost.addDays(50));
+    EXPECT_EQ(seznam(1), QStringList({"4000", "2500,5"}));
+    EXPECT_EQ(seznam(3), QStringList({"6000", "3499,5"}));
+    EXPECT_EQ(data(0)->text(), "3499,5");
+    EXPECT_FALSE(p->mp.blnVypocteno);
+    // Not complete: the total is running, but nothing may be invoiced or printed.
+    EXPECT_EQ(okno->vypocet().List5.size(), 1u);
+    QTest::mouseClick(tlacitko("cmdTiskFa"), Qt::LeftButton);
+    QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
+    EXPECT_EQ(zpravy().back(), "Výpočet ještě není dokončen, nelze tisknout");
+    EXPECT_EQ(zpravy().size(), 3u);
+}
+
+TEST_F(PostupnyTest, EachRefusalWithItsFocus) {
+    struct Pripad { const char* castka; const char* uhrada; const char* sazba; QDate datum; const char* zprava; const char* fokus; };
+    const Pripad pripady[] = {
+        {"", "100", "10", QDate(2005, 4, 1), "Nezadali jste částku dluhu!", "txtData(0)"},
+        {"1000", "", "10", QDate(2005, 4, 1), "Nezadali jste částečnou úhradu!", "txtData(1)"},
+        {"1000", "100", "", QDate(2005, 4, 1), "Nezadali jste sazbu pro výpočet", "txtData(2)"},
+        {"1000", "100", "10", QDate(2005, 3, 1), "Datum zaplacení je chybně zadáno", nullptr},
+    };
+    for (const auto& c : pripady) {
+        QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+        p->sluzby.zpravy.clear();
+        dluh(c.castka, splatnost, 1, c.sazba);
+        platba(c.uhrada, c.datum);
+        EXPECT_EQ(zpravy(), std::vector<std::string>{c.zprava});
+        if (c.fokus) {
+            EXPECT_TRUE(prvek(c.fokus)->hasFocus()) << c.fokus;
+        }
+        EXPECT_TRUE(data(0)->isEnabled()) << "a refusal before the lock leaves the debt open";
+        EXPECT_TRUE(seznam(1).isEmpty());
+    }
+    // A ČNB kind needs no rate.
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    p->sluzby.zpravy.clear();
+    dluh("1000", QDate(2005, 3, 15), 4);
+    platba("1000", QDate(2005, 4, 14));
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+    EXPECT_EQ(data(2)->text(), "2,5");
+    EXPECT_TRUE(p->mp.blnVypocteno);
+    EXPECT_NE(report().find("Úroková sazba:\t\t2,5 %\r\n"), std::string::npos);
+}
+
+TEST_F(PostupnyTest, AddingAfterCompletionAndANewCalculation) {
+    dluh("10000", splatnost, 1, "10");
+    platba("10000", splatnost.addDays(73));
+    tlacitko("cmdPridat")->setEnabled(true); // the button is disabled; the handler itself refuses too
+    QTest::mouseClick(tlacitko("cmdPridat"), Qt::LeftButton);
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet již byl dokončen, chcete - li počítat další,\r\n"
+                                                 "stiskněte tlačítko nový výpočet"});
+    EXPECT_EQ(seznam(1).size(), 1);
+
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    EXPECT_TRUE(seznam(1).isEmpty());
+    EXPECT_TRUE(seznam(3).isEmpty());
+    EXPECT_EQ(report(), hlavicka);
+    EXPECT_TRUE(tlacitko("cmdPridat")->isEnabled());
+    EXPECT_TRUE(data(0)->isEnabled());
+    EXPECT_TRUE(data(2)->isEnabled());
+    EXPECT_TRUE(druh()->isEnabled());
+    EXPECT_EQ(data(0)->text(), "");
+    EXPECT_EQ(druh()->currentText(), "% ročně");
+    EXPECT_EQ(prvek<QDateEdit>("dtpSplatnost")->date(), splatnost);
+    EXPECT_EQ(prvek<QDateEdit>("dtpZaplaceni")->date(), splatnost.addDays(73));
+    EXPECT_FALSE(p->mp.blnVypocteno);
+}
+
+TEST_F(PostupnyTest, RepoPaymentsOverThreeHalfYearsAndBothRepoTotalForms) {
+    dluh("20000", QDate(2005, 5, 10), 5);
+    EXPECT_FALSE(data(2)->isEnabled());
+    platba("12345", QDate(2006, 1, 15));
+    EXPECT_TRUE(seznam(1).isEmpty()) << "recorded by the deferred step";
+    pockejNaRepo();
+    EXPECT_EQ(seznam(1), QStringList{"12345"});
+    platba("7655", QDate(2006, 2, 20));
+    pockejNaRepo();
+    EXPECT_TRUE(p->mp.blnVypocteno);
+    EXPECT_EQ(okno->vypocet().List4.size(), 6u);
+    EXPECT_EQ(report(), hlavicka + blokRepo("10.5.2005", "30.6.2005", "12" + nb + "345,00", "51", "9,5", "163,87") +
+                            blokRepo("1.7.2005", "31.12.2005", "12" + nb + "345,00", "184", "8,75", "544,53") +
+                            blokRepo("1.1.2006", "15.1.2006", "12" + nb + "345,00", "15", "9", "45,66") +
+                            blokRepo("10.5.2005", "30.6.2005", "7" + nb + "655,00", "51", "9,5", "101,61") +
+                            blokRepo("1.7.2005", "31.12.2005", "7" + nb + "655,00", "184", "8,75", "337,66") +
+                            blokRepo("1.1.2006", "20.2.2006", "7" + nb + "655,00", "51", "9", "96,26") + "\r\n" +
+                            hvezdy + "\r\nÚrok z prodlení celkem\t" + kc("1" + nb + "289,60"));
+    EXPECT_EQ(p->mp.curUrokCelkem.raw(), 12895951);
+
+    // One payment within one half-year: one interest item and the second total form.
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    napis(data(0), "5000");
+    platba("5000", QDate(2005, 6, 20));
+    pockejNaRepo();
+    EXPECT_EQ(report(), hlavicka + blokRepo("10.5.2005", "20.6.2005", "5" + nb + "000,00", "41", "9,5", "53,36") +
+                            "\r\nÚrok z prodlení celkem  :\t" + kc("53,36"));
+    EXPECT_EQ(okno->vypocet().List5, std::vector<std::string>{"53,3562"});
+}
+
+TEST_F(PostupnyTest, TypedKindsFixedSumsAndUnknownTexts) {
+    dluh("1000", splatnost, 0, "12,5");
+    druh()->lineEdit()->selectAll();
+    QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("částka Kč denně"));
+    QApplication::sendEvent(druh()->lineEdit(), &stisk);
+    ASSERT_EQ(druh()->currentText(), "částka Kč denně");
+    platba("1000", splatnost.addDays(10));
+    EXPECT_TRUE(p->mp.blnVypocteno);
+    EXPECT_DOUBLE_EQ(p->mp.dblPenale, 125) << "12,5 Kč a day for 10 days, whatever was paid";
+    EXPECT_NE(report().find("Úroková sazba:\t\t12,5 částka Kč denně\r\n"), std::string::npos);
+
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    druh()->lineEdit()->selectAll();
+    QKeyEvent jiny(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("% týdně"));
+    QApplication::sendEvent(druh()->lineEdit(), &jiny);
+    napis(data(0), "1000");
+    napis(data(2), "5");
+    platba("1000", splatnost.addDays(10));
+    EXPECT_EQ(zpravy(), std::vector<std::string>{textNeznamyDruhPostupny});
+    EXPECT_TRUE(seznam(1).isEmpty());
+    EXPECT_FALSE(p->mp.blnVypocteno);
+}
+
+TEST_F(PostupnyTest, NoDiscountRateForTheDueDateRefusesThePayment) {
+    dluh("1000", QDate(1996, 5, 1), 4);
+    platba("1000", QDate(1996, 6, 1));
+    EXPECT_EQ(zpravy(), std::vector<std::string>{textBezDiskontniSazbyPostupny});
+    EXPECT_TRUE(seznam(1).isEmpty());
+}
+
+TEST_F(PostupnyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
+    dluh("1000", QDate(2005, 4, 27), 5);
+    platba("1000", QDate(2005, 5, 27));
+    EXPECT_EQ(zpravy().front(), "Měním na DISKONTNÍ sazbu");
+    EXPECT_EQ(p->sluzby.zpravy.front().ikona, kalvion::Ikona::Informace);
+    EXPECT_EQ(druh()->currentIndex(), 4);
+    EXPECT_TRUE(p->mp.blnVypocteno);
+
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    p->sluzby.zpravy.clear();
+    dluh("1000", QDate(2005, 4, 28), 4);
+    platba("1000", QDate(2005, 5, 28));
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Měním na REPO sazbu"});
+    EXPECT_EQ(druh()->currentIndex(), 5);
+    pockejNaRepo();
+    EXPECT_TRUE(p->mp.blnVypocteno);
+}
+
+TEST_F(PostupnyTest, DecimalKeyRateInputOfTheCnbKindsHelpAndHints) {
+    data(2)->setFocus();
+    QTest::keyClicks(data(2), "12.5");
+    EXPECT_EQ(data(2)->text(), "12,5");
+    druh()->setCurrentIndex(5);
+    EXPECT_EQ(data(2)->text(), "");
+    EXPECT_FALSE(data(2)->isEnabled());
+    druh()->setCurrentIndex(0);
+    EXPECT_TRUE(data(2)->isEnabled());
+    EXPECT_EQ(data(2)->text(), "");
+    QTest::mouseClick(tlacitko("cmdHelp"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.napovedy.size(), 1u);
+    EXPECT_EQ(p->sluzby.napovedy[0].second, 80);
+    data(1)->setFocus();
+    EXPECT_EQ(hlavni->textMsg(), "Zadejte výši částečné platby");
+    tlacitko("cmdPridat")->setFocus();
+    EXPECT_EQ(hlavni->textMsg(), "Provede výpočet pro částečnou úhradu a vybranou sazbu");
+}
+
+TEST_F(PostupnyTest, PrintsThePaymentsWithTheBoldTotal) {
+    dluh("10000", splatnost, 1, "10");
+    platba("4000", splatnost.addDays(36));
+    platba("6000", splatnost.addDays(73));
+    p->sluzby.odpovedDialogu = 2;
+    QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto& d = p->sluzby.tisky[0];
+    EXPECT_EQ(d.kopie, 2);
+    EXPECT_EQ(d.pismo, "Courier New CE");
+    auto radek = [](const std::string& popis, const std::string& hodnota) {
+        std::string r = "    " + popis;
+        int delka = 0;
+        for (unsigned char c : r)
+            if ((c & 0xC0) != 0x80) ++delka;
+        return r + std::string(64 - delka, ' ') + hodnota;
+    };
+    std::vector<std::string> cekane = {"", "", "", "    Podklady pro výpočet úroku z prodlení", ""};
+    const std::vector<std::vector<std::string>> platby = {{"6.4.2005", " 36 ", "4000", "39,45"},
+                                                          {"13.5.2005", " 73 ", "6000", "120,00"}};
+    for (const auto& x : platby) {
+        cekane.push_back("    " + std::string(73, '*'));
+        cekane.push_back("");
+        cekane.push_back(radek("Úrok z prodlení ode dne:", "1.3.2005"));
+        cekane.push_back(radek("Úrok z prodlení ke dni:", x[0]));
+        cekane.push_back(radek("Počet dnů prodlení:", x[1]));
+        cekane.push_back(radek("Částečná výše úhrady:", x[2]));
+        cekane.push_back(radek("Úroková sazba:", "10 % ročně"));
+        cekane.push_back(radek("Úrok z prodlení:", kc(x[3])));
+        cekane.push_back("");
+    }
+    cekane.push_back("");
+    cekane.push_back(radek("Úrok z prodlení celkem :", kc("159,45")));
+    std::vector<std::string> skutecne;
+    for (const auto& r : d.radky) skutecne.push_back(r.text());
+    EXPECT_EQ(skutecne, cekane);
+    const auto& celkem = d.radky.back();
+    ASSERT_EQ(celkem.behy.size(), 2u);
+    EXPECT_TRUE(celkem.behy[0].tucne && celkem.behy[1].tucne);
+    for (std::size_t i = 0; i + 1 < d.radky.size(); ++i)
+        for (const auto& b : d.radky[i].behy) EXPECT_FALSE(b.tucne) << i;
+
+    // Cancelling prints nothing and says nothing.
+    p->sluzby.odpovedDialogu.reset();
+    QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
+    EXPECT_EQ(p->sluzby.tisky.size(), 1u);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+}
+
+TEST_F(PostupnyTest, TheRepoKindPrintsItsReportFromTheMainWindow) {
+    dluh("5000", QDate(2005, 5, 10), 5);
+    platba("5000", QDate(2005, 6, 20));
+    pockejNaRepo();
+    QTest::keyClick(data(1), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(p->sluzby.tisky.size(), 1u);
+    const auto r = radkyTisku();
+    ASSERT_GE(r.size(), 12u);
+    EXPECT_EQ(r[0], "");
+    EXPECT_EQ(r[1], "Podklady pro výpočet úroku z prodlení");
+    EXPECT_EQ(r[2], hvezdy);
+    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        10.5.2005") << "TABs to the next eighth column";
+    EXPECT_EQ(r[8], "Úrok z prodlení        :        " + kc("53,36"));
+    EXPECT_EQ(r[9], "");
+    EXPECT_EQ(r[10], "");
+    EXPECT_EQ(r[11], "Úrok z prodlení celkem  :       " + kc("53,36"));
+
+    // Copy puts the report on the clipboard.
+    hlavni->findChild<QAction*>("mnuKopirovat")->trigger();
+    EXPECT_EQ(p->sluzby.schranka.toStdString(), report());
+}
+
+TEST_F(PostupnyTest, TheTwoCalculationWindowsCloseEachOther) {
+    hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
+    EXPECT_EQ(hlavni->oblast()->subWindowList().size(), 1) << "a second command does nothing";
+    QPointer<frmPostupny> postupny = okno;
+    hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
+    QTRY_VERIFY(!postupny);
+    EXPECT_TRUE(p->mp.blnJednotlivy);
+    EXPECT_TRUE(p->mp.blnOtevrenJednotlivy);
+    EXPECT_FALSE(p->mp.blnOtevrenPostupny);
+    QPointer<frmJednotlivy> jednotlivy = hlavni->findChild<frmJednotlivy*>("frmJednotlivy");
+    ASSERT_TRUE(jednotlivy);
+    hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
+    QTRY_VERIFY(!jednotlivy);
+    EXPECT_FALSE(p->mp.blnJednotlivy);
+    EXPECT_TRUE(hlavni->findChild<frmPostupny*>("frmPostupny"));
+}
