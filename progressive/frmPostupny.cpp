@@ -126,7 +126,7 @@ void frmPostupny::postav() {
         List_[i] = new QListWidget(fraUdaje);
         List_[i]->setObjectName(QString("List%1").arg(i + 1));
         List_[i]->setMinimumHeight(200);
-        List_[i]->setMinimumWidth(110);
+        List_[i]->setMinimumWidth(100);
         g2->addWidget(List_[i], 4, i);
     }
     // The three lists are one table: they scroll and select together.
@@ -139,13 +139,17 @@ void frmPostupny::postav() {
         }
     }
     vlevo->addWidget(fraUdaje, 1);
-    hl->addLayout(vlevo);
+    auto* levySloupec = new QWidget(fraPostupny);
+    levySloupec->setLayout(vlevo);
+    vlevo->setContentsMargins(0, 0, 0, 0);
+    levySloupec->setMaximumWidth(440);
+    hl->addWidget(levySloupec);
 
     txtPostup_ = new QPlainTextEdit(fraPostupny);
     txtPostup_->setObjectName("txtPostup");
     txtPostup_->setReadOnly(true);
     txtPostup_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtPostup_->setMinimumWidth(430);
+    txtPostup_->setMinimumWidth(400);
     QTextOption volba = txtPostup_->document()->defaultTextOption();
     volba.setTabStopDistance(QFontMetricsF(txtPostup_->font()).horizontalAdvance(QLatin1Char('0')) * 8);
     txtPostup_->document()->setDefaultTextOption(volba);

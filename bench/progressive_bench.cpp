@@ -1,0 +1,59 @@
+// A progressive calculation of a thousand partial payments stays responsive: the
+// 1000th payment, added through the real window, is timed alone.
+#include "Prostredi.h"
+#include "frmMenu.h"
+#include "frmPostupny.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+void TisicataPlatba(benchmark::State& state) {
+    for (auto _ : state) {
+        Prostredi p;
+        p.mp.varZaokrouhlit = "halere";
+        frmMenu hlavni(p.app);
+        hlavni.setOtvirac(frmMenu::Okno::Postupny, [&] { otevriPostupny(p.app, hlavni); });
+        hlavni.findChild<QAction*>("mnuPostupnyVypocet")->trigger();
+        auto* okno = hlavni.findChild<frmPostupny*>("frmPostupny");
+        okno->findChild<QLineEdit*>("txtData(0)")->setText("1000000");
+        okno->findChild<QDateEdit*>("dtpSplatnost")->setDate(QDate(2024, 1, 10));
+        okno->findChild<QLineEdit*>("txtData(2)")->setText("12,5");
+        auto* uhrada = okno->findChild<QLineEdit*>("txtData(1)");
+        auto* datum = okno->findChild<QDateEdit*>("dtpZaplaceni");
+        auto* pridat = okno->findChild<QPushButton*>("cmdPridat");
+        auto pridej = [&](int i) {
+            uhrada->setText("1000");
+            datum->setDate(QDate(2024, 1, 11).addDays(i % 700));
+            pridat->click();
+        };
+        for (int i = 0; i < 999; ++i) pridej(i);
+        QApplication::processEvents();
+        const auto start = std::chrono::steady_clock::now();
+        pridej(999);
+        QApplication::processEvents();
+        const auto konec = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(konec - start).count());
+        if (!p.mp.blnVypocteno || okno->vypocet().List1.size() != 1000) state.SkipWithError("not complete");
+    }
+}
+BENCHMARK(TisicataPlatba)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
