@@ -4,6 +4,7 @@
 #include "QtSluzby.h"
 #include "frmMenu.h"
 #include "frmJednotlivy.h"
+#include "frmNastaveni.h"
 #include "frmPostupny.h"
 #include "frmSplash.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         sluzby.setHlavniOkno(hlavni);
         hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [&] { otevriJednotlivy(app, *hlavni); });
         hlavni->setOtvirac(frmMenu::Okno::Postupny, [&] { otevriPostupny(app, *hlavni); });
+        hlavni->setOtvirac(frmMenu::Okno::Nastaveni, [&] { otevriNastaveni(app, *hlavni); });
         hlavni->show();
     });
     splash->show();

@@ -1,0 +1,364 @@
+#include "frmNastaveni.h"
+
+#include "Adresy.h"
+#include "Napovedy.h"
+#include "Nastaveni.h"
+#include "Numeric.h"
+#include "Podokno.h"
+#include "RateFiles.h"
+#include "Rounding.h"
+#include "Sluzby.h"
+#include "TextForms.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace kalvion;
+
+namespace {
+const char* const modul = "frmNastaveni";
+const char* const rezimy[3] = {"NE", "halere", "koruny"};
+const char* const popisyZaok[3] = {"Nezaokrouhlovat", "Na 10 hal nahoru", "Na korunu nahoru"};
+const char* const stranky[4] = {"Nastavení faktury", "Nastavení firmy", "Diskont ČNB", "Repo ČNB"};
+
+struct PoleFirmy {
+    const char* popis;
+    const char* klic;
+    int max;
+};
+const PoleFirmy polaFirmy[8] = {{"Název", "Nazev", 32},     {"Ulice", "Ulice", 32},
+                                {"PSČ", "PSC", 6},          {"Obec", "Obec", 32},
+                                {"IČO", "ICO", 10},         {"DIČ", "DIC", 16},
+                                {"Bank. spoj.", "Banka", 75}, {"Obch. rejstřík", "Rejstrik", 75}};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+frmNastaveni::frmNastaveni(Aplikace& app, HlavniOkno& hlavni)
+    : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni) {
+    setObjectName("frmNastaveni");
+    hide();
+    postav();
+}
+
+void frmNastaveni::postav() {
+    setWindowTitle("Nastavení programu Kalvion");
+    auto* lay = new QVBoxLayout(this);
+    auto* fraTop = new QGroupBox(this);
+    fraTop->setObjectName("fraTop");
+    auto* horni = new QHBoxLayout(fraTop);
+    skupinaStranek_ = new QButtonGroup(this);
+    skupinaStranek_->setExclusive(true);
+    for (int i = 0; i < 4; ++i) {
+        optFramy_[i] = new QPushButton(stranky[i], fraTop);
+        optFramy_[i]->setObjectName(QString("optFramy(%1)").arg(i));
+        optFramy_[i]->setCheckable(true);
+        skupinaStranek_->addButton(optFramy_[i], i);
+        horni->addWidget(optFramy_[i]);
+    }
+    lay->addWidget(fraTop);
+
+    auto* stoh = new QStackedLayout;
+    auto stranka = [&](int i, const char* jmeno, const char* titulek) {
+        auto* g = new QGroupBox(titulek, this);
+        g->setObjectName(jmeno);
+        stranky_[i] = g;
+        stoh->addWidget(g);
+        return g;
+    };
+
+    // Page 0: the invoice texts and the rounding.
+    auto* fraFaktura = stranka(0, "fraFaktura", "Penalizační faktura");
+    auto* f0 = new QVBoxLayout(fraFaktura);
+    auto* Frame3 = new QGroupBox("Zaokrouhlení částky penále", fraFaktura);
+    Frame3->setObjectName("Frame3");
+    auto* f3 = new QHBoxLayout(Frame3);
+    auto* skupinaZaok = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        optZaok_[i] = new QRadioButton(popisyZaok[i], Frame3);
+        optZaok_[i]->setObjectName(QString("optZaok(%1)").arg(i));
+        skupinaZaok->addButton(optZaok_[i], i);
+        f3->addWidget(optZaok_[i]);
+    }
+    f0->addWidget(Frame3);
+    auto* Frame4 = new QGroupBox("Zde zadejte text penalizační faktury", fraFaktura);
+    Frame4->setObjectName("Frame4");
+    auto* f4 = new QVBoxLayout(Frame4);
+    Text1_ = new QLineEdit(Frame4);
+    Text1_->setObjectName("Text1");
+    Text1_->setMaxLength(65);
+    f4->addWidget(Text1_);
+    f0->addWidget(Frame4);
+    auto* Frame5 = new QGroupBox("Zde zadejte dovětek faktury", fraFaktura);
+    Frame5->setObjectName("Frame5");
+    auto* f5 = new QGridLayout(Frame5);
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(QString::number(i + 1), Frame5);
+        l->setObjectName(QString("Label3(%1)").arg(i));
+        Text2_[i] = new QLineEdit(Frame5);
+        Text2_[i]->setObjectName(QString("Text2(%1)").arg(i));
+        Text2_[i]->setMaxLength(75);
+        f5->addWidget(l, i, 0);
+        f5->addWidget(Text2_[i], i, 1);
+    }
+    f0->addWidget(Frame5);
+    f0->addStretch(1);
+
+    // Page 1: the company data.
+    auto* fraFirma = stranka(1, "fraFirma", "Nastavení vaší firmy - údaje pro tisk penalizační faktury");
+    auto* f1 = new QGridLayout(fraFirma);
+    for (int i = 0; i < 8; ++i) {
+        auto* l = new QLabel(polaFirmy[i].popis, fraFirma);
+        l->setObjectName(QString("lblPopis(%1)").arg(i));
+        txtfields_[i] = new QLineEdit(fraFirma);
+        txtfields_[i]->setObjectName(QString("txtfields(%1)").arg(i));
+        txtfields_[i]->setMaxLength(polaFirmy[i].max);
+        f1->addWidget(l, i, 0);
+        f1->addWidget(txtfields_[i], i, 1);
+    }
+    f1->setRowStretch(8, 1);
+
+    // Page 2: the discount-rate history as four columns of one table.
+    auto* fraCnb = stranka(2, "fraCnb", "Diskontní sazby ČNB");
+    auto* f2 = new QVBoxLayout(fraCnb);
+    auto* fraSazbyCnb = new QGroupBox("Diskontní sazby ČNB a úroky z prodlení", fraCnb);
+    fraSazbyCnb->setObjectName("fraSazbyCnb");
+    auto* g2 = new QGridLayout(fraSazbyCnb);
+    const char* sloupce[4] = {"Od", "Do", "Diskont", "Úrok z prodlení % p.a."};
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(sloupce[i], fraSazbyCnb);
+        l->setObjectName(QString("lblPopis(%1)").arg(8 + i));
+        lstCnb_[i] = new QListWidget(fraSazbyCnb);
+        lstCnb_[i]->setObjectName(QString("lstCnb(%1)").arg(i));
+        lstCnb_[i]->setMinimumHeight(240);
+        g2->addWidget(l, 0, i);
+        g2->addWidget(lstCnb_[i], 1, i);
+    }
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            if (i == j) continue;
+            connect(lstCnb_[i], &QListWidget::currentRowChanged, lstCnb_[j], [this, j](int r) {
+                zachytChyby(app_.sluzby, "lstCnb_Click", modul, [&] { lstCnb_[j]->setCurrentRow(r); });
+            });
+            connect(lstCnb_[i]->verticalScrollBar(), &QScrollBar::valueChanged, lstCnb_[j]->verticalScrollBar(),
+                    &QScrollBar::setValue);
+        }
+    }
+    f2->addWidget(fraSazbyCnb);
+    cmdPridat_ = new QPushButton("&Aktualizovat", fraCnb);
+    cmdPridat_->setObjectName("cmdPridat");
+    f2->addWidget(cmdPridat_, 0, Qt::AlignRight);
+
+    // Page 3: the repo-rate history.
+    auto* fraRepo = stranka(3, "fraRepo", "Repo sazby ČNB");
+    auto* f3r = new QVBoxLayout(fraRepo);
+    auto* fraRepoCNB = new QGroupBox("Repo sazby ČNB a úroky z prodlení po pololetích", fraRepo);
+    fraRepoCNB->setObjectName("fraRepoCNB");
+    auto* g3 = new QGridLayout(fraRepoCNB);
+    const char* sloupceRepo[3] = {"Od", "Repo sazba", "Úrok z prodlení % p.a."};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(sloupceRepo[i], fraRepoCNB);
+        l->setObjectName(QString("lblPopis(%1)").arg(12 + i));
+        g3->addWidget(l, 0, i);
+    }
+    lstRepo_ = new QListWidget(fraRepoCNB);
+    lstRepo_->setObjectName("lstRepo");
+    lstRepo_->setMinimumHeight(240);
+    g3->addWidget(lstRepo_, 1, 0, 1, 3);
+    f3r->addWidget(fraRepoCNB);
+    cmdRepoAkt_ = new QPushButton("&Aktualizovat", fraRepo);
+    cmdRepoAkt_->setObjectName("cmdRepoAkt");
+    f3r->addWidget(cmdRepoAkt_, 0, Qt::AlignRight);
+    lay->addLayout(stoh);
+
+    auto* tlacitka = new QHBoxLayout;
+    cmdNapoveda_ = new QPushButton("&Nápověda", this);
+    cmdNapoveda_->setObjectName("cmdNapoveda");
+    cmdPouzit_ = new QPushButton("&Použít", this);
+    cmdPouzit_->setObjectName("cmdPouzit");
+    cmdKonec_ = new QPushButton("&Konec", this);
+    cmdKonec_->setObjectName("cmdKonec");
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(cmdNapoveda_);
+    tlacitka->addWidget(cmdPouzit_);
+    tlacitka->addWidget(cmdKonec_);
+    lay->addLayout(tlacitka);
+    prvniPrvek_[0] = Text1_;
+    prvniPrvek_[1] = txtfields_[0];
+    prvniPrvek_[2] = cmdPridat_;
+    prvniPrvek_[3] = cmdRepoAkt_;
+
+    auto trap = [this](const char* procedura, auto telo) {
+        return [this, procedura, telo] { zachytChyby(app_.sluzby, procedura, modul, telo); };
+    };
+    connect(skupinaStranek_, &QButtonGroup::idClicked, this, trap("optFramy_Click", [this] { optFramy_Click(); }));
+    for (int i = 0; i < 3; ++i)
+        connect(optZaok_[i], &QRadioButton::toggled, this, [this](bool zapnuto) {
+            if (zapnuto) zachytChyby(app_.sluzby, "optZaok_Click", modul, [&] { optZaok_Click(); });
+        });
+    connect(cmdPouzit_, &QPushButton::clicked, this, trap("cmdPouzit_Click", [this] { cmdPouzit_Click(); }));
+    connect(cmdKonec_, &QPushButton::clicked, this, trap("cmdKonec_Click", [this] { zavriPodokno(this); }));
+    connect(cmdNapoveda_, &QPushButton::clicked, this, trap("cmdNapoveda_Click", [this] {
+                app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), 90);
+            }));
+    connect(cmdPridat_, &QPushButton::clicked, this, trap("cmdPridat_Click", [this] {
+                app_.sluzby.zprava("Soubor s diskontní sazbou již není nutno aktualizovat.", Ikona::Informace);
+            }));
+    connect(cmdRepoAkt_, &QPushButton::clicked, this, [this] {
+        try {
+            app_.sluzby.otevriAdresu(adresy::podpora);
+        } catch (...) {
+        }
+    });
+    Text1_->installEventFilter(this);
+    for (QLineEdit* e : Text2_) e->installEventFilter(this);
+    for (QLineEdit* e : txtfields_) e->installEventFilter(this);
+
+    auto* napovedy = new Napovedy(hlavni_, this);
+    napovedy->priFokusuIMysi(cmdKonec_, "Zavře okno");
+    napovedy->priFokusuIMysi(cmdNapoveda_, "Vyvolá nápovědu s tématem");
+    napovedy->priFokusuIMysi(cmdPouzit_, "Zapíše provedené změny a uloží je");
+    napovedy->priFokusuIMysi(cmdPridat_, "Aktualizuje diskontní sazby ČNB přes internet !");
+    for (QWidget* w : std::initializer_list<QWidget*>{this, fraTop, fraFaktura, fraFirma, fraCnb}) napovedy->pozadi(w);
+    for (int i = 0; i < 4; ++i) napovedy->priMysi(optFramy_[i], stranky[i]);
+    for (int i = 0; i < 3; ++i)
+        napovedy->priMysi(optZaok_[i], Frame3->title() + " " + optZaok_[i]->text());
+    napovedy->priFokusuIMysi(Text1_, "Zde zadejte text penalizační faktury");
+    for (QLineEdit* e : Text2_) napovedy->priFokusuIMysi(e, "Zde zadejte dovětek faktury");
+    for (int i = 0; i < 8; ++i) napovedy->priMysi(txtfields_[i], QString(polaFirmy[i].popis) + " vaší firmy");
+
+    optFramy_[0]->setChecked(true);
+    stoh->setCurrentIndex(0);
+    connect(skupinaStranek_, &QButtonGroup::idToggled, stoh, [stoh](int id, bool zapnuto) {
+        if (zapnuto) stoh->setCurrentIndex(id);
+    });
+}
+
+void frmNastaveni::Form_Load() {
+    zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
+        auto& u = app_.nastaveni;
+        app_.mp.blnZmenaNastaveni = false;
+        for (int i = 0; i < 8; ++i) txtfields_[i]->setText(u.cti(polaFirmy[i].klic));
+        Text1_->setText(u.cti("TextRadku", QString::fromUtf8(nastaveni::vychoziTextRadku)));
+        for (int i = 0; i < 3; ++i) Text2_[i]->setText(u.cti(QString("Dovetek%1").arg(i)));
+        // A calculation started after this opening uses the stored rounding mode.
+        app_.mp.varZaokrouhlit = u.cti("Zaokrouhlit").toStdString();
+        for (int i = 0; i < 3; ++i)
+            if (app_.mp.varZaokrouhlit == rezimy[i]) optZaok_[i]->setChecked(true);
+        nactiCnb();
+        nactiRepo();
+    });
+}
+
+void frmNastaveni::nactiCnb() {
+    // Shown as the file has them: each field's characters without conversion.
+    const auto radky = radkySazeb(nactiSoubor((app_.slozkaProgramu + "/cnb.dat").toStdString()));
+    const std::pair<std::size_t, std::size_t> pole[4] = {{0, 19}, {19, 19}, {39, 19}, {59, 19}};
+    for (const auto& r : radky)
+        for (int i = 0; i < 4; ++i)
+            lstCnb_[i]->addItem(q(pole[i].first < r.size() ? r.substr(pole[i].first, pole[i].second) : std::string()));
+    if (!radky.empty()) lstCnb_[0]->setCurrentRow(static_cast<int>(radky.size()) - 1);
+}
+
+void frmNastaveni::nactiRepo() {
+    const auto radky = radkySazeb(nactiSoubor((app_.slozkaProgramu + "/repo.dat").toStdString()));
+    const bool tecka = GetDecimalSep(app_.rs) == ".";
+    for (std::string r : radky) {
+        auto cast = [&](std::size_t od, std::size_t n) { return od < r.size() ? r.substr(od, n) : std::string(); };
+        const long d = naCeleCislo(cast(0, 2), app_.rs), m = naCeleCislo(cast(2, 2), app_.rs),
+                   y = naCeleCislo(cast(4, 4), app_.rs);
+        const auto datum = makeDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
+        if (!datum) throw RuntimeError::of(chyba::NeshodaTypu);
+        if (tecka)
+            for (char& c : r)
+                if (c == ',') c = '.';
+        const std::string sazba = cast(8, std::string::npos);
+        lstRepo_->addItem(q(textDatum(*datum, app_.rs) + "\t\t" + sazba + "\t\t" +
+                            textDouble(naDouble(sazba, app_.rs) + 7, app_.rs)));
+    }
+    if (!radky.empty()) lstRepo_->setCurrentRow(static_cast<int>(radky.size()) - 1);
+}
+
+void frmNastaveni::optFramy_Click() {
+    for (int i = 0; i < 4; ++i) {
+        if (!optFramy_[i]->isChecked()) continue;
+        for (int j = 0; j < 4; ++j) stranky_[j]->setVisible(j == i);
+        prvniPrvek_[i]->setFocus();
+    }
+}
+
+void frmNastaveni::optZaok_Click() {
+    app_.mp.blnZmenaNastaveni = true;
+    for (int i = 0; i < 3; ++i)
+        if (optZaok_[i]->isChecked()) app_.nastaveni.zapis("Zaokrouhlit", rezimy[i]);
+}
+
+void frmNastaveni::cmdPouzit_Click() {
+    if (!app_.mp.blnZmenaNastaveni) return;
+    auto& u = app_.nastaveni;
+    for (int i = 0; i < 8; ++i) u.zapis(polaFirmy[i].klic, txtfields_[i]->text());
+    u.zapis("TextRadku", Text1_->text());
+    for (int i = 0; i < 3; ++i) u.zapis(QString("Dovetek%1").arg(i), Text2_[i]->text());
+    app_.sluzby.zprava("Změna v nastavení programu se projeví\r\naž při příštím startu programu", Ikona::Informace);
+}
+
+bool frmNastaveni::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        // Only what is typed counts as a change; a paste with the mouse alone does not.
+        const char* procedura = o == Text1_ ? "Text1_KeyPress"
+                                : std::find(std::begin(Text2_), std::end(Text2_), o) != std::end(Text2_)
+                                    ? "Text2_KeyPress"
+                                    : "txtFields_KeyPress";
+        bool pohlceno = false;
+        zachytChyby(app_.sluzby, procedura, modul, [&] {
+            app_.mp.blnZmenaNastaveni = true;
+            if (o != Text1_ && (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)) {
+                focusNextChild();
+                pohlceno = true;
+            }
+        });
+        return pohlceno;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmNastaveni::closeEvent(QCloseEvent* e) {
+    setObjectName("frmNastaveniZavreny"); // on its way out: the next command opens a new window
+    e->accept();
+}
+
+void otevriNastaveni(Aplikace& app, HlavniOkno& hlavni) {
+    if (auto* otevrene = hlavni.oblast()->findChild<frmNastaveni*>("frmNastaveni")) {
+        hlavni.zobrazPodokno(otevrene);
+        return;
+    }
+    auto* okno = new frmNastaveni(app, hlavni);
+    hlavni.zobrazPodokno(okno);
+    // A window of a designed size: no maximise or minimise button, no resizing.
+    if (auto* ramec = qobject_cast<QMdiSubWindow*>(okno->parentWidget())) {
+        ramec->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint);
+        ramec->adjustSize();
+        ramec->setFixedSize(ramec->size());
+        ramec->move(0, 0);
+        ramec->show();
+    }
+    okno->Form_Load();
+}

@@ -1,0 +1,51 @@
+// The settings window: the supplier's company data, the invoice texts, the rounding
+// of the interest, and both ČNB rate histories as the calculations read them.
+#pragma once
+
+#include "Aplikace.h"
+#include "HlavniOkno.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+class frmNastaveni : public QWidget {
+public:
+    frmNastaveni(Aplikace& app, HlavniOkno& hlavni);
+    void Form_Load();
+    void cmdPouzit_Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void postav();
+    void optFramy_Click();
+    void optZaok_Click();
+    void nactiCnb();
+    void nactiRepo();
+
+    Aplikace& app_;
+    HlavniOkno& hlavni_;
+    QPushButton* optFramy_[4];
+    QButtonGroup* skupinaStranek_;
+    QGroupBox* stranky_[4];
+    QWidget* prvniPrvek_[4];
+    QRadioButton* optZaok_[3];
+    QLineEdit* Text1_;
+    QLineEdit* Text2_[3];
+    QLineEdit* txtfields_[8];
+    QListWidget* lstCnb_[4];
+    QListWidget* lstRepo_;
+    QPushButton *cmdPridat_, *cmdRepoAkt_, *cmdNapoveda_, *cmdPouzit_, *cmdKonec_;
+};
+
+// The main window's command: shows the open window in front, or opens a new one.
+void otevriNastaveni(Aplikace& app, HlavniOkno& hlavni);

@@ -1,0 +1,237 @@
+#include "Nastaveni.h"
+#include "Prostredi.h"
+#include "frmJednotlivy.h"
+#include "frmMenu.h"
+#include "frmNastaveni.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NastaveniTest : ::testing::Test {
+    // The program folder: a copy of the shipped files, so a test can take one away.
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        p = Prostredi::sVlastniSlozkou(dir, {"repo.dat", "cnb.dat"});
+        nastaveni::prvniSpusteni(p->nastaveni);
+        hlavni = std::make_unique<frmMenu>(p->app);
+        hlavni->setOtvirac(frmMenu::Okno::Nastaveni, [this] { otevriNastaveni(p->app, *hlavni); });
+        hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [this] { otevriJednotlivy(p->app, *hlavni); });
+        hlavni->show();
+        QApplication::setActiveWindow(hlavni.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(hlavni.get()));
+    }
+    frmNastaveni* otevri() {
+        QTest::keyClick(hlavni.get(), Qt::Key_N, Qt::ControlModifier);
+        okno = hlavni->findChild<frmNastaveni*>("frmNastaveni");
+        EXPECT_TRUE(okno);
+        return okno;
+    }
+    void zavri() {
+        QPointer<frmNastaveni> h = okno;
+        QTest::mouseClick(prvek<QPushButton>("cmdKonec"), Qt::LeftButton);
+        QTRY_VERIFY(!h);
+    }
+    template <class T = QWidget>
+    T* prvek(const QString& jmeno) {
+        auto* w = okno->findChild<T*>(jmeno);
+        EXPECT_TRUE(w) << jmeno.toStdString();
+        return w;
+    }
+    QRadioButton* zaok(int i) { return prvek<QRadioButton>(QString("optZaok(%1)").arg(i)); }
+    QListWidget* cnb(int i) { return prvek<QListWidget>(QString("lstCnb(%1)").arg(i)); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Prostredi> p;
+    std::unique_ptr<frmMenu> hlavni;
+    frmNastaveni* okno = nullptr;
+};
+
+const QStringList poradiPouzit = {"Nazev", "Ulice", "PSC", "Obec", "ICO", "DIC", "Banka", "Rejstrik",
+                                  "TextRadku", "Dovetek0", "Dovetek1", "Dovetek2"};
+
+} // namespace
+
+TEST_F(NastaveniTest, OpeningWithHalereSelectsItAndUseStoresEverythingAtOnce) {
+    otevri();
+    EXPECT_EQ(okno->windowTitle(), "Nastavení programu Kalvion");
+    EXPECT_TRUE(zaok(1)->isChecked());
+    EXPECT_EQ(p->mp.varZaokrouhlit, "halere");
+    EXPECT_TRUE(p->mp.blnZmenaNastaveni) << "the selection at opening counts as a change";
+    EXPECT_EQ(prvek<QLineEdit>("txtfields(0)")->text(), "Název vaší firmy");
+    EXPECT_EQ(prvek<QLineEdit>("Text1")->text(), "Fakturujeme Vám úroky z prodlení dle výpočtu");
+    EXPECT_EQ(prvek<QLineEdit>("Text2(2)")->text(), "Tento text bude vytištěn na faktuře");
+    p->nastaveni.poradi.clear();
+    QTest::mouseClick(prvek<QPushButton>("cmdPouzit"), Qt::LeftButton);
+    EXPECT_EQ(p->nastaveni.poradi, poradiPouzit);
+    ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
+    EXPECT_EQ(p->sluzby.zpravy[0].text, "Změna v nastavení programu se projeví\r\naž při příštím startu programu");
+    EXPECT_EQ(p->sluzby.zpravy[0].ikona, kalvion::Ikona::Informace);
+    EXPECT_TRUE(okno->isVisible()) << "the window stays open";
+}
+
+TEST_F(NastaveniTest, AMissingRoundingModeSelectsNothingAndUseDoesNothing) {
+    p->nastaveni.hodnoty.erase("Zaokrouhlit");
+    p->nastaveni.hodnoty["TextRadku"] = "";
+    otevri();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(zaok(i)->isChecked());
+    EXPECT_EQ(p->mp.varZaokrouhlit, "");
+    EXPECT_EQ(prvek<QLineEdit>("Text1")->text(), "") << "a stored empty text stays empty";
+    p->nastaveni.poradi.clear();
+    QTest::mouseClick(prvek<QPushButton>("cmdPouzit"), Qt::LeftButton);
+    EXPECT_TRUE(p->nastaveni.poradi.isEmpty());
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+
+    // A paste with the mouse alone is no change; typing is.
+    QGuiApplication::clipboard()->setText("ACME s.r.o.");
+    prvek<QLineEdit>("txtfields(0)")->paste();
+    EXPECT_FALSE(p->mp.blnZmenaNastaveni);
+    QTest::keyClick(prvek<QLineEdit>("txtfields(0)"), Qt::Key_X);
+    EXPECT_TRUE(p->mp.blnZmenaNastaveni);
+    QTest::mouseClick(prvek<QPushButton>("cmdPouzit"), Qt::LeftButton);
+    EXPECT_EQ(p->nastaveni.hodnoty["Nazev"], "Název vaší firmyACME s.r.o.x");
+    EXPECT_EQ(p->nastaveni.hodnoty.count("Zaokrouhlit"), 0u);
+}
+
+TEST_F(NastaveniTest, TheRoundingOptionIsStoredAtOnceAndGovernsTheNextCalculation) {
+    otevri();
+    zaok(2)->click();
+    EXPECT_EQ(p->nastaveni.hodnoty["Zaokrouhlit"], "koruny");
+    EXPECT_EQ(p->mp.varZaokrouhlit, "halere") << "the running program reads it at the next opening";
+    zavri();
+    otevri();
+    EXPECT_TRUE(zaok(2)->isChecked());
+    EXPECT_EQ(p->mp.varZaokrouhlit, "koruny");
+    zavri();
+
+    hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
+    auto* j = hlavni->findChild<frmJednotlivy*>("frmJednotlivy");
+    ASSERT_TRUE(j);
+    j->findChild<QDateEdit*>("dtpSplatnost")->setDate(QDate(2005, 3, 1));
+    j->findChild<QDateEdit*>("dtpZaplaceni")->setDate(QDate(2005, 3, 31));
+    auto* castka = j->findChild<QLineEdit*>("txtDluznaCastka");
+    castka->setFocus();
+    QTest::keyClicks(castka, "10000");
+    auto* sazba = j->findChild<QLineEdit*>("txtVyseSazby");
+    sazba->setFocus();
+    QTest::keyClicks(sazba, "8,5");
+    EXPECT_EQ(j->findChild<QLabel*>("lblPenale")->text(), QString::fromUtf8("70,00\u00A0Kč"));
+}
+
+TEST_F(NastaveniTest, FieldsPagesHintsAndTheFixedSize) {
+    otevri();
+    EXPECT_EQ(prvek<QLineEdit>("Text1")->maxLength(), 65);
+    EXPECT_EQ(prvek<QLineEdit>("Text2(0)")->maxLength(), 75);
+    const int maxima[8] = {32, 32, 6, 32, 10, 16, 75, 75};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(prvek<QLineEdit>(QString("txtfields(%1)").arg(i))->maxLength(), maxima[i]);
+    EXPECT_EQ(prvek<QLabel>("lblPopis(5)")->text(), "DIČ");
+
+    auto strana = [&](int i) { return prvek<QPushButton>(QString("optFramy(%1)").arg(i)); };
+    EXPECT_TRUE(strana(0)->isChecked());
+    EXPECT_TRUE(prvek("fraFaktura")->isVisible());
+    QTest::mouseClick(strana(1), Qt::LeftButton);
+    EXPECT_TRUE(strana(1)->isChecked());
+    EXPECT_FALSE(strana(0)->isChecked());
+    EXPECT_TRUE(prvek("fraFirma")->isVisible());
+    EXPECT_FALSE(prvek("fraFaktura")->isVisible());
+    EXPECT_TRUE(prvek("txtfields(0)")->hasFocus());
+    QTest::keyClick(prvek("txtfields(0)"), Qt::Key_Return);
+    EXPECT_TRUE(prvek("txtfields(1)")->hasFocus());
+    QTest::mouseClick(strana(3), Qt::LeftButton);
+    EXPECT_TRUE(prvek("cmdRepoAkt")->hasFocus());
+    QTest::mouseClick(strana(2), Qt::LeftButton);
+    EXPECT_TRUE(prvek("cmdPridat")->hasFocus());
+    EXPECT_EQ(hlavni->textMsg(), "Aktualizuje diskontní sazby ČNB přes internet !");
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(zaok(1), &enter);
+    EXPECT_EQ(hlavni->textMsg(), "Zaokrouhlení částky penále Na 10 hal nahoru");
+    QApplication::sendEvent(prvek("txtfields(0)"), &enter);
+    EXPECT_EQ(hlavni->textMsg(), "Název vaší firmy");
+    QApplication::sendEvent(strana(3), &enter);
+    EXPECT_EQ(hlavni->textMsg(), "Repo ČNB");
+
+    QTest::mouseClick(prvek<QPushButton>("cmdPridat"), Qt::LeftButton);
+    EXPECT_EQ(p->sluzby.zpravy.back().text, "Soubor s diskontní sazbou již není nutno aktualizovat.");
+    QTest::mouseClick(prvek<QPushButton>("cmdRepoAkt"), Qt::LeftButton);
+    EXPECT_EQ(p->sluzby.adresy, QStringList{"https://www.kalvion.cz/techhelp.htm"});
+    QTest::mouseClick(prvek<QPushButton>("cmdNapoveda"), Qt::LeftButton);
+    EXPECT_EQ(p->sluzby.napovedy.back().second, 90);
+
+    auto* ramec = qobject_cast<QMdiSubWindow*>(okno->parentWidget());
+    ASSERT_TRUE(ramec);
+    EXPECT_EQ(ramec->minimumSize(), ramec->maximumSize());
+    EXPECT_FALSE(ramec->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(ramec->windowFlags() & Qt::WindowMinimizeButtonHint);
+    const QSize velikost = ramec->size();
+    ramec->resize(velikost + QSize(200, 100));
+    EXPECT_EQ(ramec->size(), velikost);
+}
+
+TEST_F(NastaveniTest, BothRateHistoriesAsTheFilesHoldThem) {
+    otevri();
+    ASSERT_GT(cnb(0)->count(), 40);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(cnb(i)->count(), cnb(0)->count());
+    EXPECT_EQ(cnb(0)->item(0)->text(), "1.1.1993           ");
+    EXPECT_EQ(cnb(3)->item(0)->text(), " 19,00") << "shown from column 60, so with its leading blank";
+    const int posledni = cnb(0)->count() - 1;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(cnb(i)->currentRow(), posledni);
+    cnb(1)->setCurrentRow(5);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(cnb(i)->currentRow(), 5);
+    QTest::mouseClick(prvek<QPushButton>("optFramy(2)"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_GT(cnb(3)->verticalScrollBar()->maximum(), 7);
+    cnb(3)->verticalScrollBar()->setValue(7);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(cnb(i)->verticalScrollBar()->value(), 7);
+
+    auto* repo = prvek<QListWidget>("lstRepo");
+    ASSERT_EQ(repo->count(), 44);
+    EXPECT_EQ(repo->item(0)->text(), "1.1.2005\t\t 2,50\t\t9,5");
+    EXPECT_EQ(repo->currentRow(), 43);
+}
+
+TEST(NastaveniOkno, ARepoLineInACzechAndAnEnglishLocale) {
+    for (auto [rs, cekane] : {std::pair{kalvion::RegionalSettings::czech(), "1.1.2005\t\t 2,5\t\t9,5"},
+                              std::pair{kalvion::RegionalSettings::english(), "1/1/2005\t\t 2.5\t\t9.5"}}) {
+        QTemporaryDir dir;
+        QFile f(dir.path() + "/repo.dat");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("01012005 2,5\r\n");
+        f.close();
+        QFile::copy(QString(KALVION_BUILD_DIR) + "/cnb.dat", dir.path() + "/cnb.dat");
+        Prostredi p(dir.path());
+        p.rs = rs;
+        frmMenu hlavni(p.app);
+        otevriNastaveni(p.app, hlavni);
+        auto* repo = hlavni.findChild<QListWidget*>("lstRepo");
+        ASSERT_TRUE(repo);
+        ASSERT_EQ(repo->count(), 1);
+        EXPECT_EQ(repo->item(0)->text().toStdString(), cekane);
+    }
+}
+
+TEST_F(NastaveniTest, AMissingDiscountFileLeavesTheWindowOpenWithWhatWasLoaded) {
+    QFile::remove(dir.path() + "/cnb.dat");
+    otevri();
+    ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
+    EXPECT_EQ(p->sluzby.zpravy[0].text, "Chyba 53 (Soubor nenalezen) v proceduře\r\n(Form_Load) of (frmNastaveni).");
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(cnb(0)->count(), 0);
+    EXPECT_EQ(prvek<QListWidget>("lstRepo")->count(), 0) << "the rest of the opening is skipped";
+    EXPECT_EQ(prvek<QLineEdit>("txtfields(0)")->text(), "Název vaší firmy");
+    EXPECT_TRUE(zaok(1)->isChecked());
+}
