@@ -199,6 +199,8 @@ void frmNastaveni::postav() {
     tlacitka->addWidget(cmdPouzit_);
     tlacitka->addWidget(cmdKonec_);
     lay->addLayout(tlacitka);
+    // The designed size of the window; it cannot be resized.
+    setFixedSize(720, 470);
     prvniPrvek_[0] = Text1_;
     prvniPrvek_[1] = txtfields_[0];
     prvniPrvek_[2] = cmdPridat_;
