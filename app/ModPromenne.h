@@ -22,6 +22,15 @@ struct ModPromenne {
     float sngPrvniSazba = 0;
     std::string strRadek;
 
+    // "Nový výpočet" and closing a calculation window start from zero.
+    void vynulujVypocet() {
+        sngSazba = 0;
+        lngPocetDnu = 0;
+        curDluh = kalvion::Currency();
+        dblPenale = 0;
+        curPenaleDluh = kalvion::Currency();
+    }
+
     // Window and workflow flags
     bool blnVypocteno = false;
     bool blnJednotlivy = false;

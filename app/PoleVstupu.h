@@ -5,6 +5,9 @@
 #include "Regional.h"
 #include "Rounding.h"
 
+#include "DruhySazby.h"
+
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -21,6 +24,16 @@ inline void zablokujSazbu(QLineEdit* pole, bool zablokovat) {
         pole->setEnabled(true);
         pole->setPalette(QPalette());
     }
+}
+
+// The six rate kinds in their order, then "% ročně" chosen as a user chooses it.
+inline void naplnDruhySazby(QComboBox* box) {
+    {
+        const QSignalBlocker ticho(box);
+        for (auto d : kalvion::druhySazby) box->addItem(QString::fromUtf8(d.data(), static_cast<int>(d.size())));
+        box->setCurrentIndex(-1);
+    }
+    box->setCurrentIndex(1);
 }
 
 // Either decimal key types the user's decimal separator. True when the key was taken.

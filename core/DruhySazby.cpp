@@ -2,6 +2,13 @@
 
 namespace kalvion {
 
+std::optional<PrepnutiDruhu> prepnutiDruhu(Date splatnost, int druhIndex) {
+    const bool novePravidlo = splatnost >= *makeDate(zmenaPravidlaRok, zmenaPravidlaMesic, zmenaPravidlaDen);
+    if (novePravidlo && druhIndex == 4) return PrepnutiDruhu{5, "Měním na REPO sazbu"};
+    if (!novePravidlo && druhIndex == 5) return PrepnutiDruhu{4, "Měním na DISKONTNÍ sazbu"};
+    return std::nullopt;
+}
+
 std::optional<double> urokDleDruhu(std::string_view kind, double P, float sazba, long dny, bool pevneCastky) {
     const double r = sazba;
     const double d = static_cast<double>(dny);

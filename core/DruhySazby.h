@@ -2,6 +2,8 @@
 // formula of each kind that applies one rate to an amount for a number of days.
 #pragma once
 
+#include "Dates.h"
+
 #include <optional>
 #include <string_view>
 
@@ -25,6 +27,14 @@ inline constexpr std::string_view druhySazby[] = {druh::ProcentDenne, druh::Proc
 
 // The day on which the half-year repo rule took over from the discount rule.
 inline constexpr int zmenaPravidlaRok = 2005, zmenaPravidlaMesic = 4, zmenaPravidlaDen = 28;
+
+// The kind that the due date demands: the repo kind from 28 April 2005 on, the
+// discount kind before. Nothing when the chosen list index may stay.
+struct PrepnutiDruhu {
+    int index;
+    const char* zprava;
+};
+std::optional<PrepnutiDruhu> prepnutiDruhu(Date splatnost, int druhIndex);
 
 // Interest of amount P at rate r for d days by the kind's formula, in double precision
 // and in the order written (the divisor is 365 in leap years too). Nothing for the

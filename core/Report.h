@@ -1,6 +1,7 @@
 // What every report and printout of a calculation begins with.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kalvion::report {
@@ -10,4 +11,13 @@ inline constexpr std::string_view hvezdicky = "*********************************
 inline constexpr std::string_view hvezdickyTisku =
     "*************************************************************************"; // 73
 static_assert(hvezdicky.size() == 52 && hvezdickyTisku.size() == 73);
+
+// The two header lines of every report.
+inline std::string hlavicka() {
+    std::string h(nadpis);
+    h += crlf;
+    h += hvezdicky;
+    h += crlf;
+    return h;
+}
 } // namespace kalvion::report

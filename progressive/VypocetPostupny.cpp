@@ -11,14 +11,6 @@ using namespace kalvion;
 namespace {
 const char* const modul = "frmPostupny";
 
-std::string hlavicka() {
-    std::string h(report::nadpis);
-    h += report::crlf;
-    h += report::hvezdicky;
-    h += report::crlf;
-    return h;
-}
-
 void radek(std::string& t, std::string_view popis, std::string_view oddelovac, const std::string& hodnota) {
     t += popis;
     t += oddelovac;
@@ -26,7 +18,6 @@ void radek(std::string& t, std::string_view popis, std::string_view oddelovac, c
     t += report::crlf;
 }
 
-Date denZmeny() { return *makeDate(zmenaPravidlaRok, zmenaPravidlaMesic, zmenaPravidlaDen); }
 } // namespace
 
 VypocetPostupny::VypocetPostupny(ModPromenne& mp, const RegionalSettings& rs, Hlaseni& hlaseni, OknoPostupneho& okno)
@@ -39,7 +30,7 @@ void VypocetPostupny::novy() {
     List4.clear();
     List5.clear();
     celkem_ = 0;
-    mp_.strRadek = hlavicka();
+    mp_.strRadek = report::hlavicka();
     okno_.zobrazReport(mp_.strRadek);
 }
 
@@ -94,13 +85,9 @@ void VypocetPostupny::UdelejVypocet() {
         datumUhrady_ = textDatum(mp_.datZaplaceni, rs_);
 
         // The repo rule governs delays from 28 April 2005, the discount rule earlier ones.
-        if (mp_.datSplatnost >= denZmeny() && okno_.druhIndex() == 4) {
-            hlaseni_.zprava("Měním na REPO sazbu", Ikona::Informace);
-            okno_.zvolDruh(5);
-        }
-        if (mp_.datSplatnost < denZmeny() && okno_.druhIndex() == 5) {
-            hlaseni_.zprava("Měním na DISKONTNÍ sazbu", Ikona::Informace);
-            okno_.zvolDruh(4);
+        if (auto p = prepnutiDruhu(mp_.datSplatnost, okno_.druhIndex())) {
+            hlaseni_.zprava(p->zprava, Ikona::Informace);
+            okno_.zvolDruh(p->index);
         }
         if (mp_.datSplatnost >= mp_.datZaplaceni) {
             hlaseni_.zprava("Datum zaplacení je chybně zadáno", Ikona::Kriticka);

@@ -224,12 +224,7 @@ void frmPostupny::Form_Load() {
         const QDate dnes = app_.sluzby.dnes();
         dtpSplatnost_->setDate(dnes.addDays(-15));
         dtpZaplaceni_->setDate(dnes);
-        {
-            const QSignalBlocker ticho(cboDruhSazby_);
-            for (auto d : druhySazby) cboDruhSazby_->addItem(QString::fromUtf8(d.data(), static_cast<int>(d.size())));
-            cboDruhSazby_->setCurrentIndex(-1);
-        }
-        cboDruhSazby_->setCurrentIndex(1);
+        naplnDruhySazby(cboDruhSazby_);
         app_.mp.blnJednotlivy = false;
         app_.mp.blnVypocteno = false;
 
@@ -265,11 +260,7 @@ void frmPostupny::cmdNovy_Click() {
     for (QLineEdit* e : txtData_) e->clear();
     zobrazReport("");
     for (QListWidget* l : List_) l->clear();
-    mp.sngSazba = 0;
-    mp.lngPocetDnu = 0;
-    mp.curDluh = Currency();
-    mp.dblPenale = 0;
-    mp.curPenaleDluh = Currency();
+    mp.vynulujVypocet();
     odemkni();
     vypocet_.novy();
 }
@@ -314,11 +305,7 @@ void frmPostupny::spustTmrRepo(bool jednotlivy) {
 void frmPostupny::closeEvent(QCloseEvent* e) {
     zachytChyby(app_.sluzby, "Form_Unload", modul, [&] {
         auto& mp = app_.mp;
-        mp.sngSazba = 0;
-        mp.lngPocetDnu = 0;
-        mp.curDluh = Currency();
-        mp.dblPenale = 0;
-        mp.curPenaleDluh = Currency();
+        mp.vynulujVypocet();
         mp.blnJednotlivy = false;
         mp.blnVypocteno = false;
         tmrRepo_->stop();

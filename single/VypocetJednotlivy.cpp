@@ -20,15 +20,6 @@ std::string radek(std::string_view popis, const std::string& hodnota) {
     return r;
 }
 
-std::string hlavicka() {
-    std::string h(report::nadpis);
-    h += report::crlf;
-    h += report::hvezdicky;
-    h += report::crlf;
-    return h;
-}
-
-Date denZmeny() { return *makeDate(zmenaPravidlaRok, zmenaPravidlaMesic, zmenaPravidlaDen); }
 } // namespace
 
 VypocetJednotlivy::VypocetJednotlivy(ModPromenne& mp, const RegionalSettings& rs, Hlaseni& hlaseni,
@@ -40,7 +31,7 @@ void VypocetJednotlivy::VypocitejJednotlivy() {
 }
 
 std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const RegionalSettings& rs, bool diskontni) {
-    std::string t = hlavicka();
+    std::string t = report::hlavicka();
     t += radek("Úrok z prodlení ode dne:", textDatum(mp.datSplatnost, rs));
     t += radek("Úrok z prodlení ke dni:", textDatum(mp.datZaplaceni, rs));
     t += radek("Počet dnů prodlení:", std::to_string(mp.lngPocetDnu));
@@ -69,13 +60,9 @@ void VypocetJednotlivy::vypocti() {
     zadnyVysledek();
 
     // The repo rule governs delays from 28 April 2005, the discount rule earlier ones.
-    if (mp_.datSplatnost >= denZmeny() && okno_.druhIndex() == 4) {
-        hlaseni_.zprava("Měním na REPO sazbu", Ikona::Informace);
-        okno_.zvolDruh(5);
-    }
-    if (mp_.datSplatnost < denZmeny() && okno_.druhIndex() == 5) {
-        hlaseni_.zprava("Měním na DISKONTNÍ sazbu", Ikona::Informace);
-        okno_.zvolDruh(4);
+    if (auto p = prepnutiDruhu(mp_.datSplatnost, okno_.druhIndex())) {
+        hlaseni_.zprava(p->zprava, Ikona::Informace);
+        okno_.zvolDruh(p->index);
     }
     zadnyVysledek();
 
@@ -150,7 +137,7 @@ void VypocetJednotlivy::tmrRepo_Timer() {
         const auto& e = *repo_;
         okno_.zobrazReport("");
         mp_.dblPenale = 0;
-        std::string t = hlavicka();
+        std::string t = report::hlavicka();
         for (std::size_t i = 0; i < e.lstPenale.size(); ++i) {
             const double urok = naDouble(e.lstPenale[i], rs_);
             mp_.dblPenale += urok;

@@ -243,12 +243,7 @@ void frmJednotlivy::Form_Load() {
             dtpSplatnost_->setDate(dnes.addDays(-15));
             dtpZaplaceni_->setDate(dnes);
         }
-        {
-            const QSignalBlocker ticho(cboDruhSazby_);
-            for (auto d : druhySazby) cboDruhSazby_->addItem(QString::fromUtf8(d.data(), static_cast<int>(d.size())));
-            cboDruhSazby_->setCurrentIndex(-1);
-        }
-        cboDruhSazby_->setCurrentIndex(1);
+        naplnDruhySazby(cboDruhSazby_);
         app_.mp.blnJednotlivy = true;
         app_.mp.blnVypocteno = false;
 
@@ -297,11 +292,7 @@ void frmJednotlivy::txtDluznaCastka_Change() {
 
 void frmJednotlivy::cmdNovy_Click() {
     auto& mp = app_.mp;
-    mp.sngSazba = 0;
-    mp.lngPocetDnu = 0;
-    mp.curDluh = Currency();
-    mp.dblPenale = 0;
-    mp.curPenaleDluh = Currency();
+    mp.vynulujVypocet();
     // Each emptying is a change of its box, run while the later boxes still hold text.
     zobrazReport("");
     txtVyseSazby_->clear();
@@ -364,11 +355,7 @@ void frmJednotlivy::spustTmrRepo(bool jednotlivy) {
 void frmJednotlivy::closeEvent(QCloseEvent* e) {
     zachytChyby(app_.sluzby, "Form_Unload", modul, [&] {
         auto& mp = app_.mp;
-        mp.sngSazba = 0;
-        mp.lngPocetDnu = 0;
-        mp.curDluh = Currency();
-        mp.dblPenale = 0;
-        mp.curPenaleDluh = Currency();
+        mp.vynulujVypocet();
         mp.blnJednotlivy = false;
         mp.blnVypocteno = false;
         tmrRepo_->stop();
