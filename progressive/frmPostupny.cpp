@@ -7,6 +7,7 @@
 #include "QtCasovace.h"
 #include "QtRegional.h"
 #include "Sluzby.h"
+#include "TlacitkaVypoctu.h"
 #include "TextForms.h"
 #include "TiskPostupny.h"
 
@@ -157,17 +158,12 @@ void frmPostupny::postav() {
     lay->addWidget(fraPostupny, 1);
 
     auto* tlacitka = new QHBoxLayout;
-    auto tlacitko = [&](const char* jmeno) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(jmeno);
-        tlacitka->addWidget(b);
-        return b;
-    };
-    cmdNovy_ = tlacitko("cmdNovy");
-    cmdTiskVyp_ = tlacitko("cmdTiskVyp");
-    cmdTiskFa_ = tlacitko("cmdTiskFa");
-    cmdHelp_ = tlacitko("cmdHelp");
-    cmdKonec_ = tlacitko("cmdKonec");
+    tlacitka_ = std::make_unique<TlacitkaVypoctu>(this, tlacitka);
+    cmdNovy_ = tlacitka_->cmdNovy;
+    cmdTiskVyp_ = tlacitka_->cmdTiskVyp;
+    cmdTiskFa_ = tlacitka_->cmdTiskFa;
+    cmdHelp_ = tlacitka_->cmdHelp;
+    cmdKonec_ = tlacitka_->cmdKonec;
     lay->addLayout(tlacitka);
 
     QWidget* poradi[] = {txtData_[0], dtpSplatnost_, cboDruhSazby_, txtData_[2], txtData_[1], dtpZaplaceni_,
@@ -196,11 +192,7 @@ void frmPostupny::postav() {
     for (QDateEdit* d : {dtpSplatnost_, dtpZaplaceni_})
         napovedy->priFokusuIMysi(d, "Datum vyberte klepnutím na šipku, nebo přepište ručně");
     napovedy->priFokusuIMysi(cmdPridat_, "Provede výpočet pro částečnou úhradu a vybranou sazbu");
-    napovedy->priFokusuIMysi(cmdNovy_, "Nový výpočet");
-    napovedy->priFokusuIMysi(cmdTiskVyp_, "Tisk výpočtu");
-    napovedy->priFokusuIMysi(cmdTiskFa_, "Tisk faktury");
-    napovedy->priFokusuIMysi(cmdHelp_, "Vyvolá nápovědu s tématem");
-    napovedy->priFokusuIMysi(cmdKonec_, "Zavřít okno");
+    tlacitka_->napovedy(*napovedy);
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraFaktura, fraUdaje, fraPostupny}) napovedy->pozadi(w);
 }
 
@@ -214,11 +206,7 @@ void frmPostupny::Form_Load() {
 
         setWindowTitle("Postupný výpočet");
         cmdPridat_->setText("&Přidat do výpočtu");
-        cmdNovy_->setText("Nový &výpočet");
-        cmdTiskVyp_->setText("&Tisk výpočtu");
-        cmdTiskFa_->setText("Tisk &faktury");
-        cmdHelp_->setText("&Nápověda");
-        cmdKonec_->setText("&Konec");
+        tlacitka_->popisky();
         for (int i = 0; i < 9; ++i) findChild<QLabel*>(QString("lblPopisek(%1)").arg(i))->setText(popisky[i]);
 
         const QDate dnes = app_.sluzby.dnes();

@@ -20,6 +20,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+struct TlacitkaVypoctu;
 namespace kalvion { class OneShotTimer; class TimerService; }
 
 class frmPostupny : public QWidget, public OknoPostupneho, public VypocetniOkno, public kalvion::RepoOznameni {
@@ -85,6 +86,7 @@ private:
     QListWidget* List_[3];
     QPlainTextEdit* txtPostup_;
     QPushButton *cmdPridat_, *cmdNovy_, *cmdTiskVyp_, *cmdTiskFa_, *cmdHelp_, *cmdKonec_;
+    std::unique_ptr<TlacitkaVypoctu> tlacitka_;
     std::function<void()> otevriFakturu_;
     std::string report_; // the report as the box holds it
     bool zavreno_ = false;

@@ -9,6 +9,7 @@
 #include "QtRegional.h"
 #include "Rounding.h"
 #include "Sluzby.h"
+#include "TlacitkaVypoctu.h"
 #include "TiskJednotlivy.h"
 
 #include <QApplication>
@@ -153,17 +154,12 @@ void frmJednotlivy::postav() {
     lay->addWidget(fraVypocet, 1);
 
     auto* tlacitka = new QHBoxLayout;
-    auto tlacitko = [&](const char* jmeno) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(jmeno);
-        tlacitka->addWidget(b);
-        return b;
-    };
-    cmdNovy_ = tlacitko("cmdNovy");
-    cmdTiskVyp_ = tlacitko("cmdTiskVyp");
-    cmdTiskFa_ = tlacitko("cmdTiskFa");
-    cmdHelp_ = tlacitko("cmdHelp");
-    cmdKonec_ = tlacitko("cmdKonec");
+    tlacitka_ = std::make_unique<TlacitkaVypoctu>(this, tlacitka);
+    cmdNovy_ = tlacitka_->cmdNovy;
+    cmdTiskVyp_ = tlacitka_->cmdTiskVyp;
+    cmdTiskFa_ = tlacitka_->cmdTiskFa;
+    cmdHelp_ = tlacitka_->cmdHelp;
+    cmdKonec_ = tlacitka_->cmdKonec;
     lay->addLayout(tlacitka);
 
     setTabOrder(dtpSplatnost_, dtpZaplaceni_);
@@ -212,11 +208,7 @@ void frmJednotlivy::postav() {
     napovedy_->priMysi(lblPocetDnu_, "Trvání dluhu ve dnech");
     napovedy_->priMysi(lblPenale_, "Vypočtený úrok z prodlení");
     napovedy_->priMysi(lblPenaleDluh_, "Úrok z prodlení s dlužnou částkou");
-    napovedy_->priFokusuIMysi(cmdNovy_, "Nový výpočet");
-    napovedy_->priFokusuIMysi(cmdTiskVyp_, "Tisk výpočtu");
-    napovedy_->priFokusuIMysi(cmdTiskFa_, "Tisk faktury");
-    napovedy_->priFokusuIMysi(cmdHelp_, "Vyvolá nápovědu s tématem");
-    napovedy_->priFokusuIMysi(cmdKonec_, "Zavřít okno");
+    tlacitka_->napovedy(*napovedy_);
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraDatJed, fraDluJed, fraVysJed}) napovedy_->pozadi(w);
 }
 
@@ -229,11 +221,7 @@ void frmJednotlivy::Form_Load() {
         hlavni_.prihlasVypocet(true, this);
 
         setWindowTitle("Jednotlivý výpočet");
-        cmdNovy_->setText("Nový &výpočet");
-        cmdTiskVyp_->setText("&Tisk výpočtu");
-        cmdTiskFa_->setText("Tisk &faktury");
-        cmdHelp_->setText("&Nápověda");
-        cmdKonec_->setText("&Konec");
+        tlacitka_->popisky();
         for (int i = 0; i < 8; ++i) findChild<QLabel*>(QString("lblPopis(%1)").arg(i))->setText(popisky[i]);
 
         const QDate dnes = app_.sluzby.dnes();

@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+struct TlacitkaVypoctu;
 namespace kalvion { class OneShotTimer; class TimerService; }
 
 class frmJednotlivy : public QWidget, public OknoJednotliveho, public VypocetniOkno, public kalvion::RepoOznameni {
@@ -86,6 +87,7 @@ private:
     QComboBox* cboDruhSazby_;
     QPlainTextEdit* txtReport_;
     QPushButton *cmdNovy_, *cmdTiskVyp_, *cmdTiskFa_, *cmdHelp_, *cmdKonec_;
+    std::unique_ptr<TlacitkaVypoctu> tlacitka_;
     std::function<void()> otevriFakturu_;
     std::string report_; // the report as the box holds it, CR LF and TABs included
     bool zavreno_ = false;
