@@ -5,12 +5,20 @@
 #include "Regional.h"
 
 #include <QDate>
+#include <QDateEdit>
 #include <QLocale>
+
+#include <optional>
 
 kalvion::RegionalSettings regionalniNastaveni(const QLocale& locale = QLocale::system());
 
 inline kalvion::Date naDatum(const QDate& d) {
     return kalvion::Date{std::chrono::days{d.toJulianDay() - QDate(1970, 1, 1).toJulianDay()}};
+}
+// The date a date picker holds; nothing when it holds none.
+inline std::optional<kalvion::Date> naDatum(const QDateEdit* picker) {
+    if (!picker->date().isValid()) return std::nullopt;
+    return naDatum(picker->date());
 }
 inline QDate naQDate(kalvion::Date d) {
     return QDate(1970, 1, 1).addDays(d.time_since_epoch().count());

@@ -13,6 +13,12 @@ void frmPocitejCNB::Form_Load(const std::filesystem::path& programFolder, Date t
                 [&] { nactiCnb(programFolder / "cnb.dat", rs_, today, lstCnb); });
 }
 
+float frmPocitejCNB::sazbaProSplatnost(Date splatnost) {
+    Text1 = textDatum(splatnost, rs_);
+    StanoveniPrvniSazby();
+    return sngPrvniSazba_;
+}
+
 void frmPocitejCNB::StanoveniPrvniSazby() {
     bool ok = zachytChyby(hlaseni_, "StanoveniPrvniSazby", "frmPocitejCNB", [&] {
         const auto d = ctiDatum(Text1, rs_);

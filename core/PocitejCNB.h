@@ -26,6 +26,8 @@ public:
 
     // Sets sngPrvniSazba to the statutory rate for the date in Text1, 0 for none.
     void StanoveniPrvniSazby();
+    // Text1 := the due date, then the lookup; the statutory rate, 0 for none.
+    float sazbaProSplatnost(Date splatnost);
 
 private:
     float& sngPrvniSazba_;

@@ -117,9 +117,7 @@ void VypocetPostupny::UdelejVypocet() {
         }
         if (diskontni) {
             if (!cnb_) return;
-            cnb_->Text1 = textDatum(mp_.datSplatnost, rs_);
-            cnb_->StanoveniPrvniSazby();
-            if (mp_.sngPrvniSazba == 0) {
+            if (cnb_->sazbaProSplatnost(mp_.datSplatnost) == 0) {
                 // A due date in a period whose discount rate is not known: the payment is refused.
                 hlaseni_.zprava(textBezDiskontniSazbyPostupny, Ikona::Kriticka);
                 return;

@@ -330,15 +330,9 @@ bool frmPostupny::eventFilter(QObject* o, QEvent* e) {
 
 // OknoPostupneho
 
-std::optional<Date> frmPostupny::splatnost() {
-    if (!dtpSplatnost_->date().isValid()) return std::nullopt;
-    return naDatum(dtpSplatnost_->date());
-}
+std::optional<Date> frmPostupny::splatnost() { return naDatum(dtpSplatnost_); }
 
-std::optional<Date> frmPostupny::zaplaceni() {
-    if (!dtpZaplaceni_->date().isValid()) return std::nullopt;
-    return naDatum(dtpZaplaceni_->date());
-}
+std::optional<Date> frmPostupny::zaplaceni() { return naDatum(dtpZaplaceni_); }
 
 std::string frmPostupny::celkovaCastka() { return txtData_[0]->text().toStdString(); }
 void frmPostupny::zobrazCelkovouCastku(const std::string& text) { txtData_[0]->setText(q(text)); }

@@ -99,9 +99,7 @@ void VypocetJednotlivy::vypocti() {
     }
     if (diskontni) {
         if (!cnb_) return;
-        cnb_->Text1 = textDatum(mp_.datSplatnost, rs_);
-        cnb_->StanoveniPrvniSazby();
-        if (mp_.sngPrvniSazba == 0) {
+        if (cnb_->sazbaProSplatnost(mp_.datSplatnost) == 0) {
             // A due date in a period whose discount rate is not known: no interest.
             hlaseni_.zprava(textBezDiskontniSazby, Ikona::Kriticka);
             return;

@@ -379,15 +379,9 @@ bool frmJednotlivy::eventFilter(QObject* o, QEvent* e) {
 
 // OknoJednotliveho
 
-std::optional<Date> frmJednotlivy::splatnost() {
-    if (!dtpSplatnost_->date().isValid()) return std::nullopt;
-    return naDatum(dtpSplatnost_->date());
-}
+std::optional<Date> frmJednotlivy::splatnost() { return naDatum(dtpSplatnost_); }
 
-std::optional<Date> frmJednotlivy::zaplaceni() {
-    if (!dtpZaplaceni_->date().isValid()) return std::nullopt;
-    return naDatum(dtpZaplaceni_->date());
-}
+std::optional<Date> frmJednotlivy::zaplaceni() { return naDatum(dtpZaplaceni_); }
 
 std::string frmJednotlivy::castka() { return txtDluznaCastka_->text().toStdString(); }
 
