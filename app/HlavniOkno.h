@@ -4,8 +4,18 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 class QMdiArea;
 class QWidget;
+
+// What the penalty invoice takes from the window of the completed calculation.
+struct PodkladyFaktury {
+    int druhIndex = -1; // the rate-kind box's position at printing time, -1 for none
+    // The progressive calculation's payment table: amount, date, balance, interest.
+    std::vector<std::string> List1, List2, List3, List4;
+};
 
 // A calculation window as the main window's commands reach it.
 class VypocetniOkno {
@@ -17,6 +27,7 @@ public:
     virtual QString textReportu() const = 0;
     // Closes the window (opening the other calculation window closes this one).
     virtual void zavri() = 0;
+    virtual PodkladyFaktury podkladyFaktury() = 0;
 };
 
 class HlavniOkno {
@@ -31,4 +42,5 @@ public:
     virtual void odhlasVypocet(VypocetniOkno* okno) = 0;
     // Closes the open calculation window of that kind, if any.
     virtual void zavriVypocet(bool jednotlivy) = 0;
+    virtual VypocetniOkno* vypocet(bool jednotlivy) = 0;
 };

@@ -11,6 +11,18 @@ inline void zavriPodokno(QWidget* w) {
     else w->close();
 }
 
+// A window of a designed size: no maximise or minimise button, no resizing.
+inline void pevnaVelikost(QWidget* w) {
+    if (auto* ramec = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        ramec->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint);
+        ramec->adjustSize();
+        ramec->setFixedSize(ramec->size());
+        ramec->move(0, 0);
+        ramec->show();
+    }
+}
+
 // The help file in the program folder, with exactly one separator before its name
 // (a folder at the root already ends with one).
 inline QString souborNapovedy(const QString& slozka) {

@@ -360,7 +360,10 @@ bool frmMenu::eventFilter(QObject* o, QEvent* e) {
         // The menu's shortcuts win over a text box's own: Ctrl+C copies the report and
         // Ctrl+V prints, as the menu says.
         auto* w = qobject_cast<QWidget*>(o);
-        if (w && w->window() == this) {
+        // A box that gives F1 a help topic of its own keeps that key.
+        const bool vlastniF1 = w && w->property("vlastniNapoveda").toBool() &&
+                               static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1;
+        if (w && w->window() == this && !vlastniF1) {
             auto* ke = static_cast<QKeyEvent*>(e);
             const QKeySequence klavesy(ke->keyCombination());
             for (QAction* a : findChildren<QAction*>()) {

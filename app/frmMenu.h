@@ -33,6 +33,7 @@ public:
     void prihlasVypocet(bool jednotlivy, VypocetniOkno* okno) override;
     void odhlasVypocet(VypocetniOkno* okno) override;
     void zavriVypocet(bool jednotlivy) override;
+    VypocetniOkno* vypocet(bool jednotlivy) override { return jednotlivy ? jednotlivy_ : postupny_; }
 
     const QString& helpFile() const { return helpFile_; }
     QString textMsg() const;

@@ -3,6 +3,7 @@
 #include "QtRegional.h"
 #include "QtSluzby.h"
 #include "frmMenu.h"
+#include "frmFaktura.h"
 #include "frmJednotlivy.h"
 #include "frmNastaveni.h"
 #include "frmPostupny.h"
@@ -44,8 +45,10 @@ int main(int argc, char** argv) {
         hlavni = new frmMenu(app);
         hlavni->setAttribute(Qt::WA_DeleteOnClose);
         sluzby.setHlavniOkno(hlavni);
-        hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [&] { otevriJednotlivy(app, *hlavni); });
-        hlavni->setOtvirac(frmMenu::Okno::Postupny, [&] { otevriPostupny(app, *hlavni); });
+        auto faktura = [&] { otevriFakturu(app, *hlavni); };
+        hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [&, faktura] { otevriJednotlivy(app, *hlavni, faktura); });
+        hlavni->setOtvirac(frmMenu::Okno::Postupny, [&, faktura] { otevriPostupny(app, *hlavni, faktura); });
+        hlavni->setOtvirac(frmMenu::Okno::Faktura, faktura);
         hlavni->setOtvirac(frmMenu::Okno::Nastaveni, [&] { otevriNastaveni(app, *hlavni); });
         hlavni->show();
     });

@@ -286,6 +286,13 @@ QString frmPostupny::textReportu() const { return q(report_); }
 
 void frmPostupny::zavri() { zavriPodokno(this); }
 
+PodkladyFaktury frmPostupny::podkladyFaktury() {
+    // Reading the table row by row leaves its last row selected.
+    for (QListWidget* l : List_)
+        if (l->count() > 0) l->setCurrentRow(l->count() - 1);
+    return {druhIndex(), vypocet_.List1, vypocet_.List2, vypocet_.List3, vypocet_.List4};
+}
+
 void frmPostupny::spustTmrRepo(bool jednotlivy) {
     if (!jednotlivy) tmrRepo_->start(100);
 }

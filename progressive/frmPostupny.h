@@ -41,6 +41,7 @@ public:
     void spustTiskVypoctu() override;
     QString textReportu() const override;
     void zavri() override;
+    PodkladyFaktury podkladyFaktury() override;
 
     // OknoPostupneho
     std::optional<kalvion::Date> splatnost() override;

@@ -353,14 +353,6 @@ void otevriNastaveni(Aplikace& app, HlavniOkno& hlavni) {
     }
     auto* okno = new frmNastaveni(app, hlavni);
     hlavni.zobrazPodokno(okno);
-    // A window of a designed size: no maximise or minimise button, no resizing.
-    if (auto* ramec = qobject_cast<QMdiSubWindow*>(okno->parentWidget())) {
-        ramec->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint);
-        ramec->adjustSize();
-        ramec->setFixedSize(ramec->size());
-        ramec->move(0, 0);
-        ramec->show();
-    }
+    pevnaVelikost(okno);
     okno->Form_Load();
 }

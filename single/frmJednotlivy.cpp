@@ -336,6 +336,8 @@ QString frmJednotlivy::textReportu() const { return q(report_); }
 
 void frmJednotlivy::zavri() { zavriPodokno(this); }
 
+PodkladyFaktury frmJednotlivy::podkladyFaktury() { return {druhIndex(), {}, {}, {}, {}}; }
+
 void frmJednotlivy::spustTmrRepo(bool jednotlivy) {
     if (jednotlivy) tmrRepo_->start(100);
 }

@@ -38,6 +38,7 @@ public:
     void spustTiskVypoctu() override;
     QString textReportu() const override;
     void zavri() override;
+    PodkladyFaktury podkladyFaktury() override;
 
     // OknoJednotliveho
     std::optional<kalvion::Date> splatnost() override;

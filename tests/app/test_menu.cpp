@@ -24,6 +24,7 @@ struct FalesnyVypocet : VypocetniOkno {
     void spustTiskVypoctu() override { ++tisku; }
     QString textReportu() const override { return "Podklady pro výpočet úroku z prodlení\r\n\tPočet dnů prodlení:\t30\r\n"; }
     void zavri() override {}
+    PodkladyFaktury podkladyFaktury() override { return {}; }
     int tisku = 0;
 };
 

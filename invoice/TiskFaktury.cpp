@@ -1,0 +1,159 @@
+#include "TiskFaktury.h"
+
+#include "Adresy.h"
+#include "Numeric.h"
+#include "TextForms.h"
+
+#include <cmath>
+
+using namespace kalvion;
+
+namespace {
+
+const std::string cara = "|" + std::string(84, '-') + "|";
+const std::string podpis(43, '-');
+
+// A printed line inside the box: the left bar at column 5, the right one at column 90
+// (on a new line at column 90 when a field has filled the box).
+class Faktura {
+public:
+    explicit Faktura(PrintSurface& p) : p_(p) {}
+
+    void pravitko() {
+        p_.spc(4).text(cara);
+        p_.endLine();
+    }
+    template <class Obsah>
+    void radek(Obsah&& obsah) {
+        p_.spc(4).text("|");
+        obsah(p_);
+        p_.tab(90).text("|");
+        p_.endLine();
+    }
+    void prazdny(int kolik = 1) {
+        for (int i = 0; i < kolik; ++i) radek([](PrintSurface&) {});
+    }
+    void tucne(bool b) { p_.fontBold(b); }
+
+private:
+    PrintSurface& p_;
+};
+
+std::string castka(double x, const RegionalSettings& rs) { return formatCurrency(x, rs); }
+
+} // namespace
+
+void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,
+                     Date dnes, const RegionalSettings& rs) {
+    Faktura f(p);
+    p.fontName("Courier New CE");
+    p.fontBold(true);
+    p.fontSize(10);
+    p.endLine();
+    p.endLine();
+    p.spc(4).tab(9).text("Penalizační faktura číslo : " + pole[0]);
+    p.endLine();
+    f.tucne(false);
+    f.pravitko();
+    f.radek([&](PrintSurface& s) { s.tab(9).text("Variabilní symbol").tab(30).text(pole[0]); });
+    f.radek([&](PrintSurface& s) { s.tab(9).text("Datum vystavení").tab(30).text(textDatum(dnes, rs)); });
+    // The leading number of the due days, read as a plain number; whole days only, so
+    // that the due date has no time of day.
+    const double dny = std::floor(prosteCteni(pole[14]));
+    const Date splatnostFaktury = dnes + std::chrono::days{std::isfinite(dny) && std::fabs(dny) < 1e6 ? static_cast<long>(dny) : 0};
+    f.radek([&](PrintSurface& s) { s.tab(9).text("Datum splatnosti").tab(30).text(textDatum(splatnostFaktury, rs)); });
+    f.pravitko();
+    f.radek([&](PrintSurface& s) {
+        s.tab(9).text("Dodavatel").tab(26).text("IČO " + mp.strICO).tab(48).text("|").tab(51).text("Odběratel");
+        s.tab(67).text("IČO ").tab(71).text(pole[5]);
+    });
+    f.radek([&](PrintSurface& s) {
+        s.tab(26).text("DIČ " + mp.strDIC).tab(48).text("|").tab(67).text("DIČ ").tab(71).text(pole[6]);
+    });
+    f.radek([&](PrintSurface& s) { s.tab(16).text(mp.strNazev).tab(48).text("|").tab(59).text(pole[1]); });
+    f.radek([&](PrintSurface& s) { s.tab(16).text(mp.strUlice).tab(48).text("|").tab(59).text(pole[2]); });
+    f.radek([&](PrintSurface& s) {
+        s.tab(9).text(mp.strPSC).tab(16).text(mp.strObec).tab(48).text("|").tab(51).text(pole[4]).tab(59).text(pole[3]);
+    });
+    f.pravitko();
+    f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strRejstrik); });
+    f.pravitko();
+    f.tucne(true);
+    f.radek([&](PrintSurface& s) { s.tab(6).text("Položka - popis").tab(74).text("Částka v Kč"); });
+    f.tucne(false);
+    f.pravitko();
+    f.prazdny(2);
+    f.tucne(true);
+    const double urok = mp.blnJednotlivy ? mp.dblPenale : mp.curUrokCelkem.toDouble();
+    f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strTextRadku).tab(74).text(castka(urok, rs)); });
+    f.tucne(false);
+    f.prazdny(2);
+    f.pravitko();
+    f.prazdny();
+
+    const std::string sazba = textSingle(mp.sngSazba, rs);
+    const int druh = podklady.druhIndex;
+    if (mp.blnJednotlivy) {
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(pole[7]); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Na částku ").tab(74).text(formatCurrency(mp.curDluh, rs)); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Splatná dne ").tab(74).text(textDatum(mp.datSplatnost, rs)); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Uhrazená dne ").tab(74).text(textDatum(mp.datZaplaceni, rs)); });
+        f.radek([&](PrintSurface& s) {
+            s.tab(6).text("Počet dnů prodlení ").tab(73).number(std::to_string(mp.lngPocetDnu));
+        });
+        if (druh >= 0 && druh <= 4)
+            f.radek([&](PrintSurface& s) {
+                s.tab(6).text("Úroková sazba ").tab(74).number(sazba).text(druh == 4 ? " %" : " " + mp.strDruhSazby);
+            });
+        else if (druh == 5)
+            f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO + 7 %"); });
+        f.prazdny(2);
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Úhradu proveďte na číslo účtu "); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });
+        f.prazdny(12);
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });
+        f.radek([&](PrintSurface& s) { s.tab(34).text("Razítko a podpis"); });
+        f.prazdny(7);
+    } else {
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(pole[7]); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Splatná dne ").tab(74).text(textDatum(mp.datSplatnost, rs)); });
+        if (druh >= 0 && druh <= 3)
+            f.radek([&](PrintSurface& s) {
+                s.tab(6).text("Úroková sazba ").tab(73).number(sazba).text(" " + mp.strDruhSazby);
+            });
+        else if (druh == 4)
+            f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2*diskontní ČNB"); });
+        else if (druh == 5)
+            f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO ČNB + 7%"); });
+        f.prazdny();
+        f.radek([&](PrintSurface& s) {
+            s.tab(6).text("Datum úhrady").tab(26).text("Výše úhrady").tab(46).text("Zůstatek dluhu").tab(74).text("Úrok z prod.");
+        });
+        // With the repo rate the interest list holds one entry per rate period, not per
+        // payment: no rows, but the payments still count for the filler lines.
+        if (druh < 5) {
+            for (std::size_t i = 0; i < podklady.List1.size(); ++i) {
+                const double urokPlatby = i < podklady.List4.size() ? naDouble(podklady.List4[i], rs) : 0;
+                f.radek([&](PrintSurface& s) {
+                    s.tab(6).text(podklady.List2[i]).tab(26).text(formatCurrency(naMenu(podklady.List1[i], rs), rs));
+                    s.tab(46).text(formatCurrency(naMenu(podklady.List3[i], rs), rs)).tab(74).text(castka(urokPlatby, rs));
+                });
+            }
+        }
+        const long pocet = 29 + static_cast<long>(podklady.List1.size());
+        if (pocet < 65 && 57 - pocet > 0) f.prazdny(static_cast<int>(57 - pocet));
+        f.prazdny();
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });
+        f.radek([&](PrintSurface& s) { s.tab(34).text("Razítko a podpis"); });
+        f.prazdny(3);
+    }
+    for (const std::string* dovetek : {&mp.strDovetek0, &mp.strDovetek1, &mp.strDovetek2})
+        f.radek([&](PrintSurface& s) { s.text(*dovetek); });
+    f.prazdny(2);
+    f.pravitko();
+    p.fontSize(8);
+    p.spc(5).text(std::string("Faktura byla vystavena v programu Kalvion, kontakt ") + adresy::email);
+    p.endLine();
+    p.fontSize(10);
+    p.endDoc();
+}

@@ -1,0 +1,233 @@
+#include "frmFaktura.h"
+
+#include "Napovedy.h"
+#include "Numeric.h"
+#include "Podokno.h"
+#include "QtRegional.h"
+#include "Sluzby.h"
+#include "TextForms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace kalvion;
+
+namespace {
+const char* const modul = "frmFaktura";
+const char* const popisky[15] = {"Číslo penalizační faktury", "Název", "Ulice", "Obec", "PSČ", "IČO", "DIČ",
+                                 "Číslo původní faktury", "Název", "Ulice", "Obec", "PSČ", "IČO", "DIČ",
+                                 "Splatnost (dnů)"};
+const int maxima[15] = {12, 32, 32, 32, 6, 12, 18, 14, 32, 32, 32, 6, 12, 18, 14};
+// The order in which Enter and Tab move through the fields (the display box after field 6).
+const int poradi[] = {7, 0, 14, 1, 2, 3, 4, 5, 6, -1, 8, 9, 10, 11, 12, 13};
+// Two lines joined by a carriage return alone, as the invoice's messages have them.
+const char* const chybiPovinne = "Nejsou vyplněny povinné položky faktury,\rvraťte se prosím k zadání";
+const char* const spatneDny = "Nesprávně vyplněn počet dnů splatnosti,\rvraťte se prosím k zadání";
+} // namespace
+
+frmFaktura::frmFaktura(Aplikace& app, HlavniOkno& hlavni) : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni) {
+    setObjectName("frmFaktura");
+    hide();
+    postav();
+}
+
+void frmFaktura::postav() {
+    auto* lay = new QVBoxLayout(this);
+    auto ramec = [&](const char* jmeno, const char* titulek, std::initializer_list<int> pole) {
+        auto* g = new QGroupBox(titulek, this);
+        g->setObjectName(jmeno);
+        auto* m = new QGridLayout(g);
+        int r = 0;
+        for (int i : pole) {
+            auto* l = new QLabel(g);
+            l->setObjectName(QString("lblFaktura(%1)").arg(i));
+            txtFaktura_[i] = new QLineEdit(g);
+            txtFaktura_[i]->setObjectName(QString("txtFaktura(%1)").arg(i));
+            txtFaktura_[i]->setMaxLength(maxima[i]);
+            // F1 in an invoice field opens the invoice's own help topic.
+            txtFaktura_[i]->setProperty("vlastniNapoveda", true);
+            txtFaktura_[i]->installEventFilter(this);
+            m->addWidget(l, r, 0);
+            m->addWidget(txtFaktura_[i], r++, 1);
+        }
+        return g;
+    };
+    auto* fraFakt = ramec("fraFakt", "Údaje penalizační faktury", {7, 0, 14});
+    auto* fraFaktura = ramec("fraFaktura", "Odběratel", {1, 2, 3, 4, 5, 6});
+    auto* Frame1 = ramec("Frame1", "Dodavatel", {8, 9, 10, 11, 12, 13});
+    auto* horni = new QHBoxLayout;
+    auto* vlevo = new QVBoxLayout;
+    vlevo->addWidget(fraFakt);
+    vlevo->addWidget(fraFaktura);
+    horni->addLayout(vlevo);
+    horni->addWidget(Frame1, 0, Qt::AlignTop);
+    lay->addLayout(horni);
+    txtTextFaktury_ = new QPlainTextEdit(this);
+    txtTextFaktury_->setObjectName("txtTextFaktury");
+    txtTextFaktury_->setFixedHeight(56);
+    QTextOption volba = txtTextFaktury_->document()->defaultTextOption();
+    volba.setTabStopDistance(QFontMetricsF(txtTextFaktury_->font()).horizontalAdvance(QLatin1Char('0')) * 48);
+    txtTextFaktury_->document()->setDefaultTextOption(volba);
+    lay->addWidget(txtTextFaktury_);
+    auto* tlacitka = new QHBoxLayout;
+    cmdHelp_ = new QPushButton("&Nápověda", this);
+    cmdHelp_->setObjectName("cmdHelp");
+    cmdTisk_ = new QPushButton(this);
+    cmdTisk_->setObjectName("cmdTisk");
+    cmdKonec_ = new QPushButton(this);
+    cmdKonec_->setObjectName("cmdKonec");
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(cmdHelp_);
+    tlacitka->addWidget(cmdTisk_);
+    tlacitka->addWidget(cmdKonec_);
+    lay->addLayout(tlacitka);
+
+    QWidget* predchozi = nullptr;
+    for (int i : poradi) {
+        QWidget* w = i < 0 ? static_cast<QWidget*>(txtTextFaktury_) : txtFaktura_[i];
+        if (predchozi) setTabOrder(predchozi, w);
+        predchozi = w;
+    }
+    setTabOrder(predchozi, cmdHelp_);
+    setTabOrder(cmdHelp_, cmdTisk_);
+    setTabOrder(cmdTisk_, cmdKonec_);
+
+    auto trap = [this](const char* procedura, auto telo) {
+        return [this, procedura, telo] { zachytChyby(app_.sluzby, procedura, modul, telo); };
+    };
+    connect(cmdTisk_, &QPushButton::clicked, this, trap("cmdTisk_Click", [this] { cmdTisk_Click(); }));
+    connect(cmdHelp_, &QPushButton::clicked, this, trap("cmdHelp_Click", [this] {
+                app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), 110);
+            }));
+    connect(cmdKonec_, &QPushButton::clicked, this, trap("cmdKonec_Click", [this] { zavriPodokno(this); }));
+
+    auto* napovedy = new Napovedy(hlavni_, this);
+    napovedy->priFokusuIMysi(cmdTisk_, "Vytiskne penalizační fakturu");
+    napovedy->priFokusuIMysi(cmdKonec_, "Zavřít okno");
+    for (QWidget* w : std::initializer_list<QWidget*>{this, fraFakt, Frame1, fraFaktura}) napovedy->pozadi(w);
+    for (int i = 0; i < 15; ++i) {
+        const QString pripona = i == 0 || i == 14 ? "" : i <= 6 ? " odběratele" : " dodavatele";
+        napovedy->priFokusuIMysi(txtFaktura_[i], QString(popisky[i]) + pripona);
+    }
+}
+
+void frmFaktura::Form_Load() {
+    zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        setWindowTitle("Faktura");
+        cmdTisk_->setText("&Tisk faktury");
+        cmdKonec_->setText("&Konec");
+        for (int i = 0; i < 15; ++i) findChild<QLabel*>(QString("lblFaktura(%1)").arg(i))->setText(popisky[i]);
+        const auto& mp = app_.mp;
+        const std::pair<int, const std::string*> dodavatel[] = {{8, &mp.strNazev}, {9, &mp.strUlice},
+                                                               {11, &mp.strPSC},  {10, &mp.strObec},
+                                                               {12, &mp.strICO},  {13, &mp.strDIC}};
+        for (auto [i, text] : dodavatel) txtFaktura_[i]->setText(QString::fromStdString(*text));
+        if (mp.blnVypocteno) {
+            if (mp.blnJednotlivy) NacteniVypoctu("NacteniJednotlivehoVypoctu", mp.dblPenale);
+            else NacteniVypoctu("NacteniPostupnehoVypoctu", mp.curUrokCelkem.toDouble());
+        }
+        QApplication::restoreOverrideCursor();
+    });
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void frmFaktura::NacteniVypoctu(const char* procedura, double urok) {
+    zachytChyby(app_.sluzby, procedura, modul, [&] {
+        txtTextFaktury_->setPlainText(
+            QString::fromStdString(app_.mp.strTextRadku + "\t" + formatCurrency(urok, app_.rs)));
+    });
+}
+
+void frmFaktura::cmdTisk_Click() {
+    if (!app_.mp.blnVypocteno) {
+        app_.sluzby.zprava("Není dosud proveden výpočet, nelze tisknout", Ikona::Kriticka);
+        return;
+    }
+    // Only an empty name, street or town is missing: blanks pass.
+    for (int i : {1, 2, 3}) {
+        if (txtFaktura_[i]->text().isEmpty()) {
+            app_.sluzby.zprava(chybiPovinne, Ikona::Informace);
+            txtFaktura_[i]->setFocus();
+            return;
+        }
+    }
+    if (!IsNumeric(txtFaktura_[14]->text().toStdString(), app_.rs)) {
+        app_.sluzby.zprava(spatneDny, Ikona::Informace);
+        txtFaktura_[14]->setFocus();
+        return;
+    }
+    // From here on any failure, cancelling the printer dialog included, ends silently.
+    try {
+        const auto kopie = app_.sluzby.dialogTisku();
+        if (!kopie) return;
+        PoleFaktury pole;
+        for (int i = 0; i < 15; ++i) pole[i] = txtFaktura_[i]->text().toStdString();
+        VypocetniOkno* vypocet = hlavni_.vypocet(app_.mp.blnJednotlivy);
+        const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
+        PrintSurface p;
+        p.copies(static_cast<std::int16_t>(*kopie));
+        vytiskniFakturu(p, app_.mp, pole, podklady, naDatum(app_.sluzby.dnes()), app_.rs);
+        app_.sluzby.tiskni(p.dokument());
+    } catch (...) {
+    }
+}
+
+void frmFaktura::closeEvent(QCloseEvent* e) {
+    if (!zavreno_) {
+        zavreno_ = true;
+        zachytChyby(app_.sluzby, "Form_Unload", modul, [&] {
+            // The invoiced calculation is spent: a further invoice needs a new one.
+            app_.mp.blnVypocteno = false;
+            if (app_.mp.blnOtevrenPostupny) hlavni_.zavriVypocet(false);
+            if (app_.mp.blnOtevrenJednotlivy) hlavni_.zavriVypocet(true);
+        });
+        setObjectName("frmFakturaZavrena");
+    }
+    e->accept();
+}
+
+bool frmFaktura::eventFilter(QObject* o, QEvent* e) {
+    auto* pole = qobject_cast<QLineEdit*>(o);
+    if (!pole || (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)) return QWidget::eventFilter(o, e);
+    auto* ke = static_cast<QKeyEvent*>(e);
+    if (e->type() == QEvent::ShortcutOverride) {
+        if (ke->key() == Qt::Key_F1) {
+            e->accept(); // the key reaches the field, not the main window's help contents
+            return true;
+        }
+        return false;
+    }
+    bool pohlceno = false;
+    zachytChyby(app_.sluzby, "txtFaktura_KeyPress", modul, [&] {
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            focusNextChild();
+            pohlceno = true;
+        } else if (ke->key() == Qt::Key_F1) {
+            app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), 110);
+            pohlceno = true;
+        }
+    });
+    return pohlceno;
+}
+
+void otevriFakturu(Aplikace& app, HlavniOkno& hlavni) {
+    if (auto* otevrene = hlavni.oblast()->findChild<frmFaktura*>("frmFaktura")) {
+        hlavni.zobrazPodokno(otevrene);
+        return;
+    }
+    auto* okno = new frmFaktura(app, hlavni);
+    okno->Form_Load();
+    hlavni.zobrazPodokno(okno);
+    pevnaVelikost(okno);
+}
