@@ -64,6 +64,7 @@ TEST(RateFiles, RepoLinesAddSevenPointsAndReadTheCommaInEitherLocale) {
         EXPECT_EQ(t.lstSazba[0], 9.25f);
         EXPECT_EQ(t.lstSazba[1], 7.f);
         EXPECT_EQ(t.lstSazba[2], 8.75f);
+        EXPECT_EQ(t.repoSazba, (std::vector<double>{2.25, 0, 1.75}));
         EXPECT_EQ(t.lstDatum[2], D(1, 1, 2006));
     }
 }
