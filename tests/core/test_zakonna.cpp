@@ -31,8 +31,7 @@ const Tabulky& dodane() {
 
 std::string cnbRadek(const std::string& od, const std::string& doDne, const std::string& diskont,
                      const std::string& zakonna) {
-    auto pad = [](std::string s, std::size_t n) { s.resize(n, ' '); return s; };
-    return pad(od, 19) + pad(doDne, 19) + " " + pad(diskont, 19) + "  " + zakonna + "\r\n";
+    return test::cnbRadek(od, doDne, diskont, zakonna) + "\r\n";
 }
 
 using R = ZakonnyRezim;
