@@ -2,6 +2,7 @@
 
 #include "Adresy.h"
 #include "Numeric.h"
+#include "Report.h"
 #include "TextForms.h"
 
 #include <cmath>
@@ -34,6 +35,17 @@ public:
         for (int i = 0; i < kolik; ++i) radek([](PrintSurface&) {});
     }
     void tucne(bool b) { p_.fontBold(b); }
+    // "Právní předpis: " and the regulation in the empty box line after the rate line;
+    // a regulation too long for the box goes on in the next line under its first word.
+    // The number of lines printed.
+    int predpis(const std::string& text) {
+        static constexpr std::string_view popis = "Právní předpis: ";
+        constexpr int od = 6 + 16, sirka = 90 - od;
+        const auto casti = zalomText(text, sirka, " ve znění ");
+        for (std::size_t i = 0; i < casti.size(); ++i)
+            radek([&](PrintSurface& s) { (i == 0 ? s.tab(6).text(popis) : s).tab(od).text(casti[i]); });
+        return static_cast<int>(casti.size());
+    }
 
 private:
     PrintSurface& p_;
@@ -93,6 +105,13 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
 
     const std::string sazba = textSingle(mp.sngSazba, rs);
     const int druh = podklady.druhIndex;
+    // The statutory kind prints as the kind it mirrors: the half-year rule as the repo
+    // kind, a fixed rate as a yearly one; the regulation follows the rate line.
+    const bool zakonny = druh == 6;
+    const bool pololetni = zakonny && mp.zakonnaSazba.pololetni();
+    const auto zakonnaSazba = [&](PrintSurface& s) {
+        s.tab(6).text("Úroková sazba ").tab(74).text(sazba + std::string(report::zakonnaJednotka));
+    };
     if (mp.blnJednotlivy) {
         f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(pole[7]); });
         f.radek([&](PrintSurface& s) { s.tab(6).text("Na částku ").tab(74).text(formatCurrency(mp.curDluh, rs)); });
@@ -105,9 +124,11 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
             f.radek([&](PrintSurface& s) {
                 s.tab(6).text("Úroková sazba ").tab(74).number(sazba).text(druh == 4 ? " %" : " " + mp.strDruhSazby);
             });
-        else if (druh == 5)
+        else if (druh == 5 || pololetni)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO + 7 %"); });
-        f.prazdny(2);
+        else if (zakonny)
+            f.radek(zakonnaSazba);
+        f.prazdny(2 - (zakonny ? f.predpis(mp.zakonnaSazba.pravniPredpis) : 0));
         f.radek([&](PrintSurface& s) { s.tab(6).text("Úhradu proveďte na číslo účtu "); });
         f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });
         f.prazdny(12);
@@ -123,15 +144,19 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
             });
         else if (druh == 4)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2*diskontní ČNB"); });
-        else if (druh == 5)
+        else if (druh == 5 || pololetni)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO ČNB + 7%"); });
-        f.prazdny();
+        else if (zakonny)
+            f.radek(zakonnaSazba);
+        // A regulation in two lines takes one filler line, so that the page keeps its length.
+        const int radkyPredpisu = zakonny ? f.predpis(mp.zakonnaSazba.pravniPredpis) : 0;
+        f.prazdny(1 - radkyPredpisu);
         f.radek([&](PrintSurface& s) {
             s.tab(6).text("Datum úhrady").tab(26).text("Výše úhrady").tab(46).text("Zůstatek dluhu").tab(74).text("Úrok z prod.");
         });
         // With the repo rate the interest list holds one entry per rate period, not per
         // payment: no rows, but the payments still count for the filler lines.
-        if (druh < 5) {
+        if (druh < 5 || (zakonny && !pololetni)) {
             for (std::size_t i = 0; i < podklady.List1.size(); ++i) {
                 const double urokPlatby = i < podklady.List4.size() ? naDouble(podklady.List4[i], rs) : 0;
                 f.radek([&](PrintSurface& s) {
@@ -140,7 +165,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
                 });
             }
         }
-        const long pocet = 29 + static_cast<long>(podklady.List1.size());
+        const long pocet = 29 + static_cast<long>(podklady.List1.size()) + std::max(0, radkyPredpisu - 1);
         if (pocet < 65 && 57 - pocet > 0) f.prazdny(static_cast<int>(57 - pocet));
         f.prazdny();
         f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });

@@ -5,10 +5,12 @@
 #include "Nastaveni.h"
 #include "Numeric.h"
 #include "Podokno.h"
+#include "QtRegional.h"
 #include "RateFiles.h"
 #include "Rounding.h"
 #include "Sluzby.h"
 #include "TextForms.h"
+#include "ZakonnaSazba.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -171,8 +173,8 @@ void frmNastaveni::postav() {
     auto* fraRepoCNB = new QGroupBox("Repo sazby ČNB a úroky z prodlení po pololetích", fraRepo);
     fraRepoCNB->setObjectName("fraRepoCNB");
     auto* g3 = new QGridLayout(fraRepoCNB);
-    const char* sloupceRepo[3] = {"Od", "Repo sazba", "Úrok z prodlení % p.a."};
-    for (int i = 0; i < 3; ++i) {
+    const char* sloupceRepo[4] = {"Od", "Repo sazba", "Úrok z prodlení % p.a.", "Zákonná sazba při prodlení od"};
+    for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(sloupceRepo[i], fraRepoCNB);
         l->setObjectName(QString("lblPopis(%1)").arg(12 + i));
         g3->addWidget(l, 0, i);
@@ -181,6 +183,16 @@ void frmNastaveni::postav() {
     lstRepo_->setObjectName("lstRepo");
     lstRepo_->setMinimumHeight(240);
     g3->addWidget(lstRepo_, 1, 0, 1, 3);
+    // The fixed statutory rate of a delay that begins in the row's half-year, row by
+    // row beside the half-year table.
+    lstZakonna_ = new QListWidget(fraRepoCNB);
+    lstZakonna_->setObjectName("lstZakonna");
+    lstZakonna_->setMinimumHeight(240);
+    g3->addWidget(lstZakonna_, 1, 3);
+    for (auto [a, b] : {std::pair{lstRepo_, lstZakonna_}, std::pair{lstZakonna_, lstRepo_}}) {
+        connect(a, &QListWidget::currentRowChanged, b, [b](int r) { b->setCurrentRow(r); });
+        connect(a->verticalScrollBar(), &QScrollBar::valueChanged, b->verticalScrollBar(), &QScrollBar::setValue);
+    }
     f3r->addWidget(fraRepoCNB);
     cmdRepoAkt_ = new QPushButton("&Aktualizovat", fraRepo);
     cmdRepoAkt_->setObjectName("cmdRepoAkt");
@@ -281,6 +293,15 @@ void frmNastaveni::nactiCnb() {
 void frmNastaveni::nactiRepo() {
     const auto radky = radkySazeb(nactiSoubor((app_.slozkaProgramu + "/repo.dat").toStdString()));
     const bool tecka = GetDecimalSep(app_.rs) == ".";
+    // The statutory column reads both tables as the calculations do. A malformed line
+    // keeps the rows before it and stops the listing below at the same row.
+    RepoTable repo;
+    CnbTable cnb;
+    try {
+        kalvion::nactiRepo((app_.slozkaProgramu + "/repo.dat").toStdString(), app_.rs, repo);
+        kalvion::nactiCnb((app_.slozkaProgramu + "/cnb.dat").toStdString(), app_.rs, naDatum(app_.sluzby.dnes()), cnb);
+    } catch (const RuntimeError&) {
+    }
     for (std::string r : radky) {
         auto cast = [&](std::size_t od, std::size_t n) { return od < r.size() ? r.substr(od, n) : std::string(); };
         const long d = naCeleCislo(cast(0, 2), app_.rs), m = naCeleCislo(cast(2, 2), app_.rs),
@@ -293,6 +314,7 @@ void frmNastaveni::nactiRepo() {
         const std::string sazba = cast(8, std::string::npos);
         lstRepo_->addItem(q(textDatum(*datum, app_.rs) + "\t\t" + sazba + "\t\t" +
                             textDouble(naDouble(sazba, app_.rs) + 7, app_.rs)));
+        lstZakonna_->addItem(q(textZakonneSazbyPololeti(*datum, repo, cnb, app_.rs)));
     }
     if (!radky.empty()) lstRepo_->setCurrentRow(static_cast<int>(radky.size()) - 1);
 }
