@@ -1,6 +1,7 @@
 #include "TiskFaktury.h"
 
 #include "Adresy.h"
+#include "DruhySazby.h"
 #include "Numeric.h"
 #include "Report.h"
 #include "TextForms.h"
@@ -107,7 +108,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
     const int druh = podklady.druhIndex;
     // The statutory kind prints as the kind it mirrors: the half-year rule as the repo
     // kind, a fixed rate as a yearly one; the regulation follows the rate line.
-    const bool zakonny = druh == 6;
+    const bool zakonny = druh == pozice::Zakonny;
     const bool pololetni = zakonny && mp.zakonnaSazba.pololetni();
     const auto zakonnaSazba = [&](PrintSurface& s) {
         s.tab(6).text("Úroková sazba ").tab(74).text(sazba + std::string(report::zakonnaJednotka));
@@ -120,11 +121,11 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         f.radek([&](PrintSurface& s) {
             s.tab(6).text("Počet dnů prodlení ").tab(73).number(std::to_string(mp.lngPocetDnu));
         });
-        if (druh >= 0 && druh <= 4)
+        if (druh >= pozice::ProcentDenne && druh <= pozice::Diskontni)
             f.radek([&](PrintSurface& s) {
-                s.tab(6).text("Úroková sazba ").tab(74).number(sazba).text(druh == 4 ? " %" : " " + mp.strDruhSazby);
+                s.tab(6).text("Úroková sazba ").tab(74).number(sazba).text(druh == pozice::Diskontni ? " %" : " " + mp.strDruhSazby);
             });
-        else if (druh == 5 || pololetni)
+        else if (druh == pozice::Repo || pololetni)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO + 7 %"); });
         else if (zakonny)
             f.radek(zakonnaSazba);
@@ -138,13 +139,13 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
     } else {
         f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(pole[7]); });
         f.radek([&](PrintSurface& s) { s.tab(6).text("Splatná dne ").tab(74).text(textDatum(mp.datSplatnost, rs)); });
-        if (druh >= 0 && druh <= 3)
+        if (druh >= pozice::ProcentDenne && druh <= pozice::PromileRocne)
             f.radek([&](PrintSurface& s) {
                 s.tab(6).text("Úroková sazba ").tab(73).number(sazba).text(" " + mp.strDruhSazby);
             });
-        else if (druh == 4)
+        else if (druh == pozice::Diskontni)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2*diskontní ČNB"); });
-        else if (druh == 5 || pololetni)
+        else if (druh == pozice::Repo || pololetni)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO ČNB + 7%"); });
         else if (zakonny)
             f.radek(zakonnaSazba);
@@ -156,7 +157,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         });
         // With the repo rate the interest list holds one entry per rate period, not per
         // payment: no rows, but the payments still count for the filler lines.
-        if (druh < 5 || (zakonny && !pololetni)) {
+        if (druh != pozice::Repo && !pololetni) {
             for (std::size_t i = 0; i < podklady.List1.size(); ++i) {
                 const double urokPlatby = i < podklady.List4.size() ? naDouble(podklady.List4[i], rs) : 0;
                 f.radek([&](PrintSurface& s) {

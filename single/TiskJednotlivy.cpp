@@ -1,5 +1,6 @@
 #include "TiskJednotlivy.h"
 
+#include "DruhySazby.h"
 #include "Numeric.h"
 #include "Report.h"
 #include "TextForms.h"
@@ -41,9 +42,9 @@ void vytiskniJednotlivy(PrintSurface& p, const ModPromenne& mp, int druhIndex, c
     p.tab(5).text(std::string(report::nadpis) + "\r\n");
     p.endLine();
     hvezdicky(p);
-    const bool zakonny = druhIndex == 6;
+    const bool zakonny = druhIndex == pozice::Zakonny;
     const auto& z = mp.zakonnaSazba;
-    if ((druhIndex == 5 || (zakonny && z.pololetni())) && repo) {
+    if ((druhIndex == pozice::Repo || (zakonny && z.pololetni())) && repo) {
         for (std::size_t i = 0; i < repo->lstPenale.size(); ++i) {
             radek(p, "Úrok z prodlení ode dne:", repo->lstOd[i]);
             radek(p, "Úrok z prodlení ke dni:", repo->lstDo[i]);
@@ -67,7 +68,7 @@ void vytiskniJednotlivy(PrintSurface& p, const ModPromenne& mp, int druhIndex, c
             zalomenyRadek(p, report::pravniPredpis, z.pravniPredpis);
         } else {
             // The discount kind shows its rate with two blanks before the percent sign.
-            radek(p, "Úroková sazba:", textSingle(mp.sngSazba, rs) + " " + (druhIndex == 4 ? " %" : mp.strDruhSazby));
+            radek(p, "Úroková sazba:", textSingle(mp.sngSazba, rs) + " " + (druhIndex == pozice::Diskontni ? " %" : mp.strDruhSazby));
         }
         radek(p, "Dlužná částka:", formatCurrency(mp.curDluh, rs));
         radek(p, "Úrok z prodlení", formatCurrency(mp.dblPenale, rs));
