@@ -1,6 +1,7 @@
 #include "frmMenu.h"
 
 #include "Adresy.h"
+#include "Ikony.h"
 #include "Nastaveni.h"
 #include "Podokno.h"
 #include "QtRegional.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -49,7 +49,7 @@ frmMenu::~frmMenu() {
 void frmMenu::MDIForm_Load() {
     kalvion::zachytChyby(app_.sluzby, "MDIForm_Load", modul, [&] {
         setWindowTitle("Kalvion");
-        setWindowIcon(QIcon(app_.slozkaProgramu + "/icons/kalvion.png"));
+        setWindowIcon(ikona(app_.slozkaProgramu, "kalvion"));
         postavMenu();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         helpFile_ = souborNapovedy(app_.slozkaProgramu);
@@ -163,7 +163,7 @@ void frmMenu::postavTlacitka() {
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(picPodklad);
         b->setObjectName(QString("cmdMenu(%1)").arg(i));
-        b->setIcon(QIcon(app_.slozkaProgramu + "/icons/" + tlacitka[i].first + ".png"));
+        b->setIcon(ikona(app_.slozkaProgramu, tlacitka[i].first));
         b->setIconSize(QSize(40, 40));
         b->setAutoRaise(true);
         b->setToolTip(QString::fromUtf8(tlacitka[i].second));

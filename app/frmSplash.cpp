@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "Adresy.h"
+#include "Ikony.h"
 #include "Nastaveni.h"
 #include "QtCasovace.h"
 #include "Sluzby.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 frmSplash::frmSplash(Aplikace& app, std::function<void()> otevriHlavni)
@@ -21,7 +21,7 @@ frmSplash::frmSplash(Aplikace& app, std::function<void()> otevriHlavni)
     lay->setContentsMargins(32, 24, 32, 24);
     auto* imgLogo = new QLabel(this);
     imgLogo->setObjectName("imgLogo");
-    imgLogo->setPixmap(QPixmap(app.slozkaProgramu + "/icons/logo.png"));
+    imgLogo->setPixmap(obrazek(app.slozkaProgramu, "logo", 96));
     imgLogo->setAlignment(Qt::AlignCenter);
     lay->addWidget(imgLogo);
     auto* nazev = new QLabel("Kalvion", this);
