@@ -7,7 +7,7 @@
 #include <QString>
 
 inline QIcon ikona(const QString& slozkaProgramu, const char* jmeno) {
-    return QIcon(slozkaProgramu + "/icons/" + jmeno + ".svg");
+    return QIcon(slozkaProgramu + QLatin1StringView("/icons/") + QLatin1StringView(jmeno) + QLatin1StringView(".svg"));
 }
 
 // A picture of the given size in logical pixels, rendered for the screen's pixel ratio.

@@ -22,8 +22,8 @@ std::optional<int> vyridVolby(const QStringList& argumenty, bool jenNase) {
     QCommandLineParser parser;
     // "-stylesheet" and "-reverse" are the toolkit's words, not bundles of -h and -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption napoveda({"h", "help"}, "návod");
-    const QCommandLineOption verze({"v", "version"}, "verze");
+    const QCommandLineOption napoveda({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("návod"));
+    const QCommandLineOption verze({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("verze"));
     parser.addOption(napoveda);
     parser.addOption(verze);
     parser.parse(argumenty);

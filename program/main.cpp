@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(nazevAplikace());
-    QGuiApplication::setDesktopFileName("cz.kalvion.Kalvion");
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.kalvion.Kalvion"));
     if (auto konec = vyridVolby(QCoreApplication::arguments(), true)) return *konec;
 
     ModPromenne mp;
