@@ -55,22 +55,10 @@ StavRepo obdobiRepo(const RepoTable& tabulka, std::size_t radek, Date splatnost,
 double sazbaObdobi(float sazba, const RegionalSettings& rs) { return naDouble(textSingle(sazba, rs), rs); }
 
 namespace {
-// The format "0.0000" rounds the value as it reads to 15 significant digits, then
-// halves away from zero. Away from a half of the last place both roundings agree with
-// one rounding of the value itself; near a half the text decides.
+// The period's figure is the text "0.0000" read back: the scaled whole number when it
+// is known quickly, else the text itself.
 double naCtyriMista(double x) {
-    const double a = std::fabs(x);
-    if (a < 1e10) {
-        const double y = a * 10000.0;
-        const double cele = std::floor(y);
-        const double zbytek = y - cele;
-        // bounds the 15-digit reading (a × 0.5e-10 after scaling) and the scaling itself
-        if (std::fabs(zbytek - 0.5) > a * 2e-10 + 1e-12) {
-            const double k = zbytek > 0.5 ? cele + 1 : cele;
-            if (k == 0) return 0;
-            return (x < 0 ? -k : k) / 10000.0;
-        }
-    }
+    if (const auto k = zaokrouhleniFormatu(x, 4)) return *k == 0 ? 0.0 : static_cast<double>(*k) / 10000.0;
     static const RegionalSettings cesky = RegionalSettings::czech();
     return naDouble(format0000(x, cesky), cesky);
 }
