@@ -1,0 +1,132 @@
+#include "Davka.h"
+
+#include "CteniPoli.h"
+#include "TextForms.h"
+#include "Zapis.h"
+
+#include <memory>
+
+namespace kalvion::davka {
+
+namespace {
+
+std::string nazevSloupce(std::string_view t) {
+    std::string s(orizni(t));
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// Numbers of the results: decimal comma (CSV) or point (JSON), no digit groups,
+// money to the haléř as the window shows it.
+RegionalSettings cislaVystupu(FormatVystupu f) {
+    RegionalSettings rs = RegionalSettings::czech();
+    rs.decimalSep = f == FormatVystupu::Json ? "." : ",";
+    rs.groupSep = "";
+    rs.currencyPositive = "#";
+    rs.currencyNegative = "-#";
+    rs.currencyDigits = 2;
+    return rs;
+}
+
+} // namespace
+
+Zahlavi ctiZahlavi(const std::vector<std::string>& pole) {
+    Zahlavi z;
+    struct Povinny {
+        const char* nazev;
+        int Zahlavi::*sloupec;
+    };
+    const Povinny sloupce[] = {{"castka", &Zahlavi::castka},     {"splatnost", &Zahlavi::splatnost},
+                               {"zaplaceni", &Zahlavi::zaplaceni}, {"druh", &Zahlavi::druh},
+                               {"sazba", &Zahlavi::sazba},       {"oznaceni", &Zahlavi::oznaceni}};
+    for (std::size_t i = 0; i < pole.size(); ++i) {
+        const std::string n = nazevSloupce(pole[i]);
+        z.nazvy.push_back(std::string(orizni(pole[i])));
+        for (const auto& s : sloupce) {
+            if (n != s.nazev) continue;
+            if (z.*s.sloupec >= 0) throw CsvChyba("Sloupec " + n + " je v záhlaví dvakrát");
+            z.*s.sloupec = static_cast<int>(i);
+        }
+        bool vysledkovy = false;
+        for (auto v : vysledkoveSloupce) vysledkovy = vysledkovy || n == v;
+        if (!vysledkovy) z.kopirovane.push_back(i);
+    }
+    for (const auto& s : sloupce) {
+        if (z.*s.sloupec < 0 && s.sloupec != &Zahlavi::druh && s.sloupec != &Zahlavi::sazba &&
+            s.sloupec != &Zahlavi::oznaceni)
+            throw CsvChyba(std::string("V záhlaví chybí sloupec ") + s.nazev);
+    }
+    return z;
+}
+
+SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu format, const PodkladySazeb& sazby,
+                       const VolbyVypoctu& volby, const Prubeh& prubeh) {
+    CsvCtenar ctenar(vstup);
+    std::vector<std::string> pole;
+    if (!ctenar.dalsi(pole)) throw CsvChyba("Soubor je prázdný, chybí záhlaví");
+    const Zahlavi z = ctiZahlavi(pole);
+    const RegionalSettings rs = cislaVystupu(format);
+
+    std::vector<std::string> klice;
+    for (auto i : z.kopirovane) klice.push_back(z.nazvy[i]);
+    for (auto v : vysledkoveSloupce) klice.emplace_back(v);
+    std::unique_ptr<CsvZapis> csv;
+    std::unique_ptr<JsonZapis> json;
+    if (format == FormatVystupu::Csv) {
+        csv = std::make_unique<CsvZapis>(vystup, ctenar.oddelovac(), ctenar.bom());
+        csv->zaznam(std::vector<std::string_view>(klice.begin(), klice.end()));
+    } else {
+        json = std::make_unique<JsonZapis>(vystup, klice);
+    }
+
+    VypocetRadku vypocet(sazby, volby);
+    VysledekRadku v;
+    std::vector<std::string_view> radek;
+    std::string dny, sazba, urok, celkem, chyba;
+    float posledniSazba = -1;
+    SouhrnDavky souhrn;
+    auto sloupec = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < pole.size() ? std::string_view(pole[i]) : std::string_view(); };
+
+    while (ctenar.dalsi(pole)) {
+        if (pole.size() == 1 && pole[0].empty() && !ctenar.neukonceneUvozovky()) continue; // a blank line
+        ++souhrn.radku;
+        vypocet.spocti({sloupec(z.castka), sloupec(z.splatnost), sloupec(z.zaplaceni), sloupec(z.druh), sloupec(z.sazba)},
+                       v);
+        if (v.chyba.empty() && ctenar.neukonceneUvozovky()) v.chyba = "Neukončené uvozovky";
+        if (v.chyba.empty())
+            for (std::size_t i = z.nazvy.size(); i < pole.size(); ++i)
+                if (!orizni(pole[i]).empty()) v.chyba = "Řádek má více polí než záhlaví";
+
+        if (v.chyba.empty()) {
+            dny = std::to_string(v.dny);
+            if (!v.sazba) sazba.clear();
+            else if (*v.sazba != posledniSazba) {
+                posledniSazba = *v.sazba;
+                sazba = textSingle(*v.sazba, rs);
+            }
+            urok = formatCurrency(v.urok, rs);
+            celkem = formatCurrency(v.celkem, rs);
+            chyba.clear();
+        } else {
+            ++souhrn.chybnych;
+            dny.clear();
+            sazba.clear();
+            posledniSazba = -1;
+            urok.clear();
+            celkem.clear();
+            chyba = "Řádek " + std::to_string(ctenar.cislo()) + ": " + v.chyba;
+        }
+        radek.clear();
+        for (auto i : z.kopirovane) radek.push_back(sloupec(static_cast<int>(i)));
+        radek.insert(radek.end(), {dny, sazba, urok, celkem, v.zaklad, chyba});
+        if (csv) csv->zaznam(radek);
+        else json->objekt(radek);
+        if (prubeh && souhrn.radku % 4096 == 0) prubeh(souhrn.radku, ctenar.precteno());
+    }
+    if (csv) csv->dokonci();
+    else json->dokonci();
+    return souhrn;
+}
+
+} // namespace kalvion::davka

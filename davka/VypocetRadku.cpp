@@ -1,0 +1,190 @@
+#include "VypocetRadku.h"
+
+#include "CteniPoli.h"
+#include "PocitejCNB.h"
+#include "Rounding.h"
+#include "RuntimeError.h"
+
+#include <chrono>
+#include <memory>
+
+namespace kalvion::davka {
+
+namespace {
+constexpr std::size_t mezCache = 100000;
+
+const char* const bezDiskontniSazby =
+    "Pro zadané datum splatnosti není diskontní sazba ČNB známa, úrok nelze vypočítat";
+
+int klic(Date d) { return static_cast<int>(d.time_since_epoch().count()); }
+
+std::string uvozene(std::string_view t) { return "„" + std::string(t) + "“"; }
+} // namespace
+
+std::string_view textDruhu(int index) {
+    if (index == druhZakonny) return druh::Zakonny;
+    return druhySazby[index];
+}
+
+VypocetRadku::VypocetRadku(const PodkladySazeb& sazby, VolbyVypoctu volby)
+    : sazby_(sazby), volby_(std::move(volby)), rs_(RegionalSettings::czech()) {
+    for (float s : sazby_.repo.lstSazba) sazbyObdobi_.push_back(sazbaObdobi(s, rs_));
+    cnb_ = std::make_unique<frmPocitejCNB>(sngPrvniSazba_, rs_, hlaseni_);
+    cnb_->lstCnb = sazby_.cnb;
+}
+
+VypocetRadku::~VypocetRadku() = default;
+
+void VypocetRadku::spocti(const ZadaniRadku& z, VysledekRadku& v) {
+    v.chyba.clear();
+    v.zaklad.clear();
+    v.sazba.reset();
+    v.dny = 0;
+    v.urok = 0;
+    v.celkem = Currency();
+    hlaseni_.prvni.clear();
+    try {
+        vypocti(z, v);
+    } catch (const RuntimeError& e) {
+        v.chyba = e.number() == chyba::Preteceni ? "Přetečení: částka nebo úrok je mimo rozsah"
+                                                 : textChyby(e.number(), e.description(), "spocti", "VypocetRadku");
+    }
+    if (v.chyba.empty() && !hlaseni_.prvni.empty()) v.chyba = hlaseni_.prvni;
+    if (!v.chyba.empty()) v.zaklad.clear();
+}
+
+void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
+    auto datum = [&](std::string_view text, const char* chybi, const char* nazev) -> std::optional<Date> {
+        if (orizni(text).empty()) {
+            v.chyba = chybi;
+            return std::nullopt;
+        }
+        auto d = ctiDatumPole(text);
+        if (!d) v.chyba = std::string(nazev) + " " + uvozene(orizni(text)) + " nelze přečíst";
+        return d;
+    };
+    const auto splatnost = datum(z.splatnost, "Chybí datum splatnosti", "Datum splatnosti");
+    if (!splatnost) return;
+    const auto zaplaceni = datum(z.zaplaceni, "Chybí datum zaplacení", "Datum zaplacení");
+    if (!zaplaceni) return;
+
+    int druhIndex = volby_.druh;
+    if (!orizni(z.druh).empty()) {
+        const auto d = ctiDruh(z.druh);
+        if (!d) {
+            v.chyba = "Neznámý druh sazby " + uvozene(orizni(z.druh));
+            return;
+        }
+        druhIndex = *d;
+    }
+    // The repo rule governs delays from 28 April 2005, the discount rule earlier
+    // ones: the window switches the kind, and so does the table.
+    if (auto p = prepnutiDruhu(*splatnost, druhIndex)) druhIndex = p->index;
+
+    if (*splatnost >= *zaplaceni) {
+        v.chyba = "Datum zaplacení je chybně zadáno";
+        return;
+    }
+    v.dny = dnyMezi(*splatnost, *zaplaceni);
+
+    if (orizni(z.castka).empty()) {
+        v.chyba = "Chybí dlužná částka";
+        return;
+    }
+    const auto castka = ctiCastku(z.castka);
+    if (!castka) {
+        v.chyba = "Dlužnou částku " + uvozene(orizni(z.castka)) + " nelze přečíst";
+        return;
+    }
+    if (*castka <= Currency()) {
+        v.chyba = "Dlužná částka musí být větší než nula";
+        return;
+    }
+    const double P = castka->toDouble();
+    bool jednaSazba = true; // else the half-year rule, rounded period by period
+    const std::string_view druhText = textDruhu(druhIndex);
+
+    if (druhIndex <= 3) {
+        std::string_view sazba = orizni(z.sazba).empty() ? std::string_view(volby_.sazba) : z.sazba;
+        if (orizni(sazba).empty()) {
+            v.chyba = "Chybí výše sazby";
+            return;
+        }
+        const auto r = ctiSazbu(sazba);
+        if (!r) {
+            v.chyba = "Výši sazby " + uvozene(orizni(sazba)) + " nelze přečíst";
+            return;
+        }
+        v.sazba = *r;
+        v.urok = *urokDleDruhu(druhText, P, *r, v.dny, false);
+    } else if (druhIndex == 4) {
+        const float r = diskontni(*splatnost);
+        if (r == 0) {
+            v.chyba = bezDiskontniSazby;
+            return;
+        }
+        v.sazba = r;
+        v.urok = *urokDleDruhu(druhText, P, r, v.dny, false);
+    } else if (druhIndex == 5) {
+        jednaSazba = false;
+        if (!pololetni(*splatnost, *zaplaceni, P, v)) return;
+    } else {
+        const ZakonnaSazba& zs = zakonna(*splatnost);
+        if (!zs.znama) {
+            v.chyba = zs.odmitnuti;
+            return;
+        }
+        if (zs.pololetni()) {
+            jednaSazba = false;
+            if (!pololetni(*splatnost, *zaplaceni, P, v)) return;
+            v.zaklad = zs.pravniPredpis;
+        } else {
+            // The fixed statutory rate is "% ročně" with that rate, figures and rounding alike.
+            v.sazba = zs.sngSazba;
+            v.urok = *urokDleDruhu(druh::ProcentRocne, P, zs.sngSazba, v.dny, false);
+            v.zaklad = zs.sazbaStanovena + ", " + zs.pravniPredpis;
+        }
+    }
+    if (jednaSazba) v.urok = zaokrouhliUrok(v.urok, volby_.zaokrouhleni, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
+    v.celkem = Currency::fromDouble(v.urok) + *castka;
+}
+
+// The repo kind: the periods, their interests as the engine keeps them, and the total
+// rounded after every period as the single calculation rounds it.
+bool VypocetRadku::pololetni(Date splatnost, Date zaplaceni, double castka, VysledekRadku& v) {
+    std::size_t radek = 0;
+    StavRepo stav = StavRepo::PrazdnaTabulka;
+    try {
+        stav = radekSplatnosti(sazby_.repo, splatnost, radek);
+        if (stav == StavRepo::Hotovo) stav = obdobiRepo(sazby_.repo, radek, splatnost, zaplaceni, obdobi_);
+    } catch (const RuntimeError&) {
+        // the year's row without its July row: no rate for the half-year
+        stav = StavRepo::RokNenalezen;
+    }
+    if (stav != StavRepo::Hotovo) {
+        v.chyba = stav == StavRepo::VysokeDatum ? repo::VysokeDatum : repo::Nenalezena;
+        return false;
+    }
+    uroky_.clear();
+    for (const auto& o : obdobi_)
+        uroky_.push_back(urokObdobi(sazbyObdobi_[o.radek], castka, static_cast<double>(o.dny)));
+    sectiObdobiJednotlive(v.urok, uroky_, volby_.zaokrouhleni, rs_, hlaseni_);
+    return true;
+}
+
+const ZakonnaSazba& VypocetRadku::zakonna(Date splatnost) {
+    if (zakonne_.size() >= mezCache) zakonne_.clear();
+    auto [it, nove] = zakonne_.try_emplace(klic(splatnost));
+    if (nove) it->second = stanovZakonnouSazbu(splatnost, sazby_.repo, sazby_.cnb, rs_);
+    return it->second;
+}
+
+// The discount kind's own lookup, with its first and last period stretched.
+float VypocetRadku::diskontni(Date splatnost) {
+    if (diskontni_.size() >= mezCache) diskontni_.clear();
+    auto [it, nove] = diskontni_.try_emplace(klic(splatnost));
+    if (nove) it->second = cnb_->sazbaProSplatnost(splatnost);
+    return it->second;
+}
+
+} // namespace kalvion::davka

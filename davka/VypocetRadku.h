@@ -1,0 +1,93 @@
+// The interest of one row of a table of debts, with the figures of the single
+// calculation for the same inputs: days, the annual rate used, the interest after
+// the rounding mode, the debt with the interest, and how the statutory rate was fixed.
+#pragma once
+
+#include "Currency.h"
+#include "DruhySazby.h"
+#include "Messages.h"
+#include "PololetniRepo.h"
+#include "RateFiles.h"
+#include "Regional.h"
+#include "ZakonnaSazba.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kalvion {
+class frmPocitejCNB;
+}
+
+namespace kalvion::davka {
+
+// The kinds of the rate-kind box, by index: 0–5 and "Zákonný úrok z prodlení".
+inline constexpr int pocetDruhu = 7;
+inline constexpr int druhZakonny = 6;
+std::string_view textDruhu(int index);
+
+// The rate tables of the program folder.
+struct PodkladySazeb {
+    RepoTable repo;
+    CnbTable cnb;
+};
+
+struct VolbyVypoctu {
+    int druh = druhZakonny;         // for a row that names no kind
+    std::string sazba;              // for a row of kinds 0–3 that gives no rate
+    std::string zaokrouhleni = "NE"; // "NE", "halere" or "koruny", as the setting "Zaokrouhlit"
+};
+
+// The texts of one row as the table gives them.
+struct ZadaniRadku {
+    std::string_view castka, splatnost, zaplaceni, druh, sazba;
+};
+
+struct VysledekRadku {
+    std::string chyba;          // empty when the row was computed
+    long dny = 0;
+    std::optional<float> sazba; // the rate used; none under the half-year rule
+    double urok = 0;            // after the rounding mode
+    Currency celkem;            // the debt with the interest
+    std::string zaklad;         // how the statutory rate was fixed; its regulation
+};
+
+class VypocetRadku {
+public:
+    // The tables must outlive the calculation.
+    VypocetRadku(const PodkladySazeb& sazby, VolbyVypoctu volby);
+    ~VypocetRadku();
+
+    // Fills v; v.chyba says why a row has no result (without the row number).
+    void spocti(const ZadaniRadku& z, VysledekRadku& v);
+
+private:
+    void vypocti(const ZadaniRadku& z, VysledekRadku& v);
+    bool pololetni(Date splatnost, Date zaplaceni, double castka, VysledekRadku& v);
+    const ZakonnaSazba& zakonna(Date splatnost);
+    float diskontni(Date splatnost);
+
+    const PodkladySazeb& sazby_;
+    VolbyVypoctu volby_;
+    RegionalSettings rs_;
+    std::vector<double> sazbyObdobi_; // the rate of each repo row as the period table reads it
+    std::vector<ObdobiRepo> obdobi_;
+    std::vector<double> uroky_;
+    // By due date; a table holds few distinct ones, and the caches are emptied past a bound.
+    std::unordered_map<int, ZakonnaSazba> zakonne_;
+    std::unordered_map<int, float> diskontni_;
+    class Zaznamy : public Hlaseni {
+    public:
+        void zprava(const std::string& text, Ikona) override {
+            if (prvni.empty()) prvni = text;
+        }
+        std::string prvni;
+    } hlaseni_;
+    float sngPrvniSazba_ = 0;
+    std::unique_ptr<frmPocitejCNB> cnb_; // the discount kind's engine on the table's copy
+};
+
+} // namespace kalvion::davka
