@@ -24,6 +24,7 @@
 
 using namespace kalvion;
 using namespace kalvion::davka;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -109,49 +110,49 @@ int main(int argc, char** argv) {
     bool konecVoleb = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
         QString a = args[i];
-        if (konecVoleb || !a.startsWith("--")) {
+        if (konecVoleb || !a.startsWith(u"--"_s)) {
             if (soubor) return chybaPouziti("zadejte nejvýš jeden soubor");
             soubor = a.toStdString();
             continue;
         }
-        if (a == "--") {
+        if (a == u"--"_s) {
             konecVoleb = true;
             continue;
         }
-        if (a == "--help") {
+        if (a == u"--help"_s) {
             std::cout << napoveda;
             return 0;
         }
-        if (a == "--version") {
+        if (a == u"--version"_s) {
             std::cout << "kalvion-urok " << KALVION_VERZE << "\n";
             return 0;
         }
         QString hodnota;
-        const auto rovnitko = a.indexOf('=');
+        const auto rovnitko = a.indexOf(u'=');
         if (rovnitko > 0) {
             hodnota = a.mid(rovnitko + 1);
             a = a.left(rovnitko);
-        } else if (a == "--druh" || a == "--sazba" || a == "--zaokrouhleni" || a == "--format" || a == "--data") {
+        } else if (a == u"--druh"_s || a == u"--sazba"_s || a == u"--zaokrouhleni"_s || a == u"--format"_s || a == u"--data"_s) {
             if (i + 1 >= args.size()) return chybaPouziti("volbě " + a.toStdString() + " chybí hodnota");
             hodnota = args[++i];
         }
         const std::string h = hodnota.toStdString();
-        if (a == "--druh") {
+        if (a == u"--druh"_s) {
             const auto d = ctiDruh(h);
             if (!d) return chybaPouziti("neznámý druh sazby „" + h + "“ (0–6 nebo text druhu)");
             volby.druh = *d;
-        } else if (a == "--sazba") {
+        } else if (a == u"--sazba"_s) {
             if (!ctiSazbu(h)) return chybaPouziti("sazbu „" + h + "“ nelze přečíst");
             volby.sazba = h;
-        } else if (a == "--zaokrouhleni") {
+        } else if (a == u"--zaokrouhleni"_s) {
             if (h != "NE" && h != "halere" && h != "koruny")
                 return chybaPouziti("zaokrouhlení je NE, halere nebo koruny, ne „" + h + "“");
             zaokrouhleni = h;
-        } else if (a == "--format") {
+        } else if (a == u"--format"_s) {
             if (h == "csv") format = FormatVystupu::Csv;
             else if (h == "json") format = FormatVystupu::Json;
             else return chybaPouziti("formát je csv nebo json, ne „" + h + "“");
-        } else if (a == "--data") {
+        } else if (a == u"--data"_s) {
             data = h;
         } else {
             return chybaPouziti("neznámá volba " + a.toStdString() + " (nápověda: kalvion-urok --help)");
