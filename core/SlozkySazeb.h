@@ -12,6 +12,7 @@ struct SlozkySazeb {
     // A program folder alone: the shipped files are the only ones.
     SlozkySazeb(std::filesystem::path programu_, std::filesystem::path dat_ = {})
         : programu(std::move(programu_)), dat(std::move(dat_)) {}
+    SlozkySazeb(const char* programu_) : SlozkySazeb(std::filesystem::path(programu_)) {}
     std::filesystem::path programu;
     std::filesystem::path dat; // the user's data folder; empty when there is none
 };
