@@ -27,4 +27,4 @@ inline kalvion::SlozkySazeb slozkySazeb(const Aplikace& app) {
 }
 
 // The program's own texts shared by its windows.
-inline const char* const textPripraven = "Připraven";
+inline const QString textPripraven = QStringLiteral("Připraven");
