@@ -1,4 +1,5 @@
 #include "HistorieCnb.h"
+#include "HistorieSazeb.h"
 #include "NovySouborSazeb.h"
 #include "ProjekceHistorie.h"
 #include "RateFiles.h"
@@ -24,27 +25,6 @@ std::string textRepoDat(const std::vector<RadekRepoDat>& radky) {
     return s;
 }
 
-// The histories behind the shipped files: a repo change on the first day of every
-// half-year whose rate differs from the one before, a discount change at the start
-// of every period.
-const std::string repoZDat =
-    "20050101|2,50\n20050701|1,75\n20060101|2,00\n20070101|2,50\n20070701|2,75\n"
-    "20080101|3,50\n20080701|3,75\n20090101|2,25\n20090701|1,50\n20100101|1,00\n"
-    "20100701|0,75\n20120701|0,50\n20130101|0,05\n20180101|0,50\n20180701|1,00\n"
-    "20190101|1,75\n20190701|2,00\n20200701|0,25\n20210701|0,50\n20220101|3,75\n"
-    "20220701|7,00\n20240101|6,75\n20240701|4,75\n20250101|4,00\n20250701|3,50\n"
-    "20260701|3,75\n";
-const std::string diskontZDat =
-    "19930101|9,50\n19930610|8,00\n19981223|7,50\n20040625|1,25\n20040827|1,50\n"
-    "20050128|1,25\n20050401|1,00\n20050429|0,75\n20051031|1,00\n20060728|1,25\n"
-    "20060929|1,50\n20070601|1,75\n20070727|2,00\n20070831|2,25\n20071130|2,50\n"
-    "20080208|2,75\n20080808|2,50\n20081107|1,75\n20081218|1,25\n20090206|0,75\n"
-    "20090511|0,50\n20090807|0,25\n20121001|0,10\n20121102|0,05\n20180803|0,25\n"
-    "20180927|0,50\n20181102|0,75\n20190503|1,00\n20200207|1,25\n20200317|0,75\n"
-    "20200327|0,05\n20211001|0,50\n20211105|1,75\n20211223|2,75\n20220204|3,50\n"
-    "20220401|4,00\n20220506|4,75\n20220623|6,00\n20231222|5,75\n20240209|5,25\n"
-    "20240321|4,75\n20240503|4,25\n20240628|3,75\n20240802|3,50\n20240926|3,25\n"
-    "20241108|3,00\n20250207|2,75\n20250509|2,50\n20260619|2,75\n";
 } // namespace
 
 TEST(ProjekceHistorie, RepoRowsTakeTheRateInForceOnEachHalfYearsFirstDay) {
@@ -105,7 +85,7 @@ TEST(ProjekceHistorie, DiscountPeriodsEndTheDayBeforeTheNextChangeAndTheLastStay
 
 TEST(ProjekceHistorie, TheHistoriesBehindTheShippedFilesProjectBackToThem) {
     const std::string repoDat = nactiSoubor(data / "repo.dat");
-    const auto h = repo(repoZDat);
+    const auto h = repo(test::repoZDat);
     EXPECT_EQ(textRepoDat(radkyRepoDat(h)), repoDat);
     const auto r = novyRepoDat(repoDat, h);
     EXPECT_TRUE(r.souhrn.prazdny()) << textSouhrnu(r.souhrn);
@@ -114,7 +94,7 @@ TEST(ProjekceHistorie, TheHistoriesBehindTheShippedFilesProjectBackToThem) {
     // The discount history has no gaps: the periods before the two gaps of the
     // shipped file run on to the next known change, every other row comes back.
     const std::string cnbDat = nactiSoubor(data / "cnb.dat");
-    const auto d = diskont(diskontZDat);
+    const auto d = diskont(test::diskontZDat);
     const auto lze = radkySazeb(cnbDat);
     const auto obdobi = obdobiCnbDat(d);
     ASSERT_EQ(obdobi.size(), lze.size());
