@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "Adresy.h"
+#include "Ikony.h"
 #include "QtTexty.h"
 #include "HlavniOkno.h"
 #include "Napovedy.h"
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -37,7 +37,7 @@ frmAbout::frmAbout(Aplikace& app, HlavniOkno& hlavni, QWidget* vlastnik)
     auto* topLay = new QHBoxLayout(picTop);
     auto* imgTop = new QLabel(picTop);
     imgTop->setObjectName("imgTop");
-    imgTop->setPixmap(QPixmap(app.slozkaProgramu + u"/icons/logo.png"_s).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imgTop->setPixmap(obrazek(app.slozkaProgramu, "logo", 64));
     auto* lblTop = new QLabel(u"Kalvion"_s, picTop);
     lblTop->setObjectName("lblTop");
     topLay->addWidget(imgTop);

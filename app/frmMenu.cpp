@@ -1,6 +1,7 @@
 #include "frmMenu.h"
 
 #include "Adresy.h"
+#include "Ikony.h"
 #include "QtTexty.h"
 #include "Nastaveni.h"
 #include "Podokno.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -52,7 +52,7 @@ frmMenu::~frmMenu() {
 void frmMenu::MDIForm_Load() {
     kalvion::zachytChyby(app_.sluzby, "MDIForm_Load", modul, [&] {
         setWindowTitle(u"Kalvion"_s);
-        setWindowIcon(QIcon(app_.slozkaProgramu + u"/icons/kalvion.png"_s));
+        setWindowIcon(ikona(app_.slozkaProgramu, "kalvion"));
         postavMenu();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         helpFile_ = souborNapovedy(app_.slozkaProgramu);
@@ -166,7 +166,7 @@ void frmMenu::postavTlacitka() {
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(picPodklad);
         b->setObjectName(u"cmdMenu(%1)"_s.arg(i));
-        b->setIcon(QIcon(app_.slozkaProgramu + u"/icons/"_s + QString::fromLatin1(tlacitka[i].first) + u".png"_s));
+        b->setIcon(ikona(app_.slozkaProgramu, tlacitka[i].first));
         b->setIconSize(QSize(40, 40));
         b->setAutoRaise(true);
         b->setToolTip(QString::fromUtf8(tlacitka[i].second));

@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "Adresy.h"
+#include "Ikony.h"
 #include "QtTexty.h"
 #include "Nastaveni.h"
 #include "QtCasovace.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,7 +24,7 @@ frmSplash::frmSplash(Aplikace& app, std::function<void()> otevriHlavni)
     lay->setContentsMargins(32, 24, 32, 24);
     auto* imgLogo = new QLabel(this);
     imgLogo->setObjectName("imgLogo");
-    imgLogo->setPixmap(QPixmap(app.slozkaProgramu + u"/icons/logo.png"_s));
+    imgLogo->setPixmap(obrazek(app.slozkaProgramu, "logo", 96));
     imgLogo->setAlignment(Qt::AlignCenter);
     lay->addWidget(imgLogo);
     auto* nazev = new QLabel(u"Kalvion"_s, this);
