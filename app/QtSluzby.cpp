@@ -96,7 +96,7 @@ bool QtSluzby::potvrzeniZmen(const QString& text) {
     txtZmeny->setObjectName(u"txtZmeny"_s);
     txtZmeny->setReadOnly(true);
     txtZmeny->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtZmeny->setMinimumSize(560, 300);
+    txtZmeny->setMinimumSize(760, 300);
     lay->addWidget(txtZmeny);
     auto* tlacitka = new QDialogButtonBox(&dialog);
     tlacitka->addButton(u"Použít"_s, QDialogButtonBox::AcceptRole)->setObjectName(u"cmdPouzit"_s);
