@@ -1,6 +1,7 @@
 // Importing the ČNB's own history files through the settings window.
 #include "HistorieCnb.h"
 #include "HistorieSazeb.h"
+#include "JednotlivyVypocet.h"
 #include "Nastaveni.h"
 #include "Prostredi.h"
 #include "frmJednotlivy.h"
@@ -211,14 +212,8 @@ TEST_F(ImportTest, AReadOnlyProgramFolderSendsTheFileToTheUsersDataFolderWhichTh
     EXPECT_EQ(prvek<QListWidget>("lstCnb(3)")->item(3)->text(), " 12,00");
 
     // A delay that began in the former gap now has its statutory rate.
-    hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
-    auto* j = hlavni->findChild<frmJednotlivy*>("frmJednotlivy");
+    auto* j = jednotlivyVypocet(*hlavni, QDate(2001, 6, 1), QDate(2001, 7, 1), "10000");
     ASSERT_TRUE(j);
-    j->findChild<QDateEdit*>("dtpSplatnost")->setDate(QDate(2001, 6, 1));
-    j->findChild<QDateEdit*>("dtpZaplaceni")->setDate(QDate(2001, 7, 1));
-    auto* castka = j->findChild<QLineEdit*>("txtDluznaCastka");
-    castka->setFocus();
-    QTest::keyClicks(castka, "10000");
     j->findChild<QComboBox*>("cboDruhSazby")->setCurrentIndex(4);
     EXPECT_EQ(j->findChild<QLineEdit*>("txtVyseSazby")->text(), "12");
     // 10 000 × 12 % × 30 / 365 = 98,63, up to the next 10 haléřů as the stored rounding says.
