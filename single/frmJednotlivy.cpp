@@ -238,12 +238,12 @@ void frmJednotlivy::Form_Load() {
         app_.mp.blnVypocteno = false;
 
         cnb_ = std::make_unique<frmPocitejCNB>(app_.mp.sngPrvniSazba, app_.rs, app_.sluzby);
-        cnb_->Form_Load(app_.slozkaProgramu.toStdString(), naDatum(dnes));
+        cnb_->Form_Load(slozkySazeb(app_), naDatum(dnes));
         vypocet_.setEngines(cnb_.get(), nullptr);
         repo_ = std::make_unique<frmPocitejRepo>(RepoKontext{app_.mp.blnJednotlivy, app_.mp.curDluh, app_.mp.dblPenale},
                                                  app_.rs, *casovace_, app_.sluzby, *this);
         vypocet_.setEngines(cnb_.get(), repo_.get());
-        repo_->Form_Load(app_.slozkaProgramu.toStdString());
+        repo_->Form_Load(slozkySazeb(app_));
 
         zobrazReport("");
     });
