@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 const std::string nb = "\u00A0";
@@ -273,6 +276,7 @@ TEST_F(FakturaTest, DueDaysAndAFullStreetField) {
 }
 
 TEST_F(FakturaTest, AProgressiveInvoiceWithThreePaymentsPrintsTwiceAlike) {
+    p->mp.strBanka = ""; // no account: no lines for it
     postupny(3);
     auto* f = otevriFakturu();
     EXPECT_EQ(v<QPlainTextEdit>(f, "txtTextFaktury")->toPlainText().toStdString(),
@@ -300,6 +304,7 @@ TEST_F(FakturaTest, AProgressiveInvoiceWithThreePaymentsPrintsTwiceAlike) {
 }
 
 TEST_F(FakturaTest, RepoKindHasNoRowsAndThirtyPaymentsNoFiller) {
+    p->mp.strBanka = "";
     postupny(2, 5);
     auto* f = otevriFakturu();
     zakaznik(f);
@@ -360,4 +365,115 @@ TEST_F(FakturaTest, TheSingleInvoiceRendersToAPdf) {
     EXPECT_TRUE(text.contains("Fakturujeme Vám úroky z prodlení dle výpočtu"));
     EXPECT_TRUE(text.contains("Razítko a podpis"));
     EXPECT_TRUE(text.contains("podpora@kalvion.cz"));
+}
+
+// Today's printouts, line by line with bold and size, kept beside the tests: with no
+// compensation and no account that gives a QR code each invoice prints exactly so.
+namespace {
+
+std::string nZnaku(const std::string& vzor, int n) {
+    std::string r;
+    for (int i = 0; znaku(r) < n; ++i) r += vzor[static_cast<std::size_t>(i) % vzor.size()];
+    return r;
+}
+
+struct VzorFaktury : FakturaTest {
+    // Every supplier setting and every invoice field at its maximum length.
+    void nejdelsiNastaveni() {
+        auto& mp = p->mp;
+        mp.strNazev = nZnaku("Dodavatel Žluťoučký kůň s.r.o. 1", 32);
+        mp.strUlice = nZnaku("Dlouhá třída 1234/56, Vinohrady ", 32);
+        mp.strPSC = "110 00";
+        mp.strObec = nZnaku("Praha 1 - Nové Město na Moravě 1", 32);
+        mp.strICO = "1234567890";
+        mp.strDIC = "CZ12345678901234";
+        mp.strRejstrik = nZnaku("Zapsán v obchodním rejstříku u Městského soudu v Praze, oddíl C, vložka 123 ", 75);
+        mp.strTextRadku = nZnaku("Fakturujeme Vám úroky z prodlení dle výpočtu a naší smlouvy číslo 1 ", 65);
+        mp.strDovetek0 = nZnaku("Dovětek první: děkujeme za včasnou úhradu, jinak předáme věc právníkovi. ", 75);
+        mp.strDovetek1 = nZnaku("Dovětek druhý: úroky z prodlení dle nařízení vlády č. 351/2013 Sb. a § 1970 ", 75);
+        mp.strDovetek2 = nZnaku("Dovětek třetí: fakturu lze uhradit převodem na účet uvedený výše v textu. ", 75);
+    }
+    void nejdelsiPole(frmFaktura* f) {
+        pole(f, 0)->setText("202600000001");
+        pole(f, 7)->setText("20050170000001");
+        pole(f, 14)->setText("14");
+        pole(f, 1)->setText(QString::fromStdString(nZnaku("Odběratel Příliš žluťoučký a.s. ", 32)));
+        pole(f, 2)->setText(QString::fromStdString(nZnaku("Ulice Úzká 1234/567, Staré Brno ", 32)));
+        pole(f, 3)->setText(QString::fromStdString(nZnaku("Brno - Královo Pole a Medlánky 1", 32)));
+        pole(f, 4)->setText("602 00");
+        pole(f, 5)->setText("123456789012");
+        pole(f, 6)->setText("CZ1234567890123456");
+    }
+    // The lines as text, each with the weight of its runs and its size.
+    std::string zaznam(std::size_t i = 0) {
+        std::string r;
+        for (const auto& l : p->sluzby.tisky.at(i).radky) {
+            r += l.text() + "\t";
+            for (const auto& b : l.behy) r += b.tucne ? 'B' : 'n';
+            r += "@" + std::to_string(l.velikost) + "\n";
+        }
+        return r;
+    }
+    void porovnej(const std::string& jmeno) {
+        const std::string text = zaznam();
+        if (qEnvironmentVariableIsSet("KALVION_ZAPIS_VZORU")) {
+            std::ofstream(qEnvironmentVariable("KALVION_ZAPIS_VZORU").toStdString() + "/" + jmeno + ".txt") << text;
+            return;
+        }
+        std::ifstream in(std::string(KALVION_VZORY) + "/" + jmeno + ".txt");
+        ASSERT_TRUE(in) << jmeno;
+        std::stringstream vzor;
+        vzor << in.rdbuf();
+        std::istringstream a(vzor.str()), b(text);
+        std::string ra, rb;
+        int cislo = 1;
+        for (; std::getline(a, ra); ++cislo) {
+            ASSERT_TRUE(std::getline(b, rb)) << jmeno << ": the printout ends before line " << cislo;
+            EXPECT_EQ(rb, ra) << jmeno << ", line " << cislo;
+        }
+        EXPECT_FALSE(std::getline(b, rb)) << jmeno << ": more lines than before, from line " << cislo;
+    }
+    void vytiskni(frmFaktura* f) { QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton); }
+};
+
+} // namespace
+
+TEST_F(VzorFaktury, TheSingleInvoiceAsBefore) {
+    p->mp.strBanka = "Komerční banka Praha"; // no account that gives a QR code
+    jednotlivy();
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    vytiskni(f);
+    porovnej("jednotliva");
+    p->sluzby.tisky.clear();
+    nejdelsiNastaveni();
+    p->mp.strBanka = "";
+    nejdelsiPole(f);
+    vytiskni(f);
+    porovnej("jednotliva-nejdelsi");
+}
+
+TEST_F(VzorFaktury, TheProgressiveInvoicesAsBefore) {
+    p->mp.strBanka = "";
+    postupny(3);
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    vytiskni(f);
+    porovnej("postupna-3");
+    QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    p->sluzby.tisky.clear();
+    postupny(2, 5);
+    f = otevriFakturu();
+    zakaznik(f);
+    vytiskni(f);
+    porovnej("postupna-repo");
+    QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    p->sluzby.tisky.clear();
+    nejdelsiNastaveni();
+    p->mp.strBanka = "";
+    postupny(30);
+    f = otevriFakturu();
+    nejdelsiPole(f);
+    vytiskni(f);
+    porovnej("postupna-30-nejdelsi");
 }
