@@ -8,6 +8,7 @@
 #include "TextForms.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +34,9 @@ const int poradi[] = {7, 0, 14, 1, 2, 3, 4, 5, 6, -1, 8, 9, 10, 11, 12, 13};
 // Two lines joined by a carriage return alone, as the invoice's messages have them.
 const char* const chybiPovinne = "Nejsou vyplněny povinné položky faktury,\rvraťte se prosím k zadání";
 const char* const spatneDny = "Nesprávně vyplněn počet dnů splatnosti,\rvraťte se prosím k zadání";
+// The compensation is due only from a business or a public contracting authority, never from a consumer.
+const char* const jenMeziPodnikateli =
+    "Jen mezi podnikateli nebo vůči veřejnému zadavateli, nikdy vůči spotřebiteli (§ 1972 občanského zákoníku)";
 } // namespace
 
 frmFaktura::frmFaktura(Aplikace& app, HlavniOkno& hlavni) : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni) {
@@ -79,6 +83,10 @@ void frmFaktura::postav() {
     volba.setTabStopDistance(QFontMetricsF(txtTextFaktury_->font()).horizontalAdvance(QLatin1Char('0')) * 48);
     txtTextFaktury_->document()->setDefaultTextOption(volba);
     lay->addWidget(txtTextFaktury_);
+    chkNahrada_ = new QCheckBox("Účtovat náhradu nákladů 1 200 Kč", this);
+    chkNahrada_->setObjectName("chkNahrada");
+    chkNahrada_->setToolTip(jenMeziPodnikateli);
+    lay->addWidget(chkNahrada_);
     auto* tlacitka = new QHBoxLayout;
     cmdHelp_ = new QPushButton("&Nápověda", this);
     cmdHelp_->setObjectName("cmdHelp");
@@ -97,6 +105,10 @@ void frmFaktura::postav() {
         QWidget* w = i < 0 ? static_cast<QWidget*>(txtTextFaktury_) : txtFaktura_[i];
         if (predchozi) setTabOrder(predchozi, w);
         predchozi = w;
+        if (i < 0) {
+            setTabOrder(predchozi, chkNahrada_);
+            predchozi = chkNahrada_;
+        }
     }
     setTabOrder(predchozi, cmdHelp_);
     setTabOrder(cmdHelp_, cmdTisk_);
@@ -114,6 +126,7 @@ void frmFaktura::postav() {
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusuIMysi(cmdTisk_, "Vytiskne penalizační fakturu");
     napovedy->priFokusuIMysi(cmdKonec_, "Zavřít okno");
+    napovedy->priFokusuIMysi(chkNahrada_, jenMeziPodnikateli);
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraFakt, Frame1, fraFaktura}) napovedy->pozadi(w);
     for (int i = 0; i < 15; ++i) {
         const QString pripona = i == 0 || i == 14 ? "" : i <= 6 ? " odběratele" : " dodavatele";
@@ -177,7 +190,7 @@ void frmFaktura::cmdTisk_Click() {
         const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
         PrintSurface p;
         p.copies(static_cast<std::int16_t>(*kopie));
-        vytiskniFakturu(p, app_.mp, pole, podklady, naDatum(app_.sluzby.dnes()), app_.rs);
+        vytiskniFakturu(p, app_.mp, pole, podklady, naDatum(app_.sluzby.dnes()), app_.rs, chkNahrada_->isChecked());
         app_.sluzby.tiskni(p.dokument());
     } catch (...) {
     }

@@ -7,6 +7,7 @@
 #include "frmPostupny.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -476,4 +477,143 @@ TEST_F(VzorFaktury, TheProgressiveInvoicesAsBefore) {
     nejdelsiPole(f);
     vytiskni(f);
     porovnej("postupna-30-nejdelsi");
+}
+
+namespace {
+const std::string spaydJednotlive = "SPD*1.0*ACC:CZ6508000000192000145399*AM:1276.10*CC:CZK*DT:20260325*X-VS:2026001"
+                                    "*MSG:Úrok z prodlení, faktura 2005017";
+} // namespace
+
+TEST_F(FakturaTest, TheCompensationCheckBox) {
+    jednotlivy();
+    auto* f = otevriFakturu();
+    auto* chk = v<QCheckBox>(f, "chkNahrada");
+    EXPECT_EQ(chk->text().toStdString(), "Účtovat náhradu nákladů 1 200 Kč");
+    EXPECT_FALSE(chk->isChecked());
+    EXPECT_TRUE(chk->toolTip().contains("Jen mezi podnikateli nebo vůči veřejnému zadavateli"));
+    chk->setFocus();
+    QTest::keyClick(chk, Qt::Key_Tab);
+    EXPECT_TRUE(pole(f, 8)->hasFocus());
+    chk->setFocus();
+    QTest::keyClick(chk, Qt::Key_Backtab);
+    EXPECT_TRUE(v(f, "txtTextFaktury")->hasFocus());
+    chk->setFocus();
+    QTest::keyClick(chk, Qt::Key_Space);
+    EXPECT_TRUE(chk->isChecked());
+}
+
+TEST_F(FakturaTest, TheSingleInvoiceWithTheCompensationAndItsQrCode) {
+    p->mp.strBanka = "19-2000145399/0800";
+    jednotlivy();
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    v<QCheckBox>(f, "chkNahrada")->setChecked(true);
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto& d = p->sluzby.tisky[0];
+    const auto r = radky();
+    ASSERT_EQ(r.size(), 63u);
+    EXPECT_EQ(r[20], box(sloupce({{6, "Fakturujeme Vám úroky z prodlení dle výpočtu"}, {74, "76,10" + nb + "Kč"}})));
+    EXPECT_EQ(r[21], box(sloupce({{6, "Náhrada nákladů spojených s uplatněním pohledávky"},
+                                  {74, "1" + nb + "200,00" + nb + "Kč"}})));
+    EXPECT_EQ(r[22], box(sloupce({{6, "Celkem k úhradě"}, {74, "1" + nb + "276,10" + nb + "Kč"}})));
+    for (std::size_t i : {21u, 22u})
+        for (const auto& b : d.radky[i].behy) EXPECT_EQ(b.tucne, i == 22) << i;
+    EXPECT_EQ(r[34], box("19-2000145399/0800"));
+    ASSERT_EQ(d.qr.size(), 1u);
+    EXPECT_EQ(d.qr[0], (TiskovyQr{35, 68, 20, 10, kalvion::qrKod(spaydJednotlive)}));
+    for (int i = 35; i < 45; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)], box("")) << i;
+    EXPECT_EQ(r[45], box(sloupce({{73, "QR Platba"}})));
+    EXPECT_EQ(r[46], box(""));
+    EXPECT_EQ(r[47], box(sloupce({{6, "Fakturoval "}, {34, std::string(43, '-')}})));
+    EXPECT_TRUE(d.naList);
+    for (const auto& l : d.radky) EXPECT_FALSE(l.novaStrana);
+
+    // Without the compensation the code asks for the interest alone.
+    p->sluzby.tisky.clear();
+    v<QCheckBox>(f, "chkNahrada")->setChecked(false);
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.at(0).qr.size(), 1u);
+    std::string bezNahrady = spaydJednotlive;
+    bezNahrady.replace(bezNahrady.find("1276.10"), 7, "76.10");
+    EXPECT_EQ(p->sluzby.tisky[0].qr[0].matice, kalvion::qrKod(bezNahrady));
+    EXPECT_EQ(radky()[21], box(""));
+
+    // An account that is neither form gives no code.
+    p->sluzby.tisky.clear();
+    p->mp.strBanka = "19-2000145398/0800";
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    EXPECT_TRUE(p->sluzby.tisky.at(0).qr.empty());
+}
+
+TEST_F(FakturaTest, TheProgressiveInvoiceGivesItsAccountAndCodeFromItsFillerLines) {
+    p->mp.strBanka = "CZ65 0800 0000 1920 0014 5399";
+    postupny(3);
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    const auto& d = p->sluzby.tisky.at(0);
+    const auto r = radky();
+    ASSERT_EQ(r.size(), 71u) << "as many lines as without the account";
+    EXPECT_EQ(r[32], box(sloupce({{6, "3.6.2005"}, {26, "1" + nb + "000,00" + nb + "Kč"}, {46, "0,00" + nb + "Kč"},
+                                  {74, "6,60" + nb + "Kč"}})));
+    EXPECT_EQ(r[33], box("Úhradu proveďte na číslo účtu "));
+    EXPECT_EQ(r[34], box("CZ65 0800 0000 1920 0014 5399"));
+    ASSERT_EQ(d.qr.size(), 1u);
+    EXPECT_EQ(d.qr[0], (TiskovyQr{33, 68, 20, 10,
+                                  kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:19.10*CC:CZK*DT:20260325"
+                                                 "*X-VS:2026001*MSG:Úrok z prodlení, faktura 2005017")}));
+    for (int i = 35; i < 43; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)], box("")) << i;
+    EXPECT_EQ(r[43], box(sloupce({{73, "QR Platba"}})));
+    EXPECT_EQ(r[59], box(sloupce({{6, "Fakturoval "}, {34, std::string(43, '-')}})));
+
+    // An account too long to stand beside the code goes above it.
+    p->sluzby.tisky.clear();
+    p->mp.strBanka = "CZ65 0800 0000 1920 0014 5399" + std::string(40, ' ');
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.at(0).qr.size(), 1u);
+    EXPECT_EQ(p->sluzby.tisky[0].qr[0].radek, 35);
+    EXPECT_EQ(radky().size(), 71u);
+}
+
+TEST_F(VzorFaktury, ThirtyPaymentsOnOnePageAndMoreUnderARepeatedHeader) {
+    nejdelsiNastaveni();
+    p->mp.strBanka = "19-2000145399/0800";
+    postupny(30);
+    auto* f = otevriFakturu();
+    nejdelsiPole(f);
+    v<QCheckBox>(f, "chkNahrada")->setChecked(true);
+    vytiskni(f);
+    const auto& d = p->sluzby.tisky.at(0);
+    EXPECT_LE(d.radky.size(), static_cast<std::size_t>(radkuNaStranu));
+    for (const auto& l : d.radky) EXPECT_FALSE(l.novaStrana);
+    ASSERT_EQ(d.qr.size(), 1u);
+    QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+
+    p->sluzby.tisky.clear();
+    postupny(45);
+    f = otevriFakturu();
+    nejdelsiPole(f);
+    vytiskni(f);
+    const auto& e = p->sluzby.tisky.at(0);
+    const auto r = radky();
+    std::vector<std::size_t> zlomy;
+    for (std::size_t i = 0; i < e.radky.size(); ++i)
+        if (e.radky[i].novaStrana) zlomy.push_back(i);
+    ASSERT_EQ(zlomy.size(), 1u);
+    const std::size_t zlom = zlomy[0];
+    EXPECT_LE(zlom, static_cast<std::size_t>(radkuNaStranu));
+    const std::string zahlavi =
+        box(sloupce({{6, "Datum úhrady"}, {26, "Výše úhrady"}, {46, "Zůstatek dluhu"}, {74, "Úrok z prod."}}));
+    EXPECT_EQ(r[zlom - 1], pravitko) << "the full page closes its box";
+    EXPECT_EQ(r[zlom], pravitko);
+    EXPECT_EQ(r[zlom + 1], zahlavi);
+    // Every payment once, in order, on one page or the other.
+    std::vector<std::string> data;
+    for (const auto& l : r)
+        if (l.size() > 6 && std::isdigit(static_cast<unsigned char>(l[5])) && l.find("Kč") != std::string::npos) data.push_back(l.substr(5, l.find(' ', 5) - 5));
+    ASSERT_EQ(data.size(), 45u);
+    for (int i = 0; i < 45; ++i) EXPECT_EQ(data[static_cast<std::size_t>(i)], QDate(2005, 6, 1).addDays(i).toString("d.M.yyyy").toStdString());
+    EXPECT_GT(e.qr.at(0).radek, static_cast<int>(zlom)) << "the code follows the table's end";
+    EXPECT_LE(e.radky.size() - zlom, static_cast<std::size_t>(radkuNaStranu));
 }
