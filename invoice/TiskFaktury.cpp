@@ -179,7 +179,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         // The account and its code beside each other when the account leaves room.
         const bool ucet = !bezMezerOkolo(mp.strBanka).empty();
         const bool vedleUctu = kod.strana > 0 && 6 + pocetZnaku(mp.strBanka) < Faktura::qrSloupec;
-        const int zaTabulkou = (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + (ucet && !vedleUctu ? 2 : 0) + 13;
+        const int zaTabulkou = (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + (ucet ? 1 : 0) + (ucet && !vedleUctu ? 2 : 0) + 13;
         // With the repo rate the interest list holds one entry per rate period, not per
         // payment: no rows, but the payments still count for the filler lines.
         if (druh < 5) {
@@ -202,6 +202,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         }
         // The account and the code take the place of filler lines.
         const int predUctem = f.radku();
+        if (ucet) f.prazdny(); // the account and the code keep clear of the table
         if (ucet && !vedleUctu) {
             f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
             f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });

@@ -16,7 +16,9 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -557,14 +559,15 @@ TEST_F(FakturaTest, TheProgressiveInvoiceGivesItsAccountAndCodeFromItsFillerLine
     ASSERT_EQ(r.size(), 71u) << "as many lines as without the account";
     EXPECT_EQ(r[32], box(sloupce({{6, "3.6.2005"}, {26, "1" + nb + "000,00" + nb + "Kč"}, {46, "0,00" + nb + "Kč"},
                                   {74, "6,60" + nb + "Kč"}})));
-    EXPECT_EQ(r[33], box("Úhradu proveďte na číslo účtu "));
-    EXPECT_EQ(r[34], box("CZ65 0800 0000 1920 0014 5399"));
+    EXPECT_EQ(r[33], box(""));
+    EXPECT_EQ(r[34], box("Úhradu proveďte na číslo účtu "));
+    EXPECT_EQ(r[35], box("CZ65 0800 0000 1920 0014 5399"));
     ASSERT_EQ(d.qr.size(), 1u);
-    EXPECT_EQ(d.qr[0], (TiskovyQr{33, 68, 20, 10,
+    EXPECT_EQ(d.qr[0], (TiskovyQr{34, 68, 20, 10,
                                   kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:19.10*CC:CZK*DT:20260325"
                                                  "*X-VS:2026001*MSG:Úrok z prodlení, faktura 2005017")}));
-    for (int i = 35; i < 43; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)], box("")) << i;
-    EXPECT_EQ(r[43], box(sloupce({{73, "QR Platba"}})));
+    for (int i = 36; i < 44; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)], box("")) << i;
+    EXPECT_EQ(r[44], box(sloupce({{73, "QR Platba"}})));
     EXPECT_EQ(r[59], box(sloupce({{6, "Fakturoval "}, {34, std::string(43, '-')}})));
 
     // An account too long to stand beside the code goes above it.
@@ -572,7 +575,7 @@ TEST_F(FakturaTest, TheProgressiveInvoiceGivesItsAccountAndCodeFromItsFillerLine
     p->mp.strBanka = "CZ65 0800 0000 1920 0014 5399" + std::string(40, ' ');
     QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.at(0).qr.size(), 1u);
-    EXPECT_EQ(p->sluzby.tisky[0].qr[0].radek, 35);
+    EXPECT_EQ(p->sluzby.tisky[0].qr[0].radek, 36);
     EXPECT_EQ(radky().size(), 71u);
 }
 
@@ -616,4 +619,96 @@ TEST_F(VzorFaktury, ThirtyPaymentsOnOnePageAndMoreUnderARepeatedHeader) {
     for (int i = 0; i < 45; ++i) EXPECT_EQ(data[static_cast<std::size_t>(i)], QDate(2005, 6, 1).addDays(i).toString("d.M.yyyy").toStdString());
     EXPECT_GT(e.qr.at(0).radek, static_cast<int>(zlom)) << "the code follows the table's end";
     EXPECT_LE(e.radky.size() - zlom, static_cast<std::size_t>(radkuNaStranu));
+}
+
+namespace {
+
+// The invoice as it comes out of the printer: a PDF on A4, its pages as pictures at
+// 200 dots per inch, and what a QR reader finds on the first page.
+struct Vytisk {
+    int stran = 0;
+    QString qr;          // the decoded text
+    double sirkaMm = 0;  // the width of the code as found
+};
+
+Vytisk vytiskniDoPdf(const TiskovyDokument& d, const QString& jmeno) {
+    static QTemporaryDir dir;
+    // A folder to keep the PDFs and pictures in, for looking at them.
+    const QString slozka = qEnvironmentVariableIsSet("KALVION_FAKTURY_PDF") ? qEnvironmentVariable("KALVION_FAKTURY_PDF")
+                                                                           : dir.path();
+    const QString pdf = slozka + "/" + jmeno + ".pdf";
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(pdf);
+        vykresli(d, printer);
+    }
+    Vytisk v;
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(20000);
+    const QString radky = QString::fromUtf8(info.readAllStandardOutput());
+    for (const QString& r : radky.split('\n'))
+        if (r.startsWith("Pages:")) v.stran = r.mid(6).trimmed().toInt();
+    QProcess ppm;
+    ppm.start("pdftoppm", {"-r", "200", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, slozka + "/" + jmeno});
+    ppm.waitForFinished(20000);
+    const QString png = slozka + "/" + jmeno + ".png";
+    // The bytes as they stand in the code: the reader's own guess of a character set
+    // would turn UTF-8 into another script.
+    QProcess zbar;
+    zbar.start("zbarimg", {"--raw", "-Sbinary", "-q", "--nodbus", png});
+    zbar.waitForFinished(20000);
+    v.qr = QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+    // Only the code has dark runs longer than 2.5 mm: text and rules are broken into glyphs.
+    const QImage obraz(png);
+    int vlevo = obraz.width(), vpravo = -1;
+    for (int y = 0; y < obraz.height(); ++y) {
+        int od = -1;
+        for (int x = 0; x <= obraz.width(); ++x) {
+            const bool tmavy = x < obraz.width() && qGray(obraz.pixel(x, y)) < 128;
+            if (tmavy && od < 0) od = x;
+            if (!tmavy && od >= 0) {
+                if (x - od >= 20) {
+                    vlevo = std::min(vlevo, od);
+                    vpravo = std::max(vpravo, x - 1);
+                }
+                od = -1;
+            }
+        }
+    }
+    if (vpravo >= vlevo) v.sirkaMm = (vpravo - vlevo + 1) / 200.0 * 25.4;
+    return v;
+}
+
+} // namespace
+
+TEST_F(VzorFaktury, TheRenderedCodesReadAsTheirPayment) {
+    p->mp.strBanka = "19-2000145399/0800";
+    jednotlivy();
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    v<QCheckBox>(f, "chkNahrada")->setChecked(true);
+    vytiskni(f);
+    Vytisk j = vytiskniDoPdf(p->sluzby.tisky.at(0), "jednotliva");
+    EXPECT_EQ(j.stran, 1);
+    EXPECT_EQ(j.qr.toStdString(), spaydJednotlive);
+    EXPECT_GE(j.sirkaMm, 30);
+    QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+
+    // The longest fields and thirty payments still go onto one sheet with their code.
+    p->sluzby.tisky.clear();
+    nejdelsiNastaveni();
+    p->mp.strBanka = "CZ65 0800 0000 1920 0014 5399";
+    postupny(30);
+    f = otevriFakturu();
+    nejdelsiPole(f);
+    v<QCheckBox>(f, "chkNahrada")->setChecked(true);
+    vytiskni(f);
+    Vytisk q = vytiskniDoPdf(p->sluzby.tisky.at(0), "postupna");
+    EXPECT_EQ(q.stran, 1);
+    EXPECT_EQ(q.qr.toStdString(), "SPD*1.0*ACC:CZ6508000000192000145399*AM:1501.50*CC:CZK*DT:20260329"
+                                  "*MSG:202600000001, úrok z prodlení, faktura 20050170000001");
+    EXPECT_GE(q.sirkaMm, 30);
 }
