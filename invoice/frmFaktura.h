@@ -14,6 +14,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 class frmFaktura : public QWidget {
+    Q_OBJECT
+
 public:
     frmFaktura(Aplikace& app, HlavniOkno& hlavni);
     void Form_Load();
