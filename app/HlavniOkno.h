@@ -30,6 +30,16 @@ public:
     virtual PodkladyFaktury podkladyFaktury() = 0;
 };
 
+// The batch calculation window: the commands act on it while it is the calculation
+// window the user worked in last.
+class HromadneOkno : public VypocetniOkno {
+public:
+    // Some row has its figures: there is something to print or copy.
+    virtual bool maVysledek() const = 0;
+    // Opens the penalty invoice of the listed invoices (or says why not).
+    virtual void vystavFakturu() = 0;
+};
+
 class HlavniOkno {
 public:
     virtual ~HlavniOkno() = default;
@@ -40,6 +50,7 @@ public:
     // Calculation windows announce themselves when they open and close.
     virtual void prihlasVypocet(bool jednotlivy, VypocetniOkno* okno) = 0;
     virtual void odhlasVypocet(VypocetniOkno* okno) = 0;
+    virtual void prihlasHromadny(HromadneOkno* okno) = 0;
     // Closes the open calculation window of that kind, if any.
     virtual void zavriVypocet(bool jednotlivy) = 0;
     virtual VypocetniOkno* vypocet(bool jednotlivy) = 0;

@@ -1,5 +1,7 @@
 #include "PrintSurface.h"
 
+#include <algorithm>
+
 int pocetZnaku(std::string_view s) {
     int n = 0;
     for (unsigned char c : s)
@@ -120,4 +122,8 @@ void PrintSurface::endDoc() {
     // The last line is open and empty unless something was printed without ending it.
     if (doc_.radky.size() > 1 && doc_.radky.back().behy.empty()) doc_.radky.pop_back();
     ended_ = true;
+}
+
+PrintSurface& vpravo(PrintSurface& p, int konec, std::string_view text) {
+    return p.tab(std::max(1, konec - pocetZnaku(text) + 1)).text(text);
 }

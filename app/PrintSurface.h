@@ -89,6 +89,13 @@ private:
     bool ended_ = false;
 };
 
+// The lines of one page at 10 points; a table that would not fit continues on the
+// next page under its header.
+inline constexpr int radkuNaStranu = 89;
+
+// Prints a text so that it ends in column konec (a number right-aligned in its column).
+PrintSurface& vpravo(PrintSurface& p, int konec, std::string_view text);
+
 // The number of characters (code points) of a UTF-8 text.
 int pocetZnaku(std::string_view utf8);
 

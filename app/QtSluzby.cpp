@@ -44,6 +44,13 @@ std::optional<int> QtSluzby::dialogTisku() {
     return tiskarna_->copyCount();
 }
 
+std::optional<QString> QtSluzby::dialogSouboru(bool ulozit, const QString& navrh, const QString& filtr) {
+    const QString soubor = ulozit ? QFileDialog::getSaveFileName(hlavni_, QString(), navrh, filtr)
+                                  : QFileDialog::getOpenFileName(hlavni_, QString(), navrh, filtr);
+    if (soubor.isEmpty()) return std::nullopt;
+    return soubor;
+}
+
 void QtSluzby::tiskni(const TiskovyDokument& dokument) {
     if (!tiskarna_) tiskarna_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     vykresli(dokument, *tiskarna_);

@@ -21,6 +21,7 @@ public:
 
     void zprava(const std::string& text, kalvion::Ikona ikona) override;
     std::optional<int> dialogTisku() override;
+    std::optional<QString> dialogSouboru(bool ulozit, const QString& navrh, const QString& filtr) override;
     void tiskni(const TiskovyDokument& dokument) override;
     void doSchranky(const QString& text) override;
     bool napoveda(const QString& souborNapovedy, int tema) override;

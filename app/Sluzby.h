@@ -22,6 +22,10 @@ public:
     // Prints an ended document on the printer chosen in the dialog.
     virtual void tiskni(const TiskovyDokument& dokument) = 0;
 
+    // The file dialog: the file chosen to read (ulozit false) or to write, starting at
+    // navrh; nothing when cancelled. filtr: the files offered ("Tabulky CSV (*.csv)").
+    virtual std::optional<QString> dialogSouboru(bool ulozit, const QString& navrh, const QString& filtr) = 0;
+
     // Empties the clipboard and puts plain text on it.
     virtual void doSchranky(const QString& text) = 0;
 

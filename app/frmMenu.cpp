@@ -69,6 +69,7 @@ void frmMenu::MDIForm_Load() {
         mdi_->setBackground(QColor(0x80, 0x90, 0xa0));
         mdi_->viewport()->setMouseTracking(true);
         mdi_->viewport()->installEventFilter(this);
+        connect(mdi_, &QMdiArea::subWindowActivated, this, &frmMenu::podoknoAktivovano);
         lay->addWidget(mdi_, 1);
         setCentralWidget(stred);
 
@@ -124,6 +125,8 @@ void frmMenu::postavMenu() {
                         &frmMenu::mnuJednotlivyVypocet_Click);
     akceOken_[1] = akce(vypocty, "mnuPostupnyVypocet", "&Postupný výpočet", QKeySequence(u"Ctrl+P"_s), 80,
                         &frmMenu::mnuPostupnyVypocet_Click);
+    akceOken_[4] = akce(vypocty, "mnuHromadnyVypocet", "&Hromadný výpočet", QKeySequence(u"Ctrl+H"_s), 130,
+                        &frmMenu::mnuHromadnyVypocet_Click);
     cara(vypocty, "mnucara");
     akceOken_[2] = akce(vypocty, "mnuNastaveni", "&Nastavení programu", QKeySequence(u"Ctrl+N"_s), 90,
                         &frmMenu::mnuNastaveni_Click);
@@ -162,8 +165,11 @@ void frmMenu::postavTlacitka() {
     lay->setSpacing(2);
     const std::pair<const char*, const char*> tlacitka[] = {
         {"jednotlivy", "Jednotlivý výpočet"}, {"postupny", "Postupný výpočet"}, {"tisk", "Tisk výpočtu"},
-        {"faktura", "Faktura"},               {"nastaveni", "Nastavení"},      {"konec", "Konec programu"}};
-    for (int i = 0; i < 6; ++i) {
+        {"faktura", "Faktura"},               {"nastaveni", "Nastavení"},      {"konec", "Konec programu"},
+        {"hromadny", "Hromadný výpočet"}};
+    // The batch calculation's button stands with the other calculations, after the progressive one.
+    const int poradi[] = {0, 1, 6, 2, 3, 4, 5};
+    for (int i : poradi) {
         auto* b = new QToolButton(picPodklad);
         b->setObjectName(u"cmdMenu(%1)"_s.arg(i));
         b->setIcon(ikona(app_.slozkaProgramu, tlacitka[i].first));
@@ -191,14 +197,14 @@ void frmMenu::setOtvirac(Okno okno, std::function<void()> otevri) {
 
 void frmMenu::obnovPovoleni() {
     // Until a window's own subsystem is built in, its command stays visible and disabled.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const bool je = static_cast<bool>(otvirace_[i]);
         // The invoice command answers without a calculation even before its window exists.
         const bool povolit = je || i == static_cast<int>(Okno::Faktura);
         if (akceOken_[i]) akceOken_[i]->setEnabled(povolit);
     }
-    const int tlacitko[4] = {0, 1, 4, 3};
-    for (int i = 0; i < 4; ++i)
+    const int tlacitko[5] = {0, 1, 4, 3, 6};
+    for (int i = 0; i < 5; ++i)
         if (cmdMenu_[tlacitko[i]]) cmdMenu_[tlacitko[i]]->setEnabled(akceOken_[i] && akceOken_[i]->isEnabled());
 }
 
@@ -211,6 +217,7 @@ void frmMenu::cmdMenu_Click(int i) {
     case 3: mnuVystavitFakturu_Click(); break;
     case 4: mnuNastaveni_Click(); break;
     case 5: mnuKonecProgramu_Click(); break;
+    case 6: mnuHromadnyVypocet_Click(); break;
     }
 }
 
@@ -245,6 +252,17 @@ void frmMenu::prihlasVypocet(bool jednotlivy, VypocetniOkno* okno) {
 void frmMenu::odhlasVypocet(VypocetniOkno* okno) {
     if (jednotlivy_ == okno) jednotlivy_ = nullptr;
     if (postupny_ == okno) postupny_ = nullptr;
+    if (hromadny_ && static_cast<VypocetniOkno*>(hromadny_) == okno) {
+        hromadny_ = nullptr;
+        hromadnyAktivni_ = false;
+    }
+}
+
+void frmMenu::podoknoAktivovano(QMdiSubWindow* okno) {
+    // The invoice and the settings leave the choice as it was: the commands go on acting
+    // on the calculation the user came from.
+    auto* vypocet = okno ? dynamic_cast<VypocetniOkno*>(okno->widget()) : nullptr;
+    if (vypocet) hromadnyAktivni_ = hromadny_ && vypocet == static_cast<VypocetniOkno*>(hromadny_);
 }
 
 void frmMenu::zavriVypocet(bool jednotlivy) {
@@ -263,6 +281,12 @@ void frmMenu::mnuPostupnyVypocet_Click() {
     });
 }
 
+void frmMenu::mnuHromadnyVypocet_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuHromadnyVypocet_Click", modul, [&] {
+        if (otvirace_[4]) otvirace_[4]();
+    });
+}
+
 void frmMenu::mnuNastaveni_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuNastaveni_Click", modul, [&] {
         if (otvirace_[2]) otvirace_[2]();
@@ -271,6 +295,11 @@ void frmMenu::mnuNastaveni_Click() {
 
 void frmMenu::mnuTiskVypoctu_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuTiskVypoctu_Click", modul, [&] {
+        if (HromadneOkno* hromadny = aktivniHromadny()) {
+            if (!hromadny->maVysledek()) app_.sluzby.zprava(neniDokoncen, kalvion::Ikona::Kriticka);
+            else hromadny->spustTiskVypoctu();
+            return;
+        }
         if (!app_.mp.blnVypocteno) {
             app_.sluzby.zprava(neniDokoncen, kalvion::Ikona::Kriticka);
             return;
@@ -284,6 +313,10 @@ void frmMenu::mnuTiskVypoctu_Click() {
 
 void frmMenu::mnuVystavitFakturu_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuVystavitFakturu_Click", modul, [&] {
+        if (HromadneOkno* hromadny = aktivniHromadny()) {
+            hromadny->vystavFakturu();
+            return;
+        }
         if (!app_.mp.blnVypocteno) {
             app_.sluzby.zprava(neniDokoncen, kalvion::Ikona::Kriticka);
             return;
@@ -294,6 +327,11 @@ void frmMenu::mnuVystavitFakturu_Click() {
 
 void frmMenu::mnuKopirovat_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuKopirovat_Click", modul, [&] {
+        if (HromadneOkno* hromadny = aktivniHromadny()) {
+            if (!hromadny->maVysledek()) app_.sluzby.zprava(nelzeKopirovat, kalvion::Ikona::Kriticka);
+            else app_.sluzby.doSchranky(hromadny->textReportu());
+            return;
+        }
         if (!app_.mp.blnVypocteno) {
             app_.sluzby.zprava(nelzeKopirovat, kalvion::Ikona::Kriticka);
             return;
@@ -364,8 +402,9 @@ bool frmMenu::eventFilter(QObject* o, QEvent* e) {
         // Ctrl+V prints, as the menu says.
         auto* w = qobject_cast<QWidget*>(o);
         // A box that gives F1 a help topic of its own keeps that key.
-        const bool vlastniF1 = w && w->property("vlastniNapoveda").toBool() &&
-                               static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1;
+        bool vlastniF1 = false;
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1)
+            for (QWidget* p = w; p && !vlastniF1; p = p->parentWidget()) vlastniF1 = p->property("vlastniNapoveda").toBool();
         if (w && w->window() == this && !vlastniF1) {
             auto* ke = static_cast<QKeyEvent*>(e);
             const QKeySequence klavesy(ke->keyCombination());

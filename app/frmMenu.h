@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QToolButton;
 
 class frmMenu : public QMainWindow, public HlavniOkno {
@@ -21,7 +22,7 @@ class frmMenu : public QMainWindow, public HlavniOkno {
 
 public:
     // The windows that the subsystems build; a command without one stays disabled.
-    enum class Okno { Jednotlivy, Postupny, Nastaveni, Faktura };
+    enum class Okno { Jednotlivy, Postupny, Nastaveni, Faktura, Hromadny };
 
     explicit frmMenu(Aplikace& app);
     ~frmMenu() override;
@@ -34,6 +35,7 @@ public:
     void zobrazPodokno(QWidget* okno) override;
     void prihlasVypocet(bool jednotlivy, VypocetniOkno* okno) override;
     void odhlasVypocet(VypocetniOkno* okno) override;
+    void prihlasHromadny(HromadneOkno* okno) override { hromadny_ = okno; }
     void zavriVypocet(bool jednotlivy) override;
     VypocetniOkno* vypocet(bool jednotlivy) override { return jednotlivy ? jednotlivy_ : postupny_; }
 
@@ -43,6 +45,7 @@ public:
     // The commands, as the menu, the buttons and the shortcuts run them.
     void mnuJednotlivyVypocet_Click();
     void mnuPostupnyVypocet_Click();
+    void mnuHromadnyVypocet_Click();
     void mnuNastaveni_Click();
     void mnuTiskVypoctu_Click();
     void mnuVystavitFakturu_Click();
@@ -74,10 +77,16 @@ private:
     QLabel* lblMSG_ = nullptr;
     QLabel* lblDatum_ = nullptr;
     QString helpFile_;
-    std::array<QToolButton*, 6> cmdMenu_{};
-    std::array<std::function<void()>, 4> otvirace_;
-    std::array<QAction*, 4> akceOken_{};
+    // The batch calculation, while it is the calculation window activated last.
+    HromadneOkno* aktivniHromadny() const { return hromadnyAktivni_ ? hromadny_ : nullptr; }
+    void podoknoAktivovano(QMdiSubWindow* okno);
+
+    std::array<QToolButton*, 7> cmdMenu_{};
+    std::array<std::function<void()>, 5> otvirace_;
+    std::array<QAction*, 5> akceOken_{};
     VypocetniOkno* jednotlivy_ = nullptr;
     VypocetniOkno* postupny_ = nullptr;
+    HromadneOkno* hromadny_ = nullptr;
+    bool hromadnyAktivni_ = false;
     bool zaviraSe_ = false;
 };

@@ -17,8 +17,8 @@ std::string nazevSloupce(std::string_view t) {
     return s;
 }
 
-// Numbers of the results: decimal comma (CSV) or point (JSON), no digit groups,
-// money to the haléř as the window shows it.
+} // namespace
+
 RegionalSettings cislaVystupu(FormatVystupu f) {
     RegionalSettings rs = RegionalSettings::czech();
     rs.decimalSep = f == FormatVystupu::Json ? "." : ",";
@@ -28,8 +28,6 @@ RegionalSettings cislaVystupu(FormatVystupu f) {
     rs.currencyDigits = 2;
     return rs;
 }
-
-} // namespace
 
 Zahlavi ctiZahlavi(const std::vector<std::string>& pole) {
     Zahlavi z;

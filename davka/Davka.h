@@ -33,6 +33,10 @@ Zahlavi ctiZahlavi(const std::vector<std::string>& pole);
 
 enum class FormatVystupu { Csv, Json };
 
+// Numbers of the results: decimal comma (CSV) or point (JSON), no digit groups,
+// money to the haléř as the window shows it.
+RegionalSettings cislaVystupu(FormatVystupu f);
+
 struct SouhrnDavky {
     long radku = 0;    // rows computed or refused, blank lines left out
     long chybnych = 0; // rows with a message in chyba

@@ -4,6 +4,7 @@
 #include "DruhySazby.h"
 #include "Numeric.h"
 #include "Report.h"
+#include "TabulkaPolozek.h"
 #include "QrKod.h"
 #include "QrPlatba.h"
 #include "TextForms.h"
@@ -83,9 +84,12 @@ std::optional<std::string> qrPlatbaFaktury(const std::string& strBanka, double c
     return textQrPlatby({*iban, castka, splatnost, pole[0], pole[7]});
 }
 
-void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,
-                     Date dnes, const RegionalSettings& rs, bool sNahradou) {
-    Faktura f(p);
+namespace {
+
+// Lines 1 to 18, the same on every invoice: the title, the dates, the supplier and the
+// customer, the register, the head of the items. The due date of the invoice.
+Date hlavicka(Faktura& f, PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, Date dnes,
+              const RegionalSettings& rs) {
     p.fontName("Courier New CE");
     p.fontBold(true);
     p.fontSize(10);
@@ -122,22 +126,56 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
     f.radek([&](PrintSurface& s) { s.tab(6).text("Položka - popis").tab(74).text("Částka v Kč"); });
     f.tucne(false);
     f.pravitko();
-    f.prazdny(2);
+    return splatnostFaktury;
+}
+
+// The interest line and, with the compensation of recovery costs, one compensation for
+// each receivable and the total to pay. The total.
+double castkyFaktury(Faktura& f, const ModPromenne& mp, double urok, int pohledavek, bool sNahradou,
+                     const RegionalSettings& rs) {
     f.tucne(true);
-    const double urok = mp.blnJednotlivy ? mp.dblPenale : mp.curUrokCelkem.toDouble();
     f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strTextRadku).tab(74).text(castka(urok, rs)); });
     f.tucne(false);
-    const double celkem = sNahradou ? urok + nahradaNakladu : urok;
+    const double nahrada = nahradaNakladu * pohledavek;
+    const double celkem = sNahradou ? urok + nahrada : urok;
     if (sNahradou) {
-        f.radek([&](PrintSurface& s) {
-            s.tab(6).text("Náhrada nákladů spojených s uplatněním pohledávky").tab(74).text(castka(nahradaNakladu, rs));
-        });
+        const std::string popis = pohledavek == 1 ? std::string("Náhrada nákladů spojených s uplatněním pohledávky")
+                                                  : "Náhrada nákladů spojených s uplatněním pohledávek (" +
+                                                        std::to_string(pohledavek) + " × " +
+                                                        castka(nahradaNakladu, rs) + ")";
+        f.radek([&](PrintSurface& s) { s.tab(6).text(popis).tab(74).text(castka(nahrada, rs)); });
         f.tucne(true);
         f.radek([&](PrintSurface& s) { s.tab(6).text("Celkem k úhradě").tab(74).text(castka(celkem, rs)); });
         f.tucne(false);
     } else {
         f.prazdny(2);
     }
+    return celkem;
+}
+
+// The footnotes, the closing rule and the line of the program that issued the invoice.
+void paticka(Faktura& f, PrintSurface& p, const ModPromenne& mp) {
+    for (const std::string* dovetek : {&mp.strDovetek0, &mp.strDovetek1, &mp.strDovetek2})
+        f.radek([&](PrintSurface& s) { s.text(*dovetek); });
+    f.prazdny(2);
+    f.pravitko();
+    p.fontSize(8);
+    p.spc(5).text(std::string("Faktura byla vystavena v programu Kalvion, kontakt ") + adresy::email);
+    p.endLine();
+    p.fontSize(10);
+    p.pageToSheet();
+    p.endDoc();
+}
+
+} // namespace
+
+void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,
+                     Date dnes, const RegionalSettings& rs, bool sNahradou) {
+    Faktura f(p);
+    const Date splatnostFaktury = hlavicka(f, p, mp, pole, dnes, rs);
+    f.prazdny(2);
+    const double urok = mp.blnJednotlivy ? mp.dblPenale : mp.curUrokCelkem.toDouble();
+    const double celkem = castkyFaktury(f, mp, urok, 1, sNahradou, rs);
     f.pravitko();
     f.prazdny();
 
@@ -242,14 +280,59 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         f.radek([&](PrintSurface& s) { s.tab(34).text("Razítko a podpis"); });
         f.prazdny(3);
     }
-    for (const std::string* dovetek : {&mp.strDovetek0, &mp.strDovetek1, &mp.strDovetek2})
-        f.radek([&](PrintSurface& s) { s.text(*dovetek); });
-    f.prazdny(2);
+    paticka(f, p, mp);
+}
+
+void vytiskniHromadnouFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole,
+                              const PodkladyHromadneFaktury& podklady, Date dnes, const RegionalSettings& rs,
+                              bool sNahradou) {
+    Faktura f(p);
+    const Date splatnostFaktury = hlavicka(f, p, mp, pole, dnes, rs);
+    int zacatekStrany = 0; // the recorded line the page starts with
+    const auto zahlavi = [&] {
+        f.tucne(true);
+        f.radek([&](PrintSurface& s) { zahlaviPolozek(s); });
+        f.tucne(false);
+    };
+    f.prazdny();
+    zahlavi();
+    const double urok = podklady.urokCelkem.toDouble();
+    const int pohledavek = static_cast<int>(podklady.polozky.size());
+    const double celkem = sNahradou ? urok + nahradaNakladu * pohledavek : urok;
+    const auto spayd = qrPlatbaFaktury(mp.strBanka, celkem, splatnostFaktury, pole);
+    const QrMatice kod = spayd ? qrKod(*spayd) : QrMatice{};
+    const bool ucet = !bezMezerOkolo(mp.strBanka).empty();
+    const bool vedleUctu = kod.strana > 0 && 6 + pocetZnaku(mp.strBanka) < Faktura::qrSloupec;
+    // After the items: the sums, the account with its code, the signature and the footer.
+    constexpr int paty = 12; // from "Fakturoval" to the last line
+    const int zaPolozkami = 4 + 1 + 1 + (ucet && !vedleUctu ? 2 : 0) + (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + 1 + paty;
+    const std::size_t n = podklady.polozky.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // A full page closes its box; the items go on under their header. The last item
+        // goes with what follows the items.
+        if (f.radku() - zacatekStrany + 1 + (i + 1 == n ? zaPolozkami : 1) > radkuNaStranu) {
+            f.pravitko();
+            p.newPage();
+            zacatekStrany = f.radku();
+            f.pravitko();
+            zahlavi();
+        }
+        f.radek([&](PrintSurface& s) { polozka(s, podklady.polozky[i], rs); });
+    }
+    f.prazdny();
+    castkyFaktury(f, mp, urok, pohledavek, sNahradou, rs);
     f.pravitko();
-    p.fontSize(8);
-    p.spc(5).text(std::string("Faktura byla vystavena v programu Kalvion, kontakt ") + adresy::email);
-    p.endLine();
-    p.fontSize(10);
-    p.pageToSheet();
-    p.endDoc();
+    f.prazdny();
+    if (ucet && !vedleUctu) {
+        f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });
+    }
+    if (vedleUctu) f.qrBlok(kod, {&uhraduNa, &mp.strBanka});
+    else if (kod.strana > 0) f.qrBlok(kod);
+    // A short invoice is as long as the single one, 63 lines: empty box lines fill it.
+    f.prazdny(std::max(1, 63 - paty - (f.radku() - zacatekStrany)));
+    f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });
+    f.radek([&](PrintSurface& s) { s.tab(34).text("Razítko a podpis"); });
+    f.prazdny(3);
+    paticka(f, p, mp);
 }

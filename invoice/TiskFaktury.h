@@ -5,6 +5,7 @@
 #pragma once
 
 #include "HlavniOkno.h"
+#include "HromadnaFaktura.h"
 #include "ModPromenne.h"
 #include "PrintSurface.h"
 #include "Regional.h"
@@ -20,13 +21,16 @@ using PoleFaktury = std::array<std::string, 15>;
 // (§ 1972 of the Civil Code, § 3 of nařízení vlády č. 351/2013 Sb.).
 inline constexpr double nahradaNakladu = 1200;
 
-// The lines of one page; the progressive table continues on the next page under
-// its header only when the invoice would not fit.
-inline constexpr int radkuNaStranu = 89;
-
 // Prints onto the surface, copies set by the caller; sets the font and ends the document.
 void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,
                      kalvion::Date dnes, const kalvion::RegionalSettings& rs, bool sNahradou = false);
+
+// The penalty invoice of a batch: one item line per overdue invoice, the total interest
+// and, with the compensation, 1 200 Kč for each listed invoice; the items continue on
+// further pages under their header.
+void vytiskniHromadnouFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole,
+                              const PodkladyHromadneFaktury& podklady, kalvion::Date dnes,
+                              const kalvion::RegionalSettings& rs, bool sNahradou);
 
 // The QR Platba text of an invoice: to the supplier's account (strBanka, a Czech account
 // or an IBAN), the amount, the due date, field 0 and field 7; nothing when the account

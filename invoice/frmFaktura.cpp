@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,7 +43,8 @@ const char* const jenMeziPodnikateli =
     "Jen mezi podnikateli nebo vůči veřejnému zadavateli, nikdy vůči spotřebiteli (§ 1972 občanského zákoníku)";
 } // namespace
 
-frmFaktura::frmFaktura(Aplikace& app, HlavniOkno& hlavni) : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni) {
+frmFaktura::frmFaktura(Aplikace& app, HlavniOkno& hlavni, ZdrojHromadne hromadna)
+    : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), hromadna_(std::move(hromadna)) {
     setObjectName("frmFaktura");
     hide();
     postav();
@@ -149,7 +151,11 @@ void frmFaktura::Form_Load() {
                                                                {11, &mp.strPSC},  {10, &mp.strObec},
                                                                {12, &mp.strICO},  {13, &mp.strDIC}};
         for (auto [i, text] : dodavatel) txtFaktura_[i]->setText(QString::fromStdString(*text));
-        if (mp.blnVypocteno) {
+        if (hromadna_) {
+            NacteniVypoctu("NacteniHromadnehoVypoctu", hromadna_().urokCelkem.toDouble());
+            // Each item names its own invoice.
+            txtFaktura_[7]->setEnabled(false);
+        } else if (mp.blnVypocteno) {
             if (mp.blnJednotlivy) NacteniVypoctu("NacteniJednotlivehoVypoctu", mp.dblPenale);
             else NacteniVypoctu("NacteniPostupnehoVypoctu", mp.curUrokCelkem.toDouble());
         }
@@ -166,7 +172,8 @@ void frmFaktura::NacteniVypoctu(const char* procedura, double urok) {
 }
 
 void frmFaktura::cmdTisk_Click() {
-    if (!app_.mp.blnVypocteno) {
+    const PodkladyHromadneFaktury hromadne = hromadna_ ? hromadna_() : PodkladyHromadneFaktury{};
+    if (hromadna_ ? hromadne.polozky.empty() : !app_.mp.blnVypocteno) {
         app_.sluzby.zprava("Není dosud proveden výpočet, nelze tisknout", Ikona::Kriticka);
         return;
     }
@@ -189,19 +196,24 @@ void frmFaktura::cmdTisk_Click() {
         if (!kopie) return;
         PoleFaktury pole;
         for (int i = 0; i < 15; ++i) pole[i] = txtFaktura_[i]->text().toStdString();
-        VypocetniOkno* vypocet = hlavni_.vypocet(app_.mp.blnJednotlivy);
-        const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
         PrintSurface p;
         p.copies(static_cast<std::int16_t>(*kopie));
-        vytiskniFakturu(p, app_.mp, pole, podklady, naDatum(app_.sluzby.dnes()), app_.rs, chkNahrada_->isChecked());
+        if (hromadna_) {
+            vytiskniHromadnouFakturu(p, app_.mp, pole, hromadne, naDatum(app_.sluzby.dnes()), app_.rs,
+                                     chkNahrada_->isChecked());
+        } else {
+            VypocetniOkno* vypocet = hlavni_.vypocet(app_.mp.blnJednotlivy);
+            const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
+            vytiskniFakturu(p, app_.mp, pole, podklady, naDatum(app_.sluzby.dnes()), app_.rs, chkNahrada_->isChecked());
+        }
         app_.sluzby.tiskni(p.dokument());
     } catch (...) {
     }
 }
 
 void frmFaktura::closeEvent(QCloseEvent* e) {
-    if (!zavreno_) {
-        zavreno_ = true;
+    // The batch keeps its table: its invoice spends no calculation and closes no window.
+    if (!zavreno_ && !hromadna_) {
         zachytChyby(app_.sluzby, "Form_Unload", modul, [&] {
             // The invoiced calculation is spent: a further invoice needs a new one.
             app_.mp.blnVypocteno = false;
@@ -209,6 +221,7 @@ void frmFaktura::closeEvent(QCloseEvent* e) {
             if (app_.mp.blnOtevrenJednotlivy) hlavni_.zavriVypocet(true);
         });
     }
+    zavreno_ = true;
     e->accept();
 }
 
@@ -236,13 +249,28 @@ bool frmFaktura::eventFilter(QObject* o, QEvent* e) {
     return pohlceno;
 }
 
-void otevriFakturu(Aplikace& app, HlavniOkno& hlavni) {
-    if (auto* otevrene = otevrenePodokno<frmFaktura>(hlavni.oblast())) {
+namespace {
+// The open invoice of the described calculations, or of the batch.
+frmFaktura* otevrenaFaktura(QMdiArea* oblast, bool hromadna) {
+    for (QMdiSubWindow* s : oblast->subWindowList())
+        if (auto* okno = qobject_cast<frmFaktura*>(s->widget()); okno && okno->hromadna() == hromadna) return okno;
+    return nullptr;
+}
+
+void otevri(Aplikace& app, HlavniOkno& hlavni, frmFaktura::ZdrojHromadne zdroj) {
+    if (auto* otevrene = otevrenaFaktura(hlavni.oblast(), static_cast<bool>(zdroj))) {
         hlavni.zobrazPodokno(otevrene);
         return;
     }
-    auto* okno = new frmFaktura(app, hlavni);
+    auto* okno = new frmFaktura(app, hlavni, std::move(zdroj));
     okno->Form_Load();
     hlavni.zobrazPodokno(okno);
     pevnaVelikost(okno);
+}
+} // namespace
+
+void otevriFakturu(Aplikace& app, HlavniOkno& hlavni) { otevri(app, hlavni, {}); }
+
+void otevriHromadnouFakturu(Aplikace& app, HlavniOkno& hlavni, frmFaktura::ZdrojHromadne zdroj) {
+    otevri(app, hlavni, std::move(zdroj));
 }

@@ -6,6 +6,8 @@
 #include "HlavniOkno.h"
 #include "TiskFaktury.h"
 
+#include <functional>
+
 #include <QWidget>
 
 class QCheckBox;
@@ -17,8 +19,12 @@ class frmFaktura : public QWidget {
     Q_OBJECT
 
 public:
-    frmFaktura(Aplikace& app, HlavniOkno& hlavni);
+    // The invoice of a batch: its items come from the batch window at printing time.
+    using ZdrojHromadne = std::function<PodkladyHromadneFaktury()>;
+
+    frmFaktura(Aplikace& app, HlavniOkno& hlavni, ZdrojHromadne hromadna = {});
     void Form_Load();
+    bool hromadna() const { return static_cast<bool>(hromadna_); }
     void cmdTisk_Click();
 
 protected:
@@ -35,8 +41,11 @@ private:
     QPlainTextEdit* txtTextFaktury_;
     QCheckBox* chkNahrada_;
     QPushButton *cmdHelp_, *cmdTisk_, *cmdKonec_;
+    ZdrojHromadne hromadna_;
     bool zavreno_ = false;
 };
 
 // The openers' command: shows the open window in front, or opens a new one.
 void otevriFakturu(Aplikace& app, HlavniOkno& hlavni);
+// The same for the penalty invoice of the batch window.
+void otevriHromadnouFakturu(Aplikace& app, HlavniOkno& hlavni, frmFaktura::ZdrojHromadne zdroj);

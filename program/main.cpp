@@ -5,6 +5,7 @@
 #include "Volby.h"
 #include "frmMenu.h"
 #include "frmFaktura.h"
+#include "frmHromadny.h"
 #include "frmJednotlivy.h"
 #include "frmNastaveni.h"
 #include "frmPostupny.h"
@@ -56,6 +57,11 @@ int main(int argc, char** argv) {
         hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [&, faktura] { otevriJednotlivy(app, *hlavni, faktura); });
         hlavni->setOtvirac(frmMenu::Okno::Postupny, [&, faktura] { otevriPostupny(app, *hlavni, faktura); });
         hlavni->setOtvirac(frmMenu::Okno::Faktura, faktura);
+        hlavni->setOtvirac(frmMenu::Okno::Hromadny, [&] {
+            otevriHromadny(app, *hlavni, [&](frmFaktura::ZdrojHromadne zdroj) {
+                otevriHromadnouFakturu(app, *hlavni, std::move(zdroj));
+            });
+        });
         hlavni->setOtvirac(frmMenu::Okno::Nastaveni, [&] { otevriNastaveni(app, *hlavni); });
         hlavni->show();
     });

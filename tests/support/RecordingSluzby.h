@@ -22,6 +22,10 @@ public:
         return odpovedDialogu;
     }
     void tiskni(const TiskovyDokument& d) override { tisky.push_back(d); }
+    std::optional<QString> dialogSouboru(bool ulozit, const QString& navrh, const QString&) override {
+        dialogySouboru.push_back({ulozit, navrh});
+        return odpovedSouboru;
+    }
     void doSchranky(const QString& text) override {
         schranka = text;
         ++zapisuDoSchranky;
@@ -55,6 +59,8 @@ public:
     std::optional<int> odpovedDialogu = 1; // nothing = the user cancels
     int dialogu = 0;
     std::vector<TiskovyDokument> tisky;
+    std::vector<std::pair<bool, QString>> dialogySouboru;
+    std::optional<QString> odpovedSouboru; // nothing = the user cancels
     QString schranka;
     int zapisuDoSchranky = 0;
     std::vector<std::pair<QString, int>> napovedy;

@@ -1,0 +1,62 @@
+#include "EditorHromadny.h"
+
+#include "ModelHromadny.h"
+#include "PoleVstupu.h"
+#include "QtTexty.h"
+#include "VypocetRadku.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+EditorHromadny::EditorHromadny(const kalvion::RegionalSettings& rs, QObject* parent)
+    : QStyledItemDelegate(parent), rs_(rs) {}
+
+QWidget* EditorHromadny::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    if (index.column() == ModelHromadny::Druh) {
+        auto* box = new QComboBox(parent);
+        box->setObjectName("cboDruhSazby");
+        for (int i = 0; i < kalvion::davka::pocetDruhu; ++i) box->addItem(q(kalvion::davka::textDruhu(i)));
+        return box;
+    }
+    auto* pole = new QLineEdit(parent);
+    pole->setFrame(false);
+    switch (index.column()) {
+    case ModelHromadny::Cislo:
+        pole->setObjectName("txtCislo");
+        pole->setMaxLength(14); // as the invoice window's number of the original invoice
+        break;
+    case ModelHromadny::Castka:
+        pole->setObjectName("txtCastka");
+        pole->setAlignment(Qt::AlignRight);
+        pole->installEventFilter(const_cast<EditorHromadny*>(this));
+        break;
+    case ModelHromadny::Sazba:
+        pole->setObjectName("txtSazba");
+        pole->setAlignment(Qt::AlignRight);
+        pole->installEventFilter(const_cast<EditorHromadny*>(this));
+        break;
+    default:
+        pole->setObjectName(index.column() == ModelHromadny::Splatnost ? "txtSplatnost" : "txtZaplaceno");
+        pole->setPlaceholderText(q(rs_.shortDate));
+        break;
+    }
+    return pole;
+}
+
+void EditorHromadny::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) box->setCurrentIndex(index.data(Qt::EditRole).toInt());
+    else if (auto* pole = qobject_cast<QLineEdit*>(editor)) pole->setText(index.data(Qt::EditRole).toString());
+}
+
+void EditorHromadny::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) model->setData(index, box->currentIndex());
+    else if (auto* pole = qobject_cast<QLineEdit*>(editor)) model->setData(index, pole->text());
+}
+
+bool EditorHromadny::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress)
+        if (auto* pole = qobject_cast<QLineEdit*>(o))
+            if (desetinnaKlavesa(pole, static_cast<QKeyEvent*>(e), rs_)) return true;
+    return QStyledItemDelegate::eventFilter(o, e);
+}

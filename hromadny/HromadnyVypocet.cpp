@@ -1,0 +1,173 @@
+#include "HromadnyVypocet.h"
+
+#include "CsvCtenar.h"
+#include "CteniPoli.h"
+#include "Davka.h"
+#include "TextForms.h"
+#include "Zapis.h"
+
+namespace kalvion {
+
+using namespace davka;
+
+namespace {
+// How the table writes dates: the form every reader of it takes.
+const RegionalSettings& cesky() {
+    static const RegionalSettings rs = RegionalSettings::czech();
+    return rs;
+}
+} // namespace
+
+Currency naHalere(double urok) {
+    const RegionalSettings& rs = cesky();
+    return *ctiCastku(formatFixed(urok, rs));
+}
+
+double sazbaRocne(int druhIndex, float sazba) {
+    const double r = sazba;
+    switch (druhIndex) {
+    case 0: return r * 365;
+    case 2: return r * 365 / 10;
+    case 3: return r / 10;
+    default: return r;
+    }
+}
+
+bool RadekHromadny::neuhrazeno() const { return orizni(zaplaceno).empty(); }
+
+int RadekHromadny::druhIndex() const {
+    const auto d = ctiDruh(druh);
+    return d ? *d : -1;
+}
+
+HromadnyVypocet::HromadnyVypocet(const PodkladySazeb& sazby, std::string zaokrouhleni, Date dnes)
+    : sazby_(sazby), zaokrouhleni_(std::move(zaokrouhleni)), dnes_(dnes), dnesText_(textDatum(dnes, cesky())) {
+    VolbyVypoctu volby;
+    volby.zaokrouhleni = zaokrouhleni_;
+    vypocet_ = std::make_unique<VypocetRadku>(sazby_, volby);
+}
+
+HromadnyVypocet::~HromadnyVypocet() = default;
+
+void HromadnyVypocet::spoctiRadek(RadekHromadny& r) {
+    // An invoice not paid yet bears interest to the day the penalty invoice is issued.
+    const std::string_view zaplaceno = r.neuhrazeno() ? std::string_view(dnesText_) : std::string_view(r.zaplaceno);
+    vypocet_->spocti({r.castka, r.splatnost, zaplaceno, r.druh, r.sazba}, r.v);
+    r.urok = r.v.chyba.empty() ? naHalere(r.v.urok) : Currency();
+}
+
+void HromadnyVypocet::sectiCelkem() {
+    celkemCastka_ = celkemUrok_ = Currency();
+    vypoctenych_ = 0;
+    for (const auto& r : radky_) {
+        if (!r.vypocten()) continue;
+        ++vypoctenych_;
+        celkemCastka_ += r.v.celkem - Currency::fromDouble(r.v.urok);
+        celkemUrok_ += r.urok;
+    }
+}
+
+void HromadnyVypocet::prepocti(std::size_t i) {
+    radky_[i].chybaCteni.clear();
+    spoctiRadek(radky_[i]);
+    sectiCelkem();
+}
+
+void HromadnyVypocet::prepoctiVse() {
+    for (auto& r : radky_) spoctiRadek(r);
+    sectiCelkem();
+}
+
+bool HromadnyVypocet::nastav(const std::string& zaokrouhleni, Date dnes) {
+    const bool jinyRezim = zaokrouhleni != zaokrouhleni_;
+    const bool jinyDen = dnes != dnes_;
+    if (!jinyRezim && !jinyDen) return false;
+    dnes_ = dnes;
+    dnesText_ = textDatum(dnes, cesky());
+    if (jinyRezim) {
+        zaokrouhleni_ = zaokrouhleni;
+        VolbyVypoctu volby;
+        volby.zaokrouhleni = zaokrouhleni_;
+        vypocet_ = std::make_unique<VypocetRadku>(sazby_, volby);
+    }
+    for (auto& r : radky_)
+        if (jinyRezim || r.neuhrazeno()) spoctiRadek(r);
+    sectiCelkem();
+    return true;
+}
+
+std::optional<std::size_t> HromadnyVypocet::prvniChybny() const {
+    for (std::size_t i = 0; i < radky_.size(); ++i)
+        if (!radky_[i].vypocten()) return i;
+    return std::nullopt;
+}
+
+SouhrnImportu HromadnyVypocet::importuj(std::istream& vstup) {
+    CsvCtenar ctenar(vstup);
+    std::vector<std::string> pole;
+    if (!ctenar.dalsi(pole)) throw CsvChyba("Soubor je prázdný, chybí záhlaví");
+    const Zahlavi z = ctiZahlavi(pole);
+    auto sloupec = [&](int i) {
+        return i >= 0 && static_cast<std::size_t>(i) < pole.size() ? pole[i] : std::string();
+    };
+    SouhrnImportu souhrn;
+    std::vector<RadekHromadny> nove;
+    while (ctenar.dalsi(pole)) {
+        if (pole.size() == 1 && pole[0].empty() && !ctenar.neukonceneUvozovky()) continue; // a blank line
+        RadekHromadny r;
+        r.cislo = sloupec(z.oznaceni);
+        r.castka = sloupec(z.castka);
+        r.splatnost = sloupec(z.splatnost);
+        r.zaplaceno = sloupec(z.zaplaceni);
+        r.druh = z.druh >= 0 ? sloupec(z.druh) : std::string("6");
+        r.sazba = sloupec(z.sazba);
+        if (orizni(r.druh).empty()) r.druh = "6";
+        else if (const auto d = ctiDruh(r.druh)) r.druh = std::to_string(*d);
+        spoctiRadek(r);
+        // What the command refuses beyond the calculation, the table refuses too.
+        if (ctenar.neukonceneUvozovky()) r.chybaCteni = "Neukončené uvozovky";
+        for (std::size_t i = z.nazvy.size(); i < pole.size() && r.chybaCteni.empty(); ++i)
+            if (!orizni(pole[i]).empty()) r.chybaCteni = "Řádek má více polí než záhlaví";
+        if (!r.chybaCteni.empty()) r.chybaCteni = "Řádek " + std::to_string(ctenar.cislo()) + ": " + r.chybaCteni;
+        ++souhrn.radku;
+        if (!r.vypocten()) ++souhrn.chybnych;
+        nove.push_back(std::move(r));
+    }
+    radky_.insert(radky_.end(), std::make_move_iterator(nove.begin()), std::make_move_iterator(nove.end()));
+    sectiCelkem();
+    return souhrn;
+}
+
+void HromadnyVypocet::exportuj(std::ostream& vystup) const {
+    const RegionalSettings rs = cislaVystupu(FormatVystupu::Csv);
+    CsvZapis csv(vystup, ';', true);
+    csv.zaznam({"oznaceni", "castka", "splatnost", "zaplaceni", "druh", "dny", "sazba", "urok", "celkem", "zaklad",
+                "chyba"});
+    for (const auto& r : radky_) {
+        // Readable values in the one form every reader takes; the rest as typed.
+        const auto castka = ctiCastku(r.castka);
+        const auto splatnost = ctiDatumPole(r.splatnost);
+        const auto zaplaceno = ctiDatumPole(r.zaplaceno);
+        const int d = r.druhIndex();
+        const std::string druh = d >= 0 ? std::string(textDruhu(d)) : r.druh;
+        const bool ok = r.vypocten();
+        // The rate typed for kinds 0–3 is the rate used: written back, it reads in again.
+        std::string sazba;
+        if (d >= 0 && d <= 3) {
+            const auto s = ctiSazbu(r.sazba);
+            sazba = s ? textSingle(*s, rs) : r.sazba;
+        } else if (ok && r.v.sazba) {
+            sazba = textSingle(*r.v.sazba, rs);
+        }
+        const std::string dny = ok ? std::to_string(r.v.dny) : std::string();
+        const std::string urok = ok ? formatCurrency(r.urok, rs) : std::string();
+        const std::string celkem = ok ? formatCurrency(r.v.celkem, rs) : std::string();
+        csv.zaznam({r.cislo, castka ? formatCurrency(*castka, rs) : r.castka,
+                    splatnost ? textDatum(*splatnost, cesky()) : r.splatnost,
+                    zaplaceno ? textDatum(*zaplaceno, cesky()) : r.zaplaceno, druh, dny, sazba, urok, celkem,
+                    ok ? r.v.zaklad : std::string(), r.chyba()});
+    }
+    csv.dokonci();
+}
+
+} // namespace kalvion

@@ -1,0 +1,216 @@
+#include "ModelHromadny.h"
+
+#include "CteniPoli.h"
+#include "Numeric.h"
+#include "QtTexty.h"
+#include "TextForms.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPalette>
+
+#include <algorithm>
+
+using namespace kalvion;
+using namespace Qt::Literals::StringLiterals;
+
+const char* const zahlaviHromadneho[ModelHromadny::PocetSloupcu] = {
+    "Číslo faktury", "Částka", "Splatnost", "Zaplaceno", "Druh sazby", "Sazba", "Dnů", "Sazba % ročně", "Úrok",
+    "Poznámka"};
+
+namespace {
+const char* const neuhrazeno = "dosud neuhrazeno";
+}
+
+ModelHromadny::ModelHromadny(HromadnyVypocet& vypocet, const RegionalSettings& rs, QObject* parent)
+    : QAbstractTableModel(parent), vypocet_(vypocet), rs_(rs) {}
+
+int ModelHromadny::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : pocetFaktur() + 1; }
+
+int ModelHromadny::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : PocetSloupcu; }
+
+QString ModelHromadny::celkem(int sloupec) const {
+    switch (sloupec) {
+    case Cislo: return u"Celkem"_s;
+    case Castka: return q(formatCurrency(vypocet_.celkemCastka(), rs_));
+    case Urok: return q(formatCurrency(vypocet_.celkemUrok(), rs_));
+    case Poznamka: {
+        const long chybnych = pocetFaktur() - vypocet_.vypoctenych();
+        return chybnych ? q("bez " + std::to_string(chybnych) + " nevypočtených") : QString();
+    }
+    default: return {};
+    }
+}
+
+QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
+    const RadekHromadny& r = vypocet_.radky()[radek];
+    const bool ok = r.vypocten();
+    switch (sloupec) {
+    case Cislo: return q(r.cislo);
+    case Castka: {
+        const auto c = davka::ctiCastku(r.castka);
+        return c ? q(formatCurrency(*c, rs_)) : q(r.castka);
+    }
+    case Splatnost:
+    case Zaplaceno: {
+        const std::string& t = sloupec == Splatnost ? r.splatnost : r.zaplaceno;
+        if (sloupec == Zaplaceno && r.neuhrazeno()) return q(neuhrazeno);
+        const auto d = davka::ctiDatumPole(t);
+        return d ? q(textDatum(*d, rs_)) : q(t);
+    }
+    case Druh: {
+        const int d = r.druhIndex();
+        return d >= 0 ? q(davka::textDruhu(d)) : q(r.druh);
+    }
+    case Sazba: {
+        const int d = r.druhIndex();
+        if (d > 3) return {};
+        const auto s = davka::ctiSazbu(r.sazba);
+        return s ? q(textSingle(*s, rs_)) : q(r.sazba);
+    }
+    case Dnu: return ok ? QString::number(r.v.dny) : QString();
+    case SazbaRocne:
+        return ok && r.v.sazba ? q(textDouble(sazbaRocne(r.druhIndex(), *r.v.sazba), rs_)) : QString();
+    case Urok: return ok ? q(formatCurrency(r.urok, rs_)) : QString();
+    case Poznamka: return ok ? q(r.v.zaklad) : q(r.chyba());
+    default: return {};
+    }
+}
+
+QVariant ModelHromadny::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int radek = index.row(), sloupec = index.column();
+    const bool souhrn = jeCelkem(radek);
+    switch (role) {
+    case Qt::DisplayRole: return souhrn ? celkem(sloupec) : zobrazeni(radek, sloupec);
+    case Qt::EditRole: {
+        if (souhrn) return {};
+        const RadekHromadny& r = vypocet_.radky()[radek];
+        switch (sloupec) {
+        case Cislo: return q(r.cislo);
+        case Castka: return q(r.castka);
+        case Splatnost: return zobrazeni(radek, Splatnost);
+        case Zaplaceno: return r.neuhrazeno() ? QString() : zobrazeni(radek, Zaplaceno);
+        case Druh: return r.druhIndex();
+        case Sazba: return zobrazeni(radek, Sazba);
+        default: return zobrazeni(radek, sloupec);
+        }
+    }
+    case Qt::TextAlignmentRole:
+        if (sloupec == Castka || sloupec == Sazba || sloupec == Dnu || sloupec == SazbaRocne || sloupec == Urok)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (souhrn) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        if (sloupec == Zaplaceno && vypocet_.radky()[radek].neuhrazeno()) {
+            QFont f;
+            f.setItalic(true);
+            return f;
+        }
+        return {};
+    case Qt::ForegroundRole:
+        if (!souhrn && sloupec == Poznamka && !vypocet_.radky()[radek].vypocten()) return QBrush(Qt::darkRed);
+        return {};
+    case Qt::BackgroundRole:
+        if (!souhrn && !vypocet_.radky()[radek].vypocten()) return QBrush(QColor(0xff, 0xe8, 0xe8));
+        if (!souhrn && sloupec == Sazba && vypocet_.radky()[radek].druhIndex() > 3)
+            return QPalette().brush(QPalette::Button);
+        return {};
+    case Qt::ToolTipRole:
+        if (!souhrn && sloupec == Poznamka) return zobrazeni(radek, Poznamka);
+        return {};
+    default: return {};
+    }
+}
+
+QVariant ModelHromadny::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return section >= 0 && section < PocetSloupcu ? q(zahlaviHromadneho[section]) : QVariant();
+    return jeCelkem(section) ? QString() : QString::number(section + 1);
+}
+
+Qt::ItemFlags ModelHromadny::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (jeCelkem(index.row())) return f;
+    const int s = index.column();
+    // The rate is typed only for the kinds that take it from the user.
+    const bool sazba = s == Sazba && vypocet_.radky()[index.row()].druhIndex() <= 3;
+    if (s <= Druh || sazba) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ModelHromadny::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || jeCelkem(index.row())) return false;
+    RadekHromadny& r = vypocet_.radky()[index.row()];
+    const std::string text = value.toString().toStdString();
+    switch (index.column()) {
+    case Cislo: r.cislo = text; break;
+    case Castka: r.castka = text; break;
+    case Splatnost:
+    case Zaplaceno: {
+        // A date in the user's short form is kept in the one form the table reads.
+        std::string& cil = index.column() == Splatnost ? r.splatnost : r.zaplaceno;
+        const auto d = ctiDatum(davka::orizni(text), rs_);
+        cil = d && !davka::orizni(text).empty() ? textDatum(*d, RegionalSettings::czech()) : text;
+        break;
+    }
+    case Druh: r.druh = std::to_string(value.toInt()); break;
+    case Sazba: r.sazba = text; break;
+    default: return false;
+    }
+    vypocet_.prepocti(static_cast<std::size_t>(index.row()));
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), PocetSloupcu - 1));
+    emit dataChanged(this->index(pocetFaktur(), 0), this->index(pocetFaktur(), PocetSloupcu - 1));
+    emit prepocten(index.row(), q(r.chyba()));
+    return true;
+}
+
+void ModelHromadny::pridejRadek() {
+    const int n = pocetFaktur();
+    beginInsertRows({}, n, n);
+    vypocet_.radky().emplace_back();
+    vypocet_.prepocti(static_cast<std::size_t>(n));
+    endInsertRows();
+    emit dataChanged(index(n + 1, 0), index(n + 1, PocetSloupcu - 1));
+}
+
+void ModelHromadny::odeberRadky(std::vector<int> radky) {
+    std::sort(radky.begin(), radky.end(), std::greater<>());
+    radky.erase(std::unique(radky.begin(), radky.end()), radky.end());
+    for (int i : radky) {
+        if (i < 0 || i >= pocetFaktur()) continue;
+        beginRemoveRows({}, i, i);
+        vypocet_.radky().erase(vypocet_.radky().begin() + i);
+        endRemoveRows();
+    }
+    vypocet_.prepoctiVse();
+    emit dataChanged(index(pocetFaktur(), 0), index(pocetFaktur(), PocetSloupcu - 1));
+}
+
+void ModelHromadny::obnov() {
+    beginResetModel();
+    endResetModel();
+}
+
+void ModelHromadny::vyprazdni() {
+    beginResetModel();
+    vypocet_.radky().clear();
+    vypocet_.prepoctiVse();
+    endResetModel();
+}
+
+QString ModelHromadny::text() const {
+    QString t;
+    for (int s = 0; s < PocetSloupcu; ++s) t += (s ? u"\t"_s : QString()) + q(zahlaviHromadneho[s]);
+    t += u"\r\n"_s;
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int s = 0; s < PocetSloupcu; ++s) t += (s ? u"\t"_s : QString()) + data(index(r, s)).toString();
+        t += u"\r\n"_s;
+    }
+    return t;
+}

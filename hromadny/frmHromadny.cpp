@@ -1,0 +1,373 @@
+#include "frmHromadny.h"
+
+#include "CsvCtenar.h"
+#include "ModelHromadny.h"
+#include "EditorHromadny.h"
+#include "Napovedy.h"
+#include "Podokno.h"
+#include "QtCasovace.h"
+#include "QtRegional.h"
+#include "QtTexty.h"
+#include "RateFiles.h"
+#include "RuntimeError.h"
+#include "Sluzby.h"
+#include "TiskHromadny.h"
+#include "TlacitkaVypoctu.h"
+#include "CteniPoli.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <fstream>
+#include <sstream>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace kalvion;
+
+namespace {
+const char* const modul = "frmHromadny";
+const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
+const char* const filtrCsv = "Tabulky CSV (*.csv);;Všechny soubory (*)";
+constexpr int temaNapovedy = 130;
+
+std::string radekText(int radek) { return "Řádek " + std::to_string(radek + 1) + ": "; }
+} // namespace
+
+frmHromadny::frmHromadny(Aplikace& app, HlavniOkno& hlavni)
+    : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), casovace_(std::make_unique<QtCasovace>(this)) {
+    setObjectName("frmHromadny");
+    hide();
+    tmrTiskVypoctu_ = casovace_->createTimer("tmrTiskVypoctu");
+    tmrTiskVypoctu_->setHandler([this] { tmrTiskVypoctu_Timer(); });
+    // F1 anywhere in the window opens the window's own topic, not the contents.
+    setProperty("vlastniNapoveda", true);
+}
+
+frmHromadny::~frmHromadny() {
+    if (!zavreno_) hlavni_.odhlasVypocet(this);
+}
+
+void frmHromadny::postav() {
+    auto* lay = new QVBoxLayout(this);
+    tblFaktury_ = new QTableView(this);
+    tblFaktury_->setObjectName("tblFaktury");
+    tblFaktury_->setModel(model_);
+    tblFaktury_->setItemDelegate(new EditorHromadny(app_.rs, tblFaktury_));
+    tblFaktury_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    tblFaktury_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    tblFaktury_->setAlternatingRowColors(true);
+    tblFaktury_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    tblFaktury_->horizontalHeader()->setStretchLastSection(true);
+    tblFaktury_->verticalHeader()->setDefaultSectionSize(tblFaktury_->fontMetrics().height() + 8);
+    const int sirky[ModelHromadny::PocetSloupcu] = {110, 120, 90, 120, 170, 60, 50, 100, 110, 200};
+    for (int s = 0; s < ModelHromadny::PocetSloupcu; ++s) tblFaktury_->setColumnWidth(s, sirky[s]);
+    tblFaktury_->setMinimumSize(1000, 420);
+    tblFaktury_->installEventFilter(this);
+    lay->addWidget(tblFaktury_, 1);
+
+    auto* radek = new QHBoxLayout;
+    auto tlacitko = [&](const char* jmeno, const char* text) {
+        auto* b = new QPushButton(q(text), this);
+        b->setObjectName(jmeno);
+        radek->addWidget(b);
+        return b;
+    };
+    cmdPridat_ = tlacitko("cmdPridat", "&Přidat řádek");
+    cmdOdebrat_ = tlacitko("cmdOdebrat", "&Odebrat řádek");
+    cmdImport_ = tlacitko("cmdImport", "&Import CSV…");
+    cmdExport_ = tlacitko("cmdExport", "&Export CSV…");
+    radek->addStretch(1);
+    tlacitka_ = std::make_unique<TlacitkaVypoctu>(this, radek);
+    lay->addLayout(radek);
+
+    auto trap = [this](const char* procedura, auto telo) {
+        return [this, procedura, telo] { zachytChyby(app_.sluzby, procedura, modul, telo); };
+    };
+    connect(cmdPridat_, &QPushButton::clicked, this, trap("cmdPridat_Click", [this] { cmdPridat_Click(); }));
+    connect(cmdOdebrat_, &QPushButton::clicked, this, trap("cmdOdebrat_Click", [this] { cmdOdebrat_Click(); }));
+    connect(cmdImport_, &QPushButton::clicked, this, trap("cmdImport_Click", [this] { cmdImport_Click(); }));
+    connect(cmdExport_, &QPushButton::clicked, this, trap("cmdExport_Click", [this] { cmdExport_Click(); }));
+    connect(tlacitka_->cmdNovy, &QPushButton::clicked, this, trap("cmdNovy_Click", [this] { cmdNovy_Click(); }));
+    connect(tlacitka_->cmdTiskVyp, &QPushButton::clicked, this, [this] { cmdTiskVyp_Click(); });
+    connect(tlacitka_->cmdTiskFa, &QPushButton::clicked, this, trap("cmdTiskFa_Click", [this] { cmdTiskFa_Click(); }));
+    connect(tlacitka_->cmdHelp, &QPushButton::clicked, this, trap("cmdHelp_Click", [this] {
+                app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), temaNapovedy);
+            }));
+    connect(tlacitka_->cmdKonec, &QPushButton::clicked, this, trap("cmdKonec_Click", [this] { zavri(); }));
+    connect(model_, &ModelHromadny::prepocten, this, [this](int r, const QString&) { ukazStavRadku(r); });
+    connect(tblFaktury_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { ukazStavRadku(i.row()); });
+
+    auto* napovedy = new Napovedy(hlavni_, this);
+    napovedy->priFokusuIMysi(cmdPridat_, u"Přidá řádek pro další fakturu"_s);
+    napovedy->priFokusuIMysi(cmdOdebrat_, u"Odebere vybrané řádky"_s);
+    napovedy->priFokusuIMysi(cmdImport_, u"Načte faktury z tabulky CSV"_s);
+    napovedy->priFokusuIMysi(cmdExport_, u"Uloží tabulku s výsledky do souboru CSV"_s);
+    tlacitka_->napovedy(*napovedy);
+    napovedy->pozadi(this);
+}
+
+QString frmHromadny::souborTabulky(const Aplikace& app) {
+    return app.slozkaDat.isEmpty() ? QString() : app.slozkaDat + u"/hromadny-vypocet.csv"_s;
+}
+
+void frmHromadny::Form_Load() {
+    zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
+        setWindowTitle(u"Hromadný výpočet"_s);
+        const Date dnes = naDatum(app_.sluzby.dnes());
+        const SlozkySazeb slozky = slozkySazeb(app_);
+        // Without a rate file the kinds that need it refuse row by row; the others compute.
+        std::string chybaSazeb;
+        try {
+            nactiRepo(souborSazeb(slozky, "repo.dat"), app_.rs, sazby_.repo);
+        } catch (const RuntimeError& e) {
+            chybaSazeb = e.description();
+        }
+        try {
+            nactiCnb(souborSazeb(slozky, "cnb.dat"), app_.rs, dnes, sazby_.cnb);
+        } catch (const RuntimeError& e) {
+            if (chybaSazeb.empty()) chybaSazeb = e.description();
+        }
+        vypocet_ = std::make_unique<HromadnyVypocet>(sazby_, app_.mp.varZaokrouhlit, dnes);
+        model_ = new ModelHromadny(*vypocet_, app_.rs, this);
+        postav();
+        tlacitka_->popisky();
+        hlavni_.prihlasHromadny(this);
+
+        const QString soubor = souborTabulky(app_);
+        if (!soubor.isEmpty() && QFile::exists(soubor)) {
+            std::ifstream vstup(soubor.toStdString(), std::ios::binary);
+            try {
+                vypocet_->importuj(vstup);
+            } catch (const davka::CsvChyba& e) {
+                chybaSazeb = "Uloženou tabulku nelze načíst: " + std::string(e.what());
+            }
+            model_->obnov();
+        }
+        hlavni_.zobrazNapovedu(chybaSazeb.empty() ? textPripraven : q(chybaSazeb));
+    });
+}
+
+void frmHromadny::aktualizuj() {
+    if (vypocet_->nastav(app_.mp.varZaokrouhlit, naDatum(app_.sluzby.dnes()))) model_->obnov();
+}
+
+void frmHromadny::ukazStavRadku(int radek) {
+    if (radek < 0 || model_->jeCelkem(radek)) return;
+    const RadekHromadny& r = vypocet_->radky()[static_cast<std::size_t>(radek)];
+    hlavni_.zobrazNapovedu(r.vypocten() ? textPripraven : q(radekText(radek) + r.chyba()));
+}
+
+void frmHromadny::cmdPridat_Click() {
+    aktualizuj();
+    model_->pridejRadek();
+    const QModelIndex i = model_->index(model_->pocetFaktur() - 1, ModelHromadny::Cislo);
+    tblFaktury_->setFocus();
+    tblFaktury_->setCurrentIndex(i);
+    tblFaktury_->edit(i);
+}
+
+void frmHromadny::cmdOdebrat_Click() {
+    std::vector<int> radky;
+    for (const QModelIndex& i : tblFaktury_->selectionModel()->selectedIndexes()) radky.push_back(i.row());
+    if (radky.empty() && tblFaktury_->currentIndex().isValid()) radky.push_back(tblFaktury_->currentIndex().row());
+    model_->odeberRadky(std::move(radky));
+}
+
+void frmHromadny::cmdImport_Click() {
+    const auto soubor = app_.sluzby.dialogSouboru(false, QDir::homePath(), q(filtrCsv));
+    if (!soubor) return;
+    std::ifstream vstup(soubor->toStdString(), std::ios::binary);
+    if (!vstup) {
+        app_.sluzby.zprava("Soubor " + soubor->toStdString() + " nelze otevřít", Ikona::Kriticka);
+        return;
+    }
+    aktualizuj();
+    const int pred = model_->pocetFaktur();
+    SouhrnImportu souhrn;
+    try {
+        souhrn = vypocet_->importuj(vstup);
+    } catch (const davka::CsvChyba& e) {
+        // A table the command cannot read at all: one message, the table stays as it was.
+        app_.sluzby.zprava("Soubor nelze načíst: " + std::string(e.what()), Ikona::Kriticka);
+        return;
+    }
+    model_->obnov();
+    std::string stav = "Načteno řádků: " + std::to_string(souhrn.radku);
+    if (souhrn.chybnych > 0) {
+        const auto prvni = vypocet_->prvniChybny();
+        stav += ", z toho nevypočtených: " + std::to_string(souhrn.chybnych);
+        if (prvni && static_cast<int>(*prvni) >= pred)
+            stav += " (" + radekText(static_cast<int>(*prvni)) + vypocet_->radky()[*prvni].chyba() + ")";
+    }
+    hlavni_.zobrazNapovedu(q(stav));
+}
+
+void frmHromadny::cmdExport_Click() {
+    const auto soubor = app_.sluzby.dialogSouboru(true, QDir::homePath() + u"/hromadny-vypocet.csv"_s, q(filtrCsv));
+    if (!soubor) return;
+    aktualizuj();
+    std::ofstream vystup(soubor->toStdString(), std::ios::binary | std::ios::trunc);
+    if (vystup) vypocet_->exportuj(vystup);
+    if (!vystup) {
+        app_.sluzby.zprava("Do souboru " + soubor->toStdString() + " nelze zapisovat", Ikona::Kriticka);
+        return;
+    }
+    hlavni_.zobrazNapovedu(q("Uloženo řádků: " + std::to_string(vypocet_->radky().size())));
+}
+
+void frmHromadny::cmdNovy_Click() {
+    model_->vyprazdni();
+    const QString soubor = souborTabulky(app_);
+    if (!soubor.isEmpty()) QFile::remove(soubor);
+}
+
+bool frmHromadny::maVysledek() const { return vypocet_ && vypocet_->vypoctenych() > 0; }
+
+void frmHromadny::cmdTiskVyp_Click() {
+    aktualizuj();
+    if (!maVysledek()) {
+        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        return;
+    }
+    // From here on any failure, cancelling the printer dialog included, ends silently.
+    try {
+        const auto kopie = app_.sluzby.dialogTisku();
+        if (!kopie) return;
+        PrintSurface p;
+        p.copies(static_cast<std::int16_t>(*kopie));
+        vytiskniHromadny(p, podkladyHromadneFaktury(), app_.rs);
+        app_.sluzby.tiskni(p.dokument());
+    } catch (...) {
+    }
+}
+
+void frmHromadny::tmrTiskVypoctu_Timer() {
+    zachytChyby(app_.sluzby, "tmrTiskVypoctu_Timer", modul, [&] {
+        cmdTiskVyp_Click();
+        tmrTiskVypoctu_->stop();
+    });
+}
+
+PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
+    aktualizuj();
+    PodkladyHromadneFaktury podklady;
+    for (std::size_t i = 0; i < vypocet_->radky().size(); ++i) {
+        const RadekHromadny& r = vypocet_->radky()[i];
+        if (!r.vypocten()) {
+            podklady.nevypoctene.push_back({static_cast<int>(i) + 1, r.cislo, r.chyba()});
+            continue;
+        }
+        PolozkaHromadneFaktury p;
+        p.cislo = r.cislo;
+        p.castka = *davka::ctiCastku(r.castka);
+        p.splatnost = *davka::ctiDatumPole(r.splatnost);
+        if (!r.neuhrazeno()) p.zaplaceno = davka::ctiDatumPole(r.zaplaceno);
+        p.dny = r.v.dny;
+        if (r.v.sazba) p.sazbaRocne = sazbaRocne(r.druhIndex(), *r.v.sazba);
+        p.urok = r.urok;
+        podklady.polozky.push_back(std::move(p));
+    }
+    podklady.castkaCelkem = vypocet_->celkemCastka();
+    podklady.urokCelkem = vypocet_->celkemUrok();
+    return podklady;
+}
+
+void frmHromadny::cmdTiskFa_Click() {
+    aktualizuj();
+    // Every listed invoice is a receivable charged: a row without its figure would be
+    // missing from the invoice, so the table must compute throughout.
+    const auto chybny = vypocet_->prvniChybny();
+    if (!maVysledek() || chybny) {
+        if (chybny) ukazStavRadku(static_cast<int>(*chybny));
+        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        return;
+    }
+    if (otevriFakturu_) {
+        QPointer<frmHromadny> ja(this);
+        otevriFakturu_([ja]() { return ja ? ja->podkladyHromadneFaktury() : PodkladyHromadneFaktury{}; });
+    }
+}
+
+void frmHromadny::spustTiskVypoctu() { tmrTiskVypoctu_->start(50); }
+
+QString frmHromadny::textReportu() const { return model_ ? model_->text() : QString(); }
+
+void frmHromadny::zavri() { zavriPodokno(this); }
+
+void frmHromadny::uloz() {
+    const QString soubor = souborTabulky(app_);
+    if (soubor.isEmpty() || !vypocet_) return;
+    if (vypocet_->radky().empty()) {
+        QFile::remove(soubor);
+        return;
+    }
+    QDir().mkpath(app_.slozkaDat);
+    // The table is written whole beside its old copy and then takes its place.
+    const QString docasny = soubor + u".novy"_s;
+    {
+        std::ofstream vystup(docasny.toStdString(), std::ios::binary | std::ios::trunc);
+        vypocet_->exportuj(vystup);
+        if (!vystup) return;
+    }
+    QFile::remove(soubor);
+    QFile::rename(docasny, soubor);
+}
+
+void frmHromadny::closeEvent(QCloseEvent* e) {
+    zachytChyby(app_.sluzby, "Form_Unload", modul, [&] {
+        tmrTiskVypoctu_->stop();
+        uloz();
+    });
+    if (!zavreno_) hlavni_.odhlasVypocet(this);
+    zavreno_ = true;
+    e->accept();
+}
+
+bool frmHromadny::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        e->accept(); // the key reaches the window, not the main window's help contents
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        zachytChyby(app_.sluzby, "Form_KeyDown", modul,
+                    [&] { app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), temaNapovedy); });
+        return true;
+    }
+    if (e->type() == QEvent::WindowActivate) aktualizuj();
+    return QWidget::event(e);
+}
+
+bool frmHromadny::eventFilter(QObject* o, QEvent* e) {
+    // While a cell is edited its box has the keys: these reach the table only between edits.
+    if (o == tblFaktury_ && e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_Insert) {
+            zachytChyby(app_.sluzby, "cmdPridat_Click", modul, [&] { cmdPridat_Click(); });
+            return true;
+        }
+        if (ke->key() == Qt::Key_Delete && ke->modifiers() == Qt::NoModifier) {
+            zachytChyby(app_.sluzby, "cmdOdebrat_Click", modul, [&] { cmdOdebrat_Click(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void otevriHromadny(Aplikace& app, HlavniOkno& hlavni, frmHromadny::OtvirakFaktury otevriFakturu) {
+    if (auto* otevrene = otevrenePodokno<frmHromadny>(hlavni.oblast())) {
+        hlavni.zobrazPodokno(otevrene);
+        return;
+    }
+    auto* okno = new frmHromadny(app, hlavni);
+    okno->setOtvirakFaktury(std::move(otevriFakturu));
+    okno->Form_Load();
+    hlavni.zobrazPodokno(okno);
+}

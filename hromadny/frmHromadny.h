@@ -1,0 +1,85 @@
+// The batch calculation window: a table of the overdue invoices of one debtor, each
+// row computed as it is typed, the total, CSV import and export, the printout and the
+// penalty invoice of all of them. The table outlives the window in the user's data folder.
+#pragma once
+
+#include "Aplikace.h"
+#include "HlavniOkno.h"
+#include "HromadnaFaktura.h"
+#include "HromadnyVypocet.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class ModelHromadny;
+class QPushButton;
+class QTableView;
+struct TlacitkaVypoctu;
+namespace kalvion { class OneShotTimer; class TimerService; }
+
+class frmHromadny : public QWidget, public HromadneOkno {
+    Q_OBJECT
+
+public:
+    using OtvirakFaktury = std::function<void(std::function<PodkladyHromadneFaktury()>)>;
+
+    frmHromadny(Aplikace& app, HlavniOkno& hlavni);
+    ~frmHromadny() override;
+
+    void Form_Load();
+    void cmdNovy_Click();
+    void cmdTiskVyp_Click();
+    void cmdTiskFa_Click();
+    void cmdPridat_Click();
+    void cmdOdebrat_Click();
+    void cmdImport_Click();
+    void cmdExport_Click();
+
+    // HromadneOkno
+    void spustTiskVypoctu() override;
+    QString textReportu() const override;
+    void zavri() override;
+    PodkladyFaktury podkladyFaktury() override { return {}; }
+    bool maVysledek() const override;
+    void vystavFakturu() override { cmdTiskFa_Click(); }
+
+    PodkladyHromadneFaktury podkladyHromadneFaktury();
+    void setOtvirakFaktury(OtvirakFaktury f) { otevriFakturu_ = std::move(f); }
+
+    kalvion::HromadnyVypocet& vypocet() { return *vypocet_; }
+    ModelHromadny& model() { return *model_; }
+    QTableView* tabulka() const { return tblFaktury_; }
+    // Where the table is kept between openings.
+    static QString souborTabulky(const Aplikace& app);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void postav();
+    void tmrTiskVypoctu_Timer();
+    // The settings' rounding and today as they are now; true when the figures changed.
+    void aktualizuj();
+    void ukazStavRadku(int radek);
+    void uloz();
+
+    Aplikace& app_;
+    HlavniOkno& hlavni_;
+    kalvion::davka::PodkladySazeb sazby_;
+    std::unique_ptr<kalvion::HromadnyVypocet> vypocet_;
+    ModelHromadny* model_ = nullptr;
+    std::unique_ptr<kalvion::TimerService> casovace_;
+    std::unique_ptr<kalvion::OneShotTimer> tmrTiskVypoctu_;
+    QTableView* tblFaktury_ = nullptr;
+    QPushButton *cmdPridat_, *cmdOdebrat_, *cmdImport_, *cmdExport_;
+    std::unique_ptr<TlacitkaVypoctu> tlacitka_;
+    OtvirakFaktury otevriFakturu_;
+    bool zavreno_ = false;
+};
+
+// The main window's command: shows the open window in front, or opens a new one.
+void otevriHromadny(Aplikace& app, HlavniOkno& hlavni, frmHromadny::OtvirakFaktury otevriFakturu = {});

@@ -1,0 +1,6 @@
+#include "OknoTest.h"
+#include "frmHromadny.h"
+
+TEST_F(OknoTest, HromadnyOpens) {
+    spust("mnuHromadnyVypocet");
+}
