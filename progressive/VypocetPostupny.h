@@ -16,7 +16,7 @@
 
 // What the calculation reads from and writes to the progressive window.
 // Its rate input is txtData(2).
-class OknoPostupneho : public OknoSazby {
+class OknoPostupneho : public virtual OknoSazby {
 public:
     enum class Pole { Castka, Uhrada, Sazba, TiskVypoctu };
 

@@ -15,7 +15,7 @@
 
 // What the calculation reads from and writes to the single-calculation window.
 // Its rate input is txtVyseSazby.
-class OknoJednotliveho : public OknoSazby {
+class OknoJednotliveho : public virtual OknoSazby {
 public:
     virtual std::string castka() = 0; // txtDluznaCastka
     virtual void zobrazPocetDnu(const std::string& text) = 0;
