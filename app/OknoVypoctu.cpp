@@ -30,7 +30,7 @@ OknoVypoctu::OknoVypoctu(Aplikace& app, HlavniOkno& hlavni, bool jednotlivy, con
     hide();
     tmrRepo_ = casovace_->createTimer("tmrRepo");
     tmrRepo_->setHandler([this] {
-        tmrRepo_Timer();
+        vypocetOkna().tmrRepo_Timer();
         tmrRepo_->stop();
     });
     tmrTiskVypoctu_ = casovace_->createTimer("tmrTiskVypoctu");
@@ -133,7 +133,7 @@ void OknoVypoctu::vytvorStroje() {
     cnb_->Form_Load(app_.slozkaProgramu.toStdString(), naDatum(dnes));
     repo_ = std::make_unique<frmPocitejRepo>(RepoKontext{app_.mp.blnJednotlivy, app_.mp.curDluh, app_.mp.dblPenale},
                                              app_.rs, *casovace_, app_.sluzby, *this);
-    predejStroje(cnb_.get(), repo_.get());
+    vypocetOkna().setEngines(cnb_.get(), repo_.get());
     repo_->Form_Load(app_.slozkaProgramu.toStdString());
 }
 
@@ -182,7 +182,7 @@ void OknoVypoctu::closeEvent(QCloseEvent* e) {
         mp.blnVypocteno = false;
         tmrRepo_->stop();
         tmrTiskVypoctu_->stop();
-        predejStroje(nullptr, nullptr);
+        vypocetOkna().setEngines(nullptr, nullptr);
         cnb_.reset();
         repo_.reset();
     });

@@ -67,8 +67,7 @@ protected:
     OknoVypoctu(Aplikace& app, HlavniOkno& hlavni, bool jednotlivy, const char* modul);
 
     // The calculation's part of the window.
-    virtual void tmrRepo_Timer() = 0;
-    virtual void predejStroje(kalvion::frmPocitejCNB* cnb, kalvion::frmPocitejRepo* repo) = 0;
+    virtual Vypocet& vypocetOkna() = 0;
     virtual void vytiskni(PrintSurface& p) = 0; // the calculation's printout, font and copies set
     // The entry already chosen is chosen again (its text typed over): the window may run
     // its handling of a changed kind once more.

@@ -34,10 +34,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void tmrRepo_Timer() override { vypocet_.tmrRepo_Timer(); }
-    void predejStroje(kalvion::frmPocitejCNB* cnb, kalvion::frmPocitejRepo* repo) override {
-        vypocet_.setEngines(cnb, repo);
-    }
+    Vypocet& vypocetOkna() override { return vypocet_; }
     void vytiskni(PrintSurface& p) override;
     void druhZvolenZnovu() override;
 
