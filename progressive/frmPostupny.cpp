@@ -352,7 +352,7 @@ std::string frmPostupny::druhText() { return cboDruhSazby_->currentText().toStdS
 
 int frmPostupny::druhIndex() {
     const int i = cboDruhSazby_->currentIndex();
-    return i >= 0 && cboDruhSazby_->currentText() == cboDruhSazby_->itemText(i) ? i : -1;
+    return i >= 0 && cboDruhSazby_->currentText() == cboDruhSazby_->itemText(i) ? i : pozice::Zadna;
 }
 
 void frmPostupny::zvolDruh(int index) {

@@ -253,8 +253,8 @@ void frmJednotlivy::Form_Load() {
 void frmJednotlivy::cboDruhSazby_Change() {
     hlavni_.zobrazNapovedu(u"Vybraná sazba : "_s + cboDruhSazby_->currentText());
     const int index = druhIndex();
-    zablokujSazbu(txtVyseSazby_, index == 4 || index == 5);
-    if (index == 4 || index == 5) app_.mp.sngSazba = 0;
+    zablokujSazbu(txtVyseSazby_, sazbaZeSouboru(index));
+    if (sazbaZeSouboru(index)) app_.mp.sngSazba = 0;
     vypocet_.VypocitejJednotlivy();
 }
 
@@ -392,7 +392,7 @@ std::string frmJednotlivy::druhText() { return cboDruhSazby_->currentText().toSt
 
 int frmJednotlivy::druhIndex() {
     const int i = cboDruhSazby_->currentIndex();
-    return i >= 0 && cboDruhSazby_->currentText() == cboDruhSazby_->itemText(i) ? i : -1;
+    return i >= 0 && cboDruhSazby_->currentText() == cboDruhSazby_->itemText(i) ? i : pozice::Zadna;
 }
 
 void frmJednotlivy::zvolDruh(int index) {
