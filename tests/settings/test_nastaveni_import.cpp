@@ -1,15 +1,14 @@
 // Importing the ČNB's own history files through the settings window.
 #include "HistorieCnb.h"
 #include "HistorieSazeb.h"
+#include "JednotlivyVypocet.h"
 #include "Nastaveni.h"
 #include "OknoTest.h"
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmNastaveni.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -207,12 +206,8 @@ TEST_F(ImportTest, AReadOnlyProgramFolderSendsTheFileToTheUsersDataFolderWhichTh
     EXPECT_EQ(prvek<QListWidget>("lstCnb(3)")->item(3)->text(), " 12,00");
 
     // A delay that began in the former gap now has its statutory rate.
-    spust("mnuJednotlivyVypocet");
-    auto* j = podokno<frmJednotlivy>();
+    auto* j = jednotlivyVypocet(*hlavni, QDate(2001, 6, 1), QDate(2001, 7, 1), "10000");
     ASSERT_TRUE(j);
-    j->findChild<QDateEdit*>("dtpSplatnost")->setDate(QDate(2001, 6, 1));
-    j->findChild<QDateEdit*>("dtpZaplaceni")->setDate(QDate(2001, 7, 1));
-    napis(j->findChild<QLineEdit*>("txtDluznaCastka"), "10000");
     j->findChild<QComboBox*>("cboDruhSazby")->setCurrentIndex(4);
     EXPECT_EQ(j->findChild<QLineEdit*>("txtVyseSazby")->text(), "12");
     // 10 000 × 12 % × 30 / 365 = 98,63, up to the next 10 haléřů as the stored rounding says.
