@@ -130,11 +130,11 @@ void OknoVypoctu::vytvorStroje() {
     app_.mp.blnVypocteno = false;
     const QDate dnes = app_.sluzby.dnes();
     cnb_ = std::make_unique<frmPocitejCNB>(app_.mp.sngPrvniSazba, app_.rs, app_.sluzby);
-    cnb_->Form_Load(app_.slozkaProgramu.toStdString(), naDatum(dnes));
+    cnb_->Form_Load(slozkySazeb(app_), naDatum(dnes));
     repo_ = std::make_unique<frmPocitejRepo>(RepoKontext{app_.mp.blnJednotlivy, app_.mp.curDluh, app_.mp.dblPenale},
                                              app_.rs, *casovace_, app_.sluzby, *this);
     vypocetOkna().setEngines(cnb_.get(), repo_.get());
-    repo_->Form_Load(app_.slozkaProgramu.toStdString());
+    repo_->Form_Load(slozkySazeb(app_));
 }
 
 void OknoVypoctu::cmdTiskVyp_Click() {

@@ -1,3 +1,4 @@
+#include "JednotlivyVypocet.h"
 #include "Nastaveni.h"
 #include "OknoTest.h"
 #include "frmJednotlivy.h"
@@ -114,14 +115,8 @@ TEST_F(NastaveniTest, TheRoundingOptionIsStoredAtOnceAndGovernsTheNextCalculatio
     EXPECT_EQ(p->mp.varZaokrouhlit, "koruny");
     zavri();
 
-    hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
-    auto* j = podokno<frmJednotlivy>();
+    auto* j = jednotlivyVypocet(*hlavni, QDate(2005, 3, 1), QDate(2005, 3, 31), "10000");
     ASSERT_TRUE(j);
-    j->findChild<QDateEdit*>("dtpSplatnost")->setDate(QDate(2005, 3, 1));
-    j->findChild<QDateEdit*>("dtpZaplaceni")->setDate(QDate(2005, 3, 31));
-    auto* castka = j->findChild<QLineEdit*>("txtDluznaCastka");
-    castka->setFocus();
-    QTest::keyClicks(castka, "10000");
     auto* sazba = j->findChild<QLineEdit*>("txtVyseSazby");
     sazba->setFocus();
     QTest::keyClicks(sazba, "8,5");
