@@ -4,8 +4,8 @@
 // account a QR Platba code, and on request the fixed compensation of recovery costs.
 #pragma once
 
-#include "HlavniOkno.h"
 #include "HromadnaFaktura.h"
+#include "PodkladyFaktury.h"
 #include "ModPromenne.h"
 #include "PrintSurface.h"
 #include "Regional.h"
