@@ -231,8 +231,7 @@ void frmPostupny::Form_Load() {
 }
 
 void frmPostupny::cboDruhSazby_Change() {
-    const std::string t = druhText();
-    zablokujSazbu(txtData_[2], t == druh::Repo || t == druh::Diskontni);
+    zablokujSazbu(txtData_[2], sazbaZeSouboru(druhText()));
 }
 
 void frmPostupny::odemkni() {
@@ -348,6 +347,8 @@ std::string frmPostupny::uhrada() { return txtData_[1]->text().toStdString(); }
 void frmPostupny::vyprazdniUhradu() { txtData_[1]->clear(); }
 std::string frmPostupny::sazba() { return txtData_[2]->text().toStdString(); }
 void frmPostupny::zobrazSazbu(const std::string& text) { txtData_[2]->setText(q(text)); }
+
+void frmPostupny::zobrazStav(const std::string& text) { hlavni_.zobrazNapovedu(q(text)); }
 std::string frmPostupny::druhText() { return cboDruhSazby_->currentText().toStdString(); }
 
 int frmPostupny::druhIndex() {

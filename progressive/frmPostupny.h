@@ -54,6 +54,7 @@ public:
     void vyprazdniUhradu() override;
     std::string sazba() override;
     void zobrazSazbu(const std::string& text) override;
+    void zobrazStav(const std::string& text) override;
     std::string druhText() override;
     int druhIndex() override;
     void zvolDruh(int index) override;
