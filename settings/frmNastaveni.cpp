@@ -293,33 +293,30 @@ void frmNastaveni::nactiCnb() {
 }
 
 void frmNastaveni::nactiRepo() {
-    const std::string obsah = nactiSoubor((app_.slozkaProgramu + u"/repo.dat"_s).toStdString());
-    const auto radky = radkySazeb(obsah);
-    const bool tecka = GetDecimalSep(app_.rs) == ".";
-    // The statutory column reads both tables as the calculations do. A malformed line
-    // keeps the rows before it and stops the listing below at the same row.
-    RepoTable repo;
+    // The rows as the calculations read them; those read before a faulty line are shown too.
+    RepoTable tabulka;
+    // The statutory column needs the discount table for the rule before 28.4.2005; a
+    // faulty cnb.dat has already been reported by its own page.
     CnbTable cnb;
     try {
-        nactiRepoZTextu(obsah, app_.rs, repo);
         kalvion::nactiCnb((app_.slozkaProgramu + u"/cnb.dat"_s).toStdString(), app_.rs, naDatum(app_.sluzby.dnes()), cnb);
     } catch (const RuntimeError&) {
     }
-    for (std::string r : radky) {
-        auto cast = [&](std::size_t od, std::size_t n) { return od < r.size() ? r.substr(od, n) : std::string(); };
-        const long d = naCeleCislo(cast(0, 2), app_.rs), m = naCeleCislo(cast(2, 2), app_.rs),
-                   y = naCeleCislo(cast(4, 4), app_.rs);
-        const auto datum = makeDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
-        if (!datum) throw RuntimeError::of(chyba::NeshodaTypu);
-        if (tecka)
-            for (char& c : r)
-                if (c == ',') c = '.';
-        const std::string sazba = cast(8, std::string::npos);
-        lstRepo_->addItem(q(textDatum(*datum, app_.rs) + "\t\t" + sazba + "\t\t" +
-                            textDouble(naDouble(sazba, app_.rs) + 7, app_.rs)));
-        lstZakonna_->addItem(q(textZakonneSazbyPololeti(*datum, repo, cnb, app_.rs)));
+    auto ukaz = [&] {
+        for (std::size_t i = 0; i < tabulka.size(); ++i) {
+            lstRepo_->addItem(q(textDatum(tabulka.lstDatum[i], app_.rs) + "\t\t" + tabulka.repoText[i] + "\t\t" +
+                                textDouble(tabulka.repoSazba[i] + 7, app_.rs)));
+            lstZakonna_->addItem(q(textZakonneSazbyPololeti(tabulka.lstDatum[i], tabulka, cnb, app_.rs)));
+        }
+    };
+    try {
+        kalvion::nactiRepo((app_.slozkaProgramu + u"/repo.dat"_s).toStdString(), app_.rs, tabulka);
+    } catch (...) {
+        ukaz();
+        throw;
     }
-    if (!radky.empty()) lstRepo_->setCurrentRow(static_cast<int>(radky.size()) - 1);
+    ukaz();
+    if (tabulka.size() > 0) lstRepo_->setCurrentRow(static_cast<int>(tabulka.size()) - 1);
 }
 
 void frmNastaveni::optFramy_Click() {

@@ -97,7 +97,7 @@ TEST_F(JednotlivyTest, EveryKindFormulaAndItsReportLine) {
         EXPECT_EQ(penale(), k.penale + nb + "Kč") << k.index;
         EXPECT_NE(report().find(std::string("\tÚroková sazba:\t") + k.radek + "\r\n"), std::string::npos) << k.index;
     }
-    EXPECT_DOUBLE_EQ(p->mp.dblPenale, 1000 * static_cast<double>(0.05f) * 10 / 365000);
+    EXPECT_DOUBLE_EQ(p->mp.dblPenale, 0.0013698630341111796) << "the rate 0,05 as a single, widened";
 }
 
 TEST_F(JednotlivyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
@@ -162,9 +162,8 @@ TEST_F(JednotlivyTest, FiveDigitsTypedQuicklyWithTheRepoKindEndInOneResult) {
     QTest::keyClicks(castka(), "12345", Qt::NoModifier, 5);
     pockejNaRepo(okno);
     EXPECT_EQ(okno->repoEngine()->lstPenale.size(), 2u);
-    // 12 345 × 11 / 100 × 171 / 365 + 12 345 × 10,5 / 100 × 82 / 365
-    const double cekane = 636.1903 + 291.2067;
-    EXPECT_NEAR(p->mp.dblPenale, cekane, 1e-9);
+    // 12 345 × 11 / 100 × 171 / 365 = 636,1903 and 12 345 × 10,5 / 100 × 82 / 365 = 291,2067
+    EXPECT_NEAR(p->mp.dblPenale, 927.397, 1e-9);
     EXPECT_EQ(penale(), "927,40" + nb + "Kč");
     std::size_t bloky = 0;
     for (std::size_t i = 0; (i = report().find("ode dne:", i)) != std::string::npos; ++i) ++bloky;
