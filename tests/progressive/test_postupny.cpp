@@ -234,6 +234,20 @@ TEST_F(PostupnyTest, AddingAfterCompletionAndANewCalculation) {
     EXPECT_FALSE(p->mp.blnVypocteno);
 }
 
+namespace {
+// 20 000 due 10.5.2005 paid by 12 345 on 15.1.2006 and 7 655 on 20.2.2006 under the
+// half-year rule: three periods each.
+std::string reportDvouPlatebRepo() {
+    return hlavicka + blokRepo("10.5.2005", "30.6.2005", "12" + nb + "345,00", "51", "9,5", "163,87") +
+           blokRepo("1.7.2005", "31.12.2005", "12" + nb + "345,00", "184", "8,75", "544,53") +
+           blokRepo("1.1.2006", "15.1.2006", "12" + nb + "345,00", "15", "9", "45,66") +
+           blokRepo("10.5.2005", "30.6.2005", "7" + nb + "655,00", "51", "9,5", "101,61") +
+           blokRepo("1.7.2005", "31.12.2005", "7" + nb + "655,00", "184", "8,75", "337,66") +
+           blokRepo("1.1.2006", "20.2.2006", "7" + nb + "655,00", "51", "9", "96,26") + "\r\n" + hvezdy +
+           "\r\nÚrok z prodlení celkem\t" + kc("1" + nb + "289,60");
+}
+} // namespace
+
 TEST_F(PostupnyTest, RepoPaymentsOverThreeHalfYearsAndBothRepoTotalForms) {
     dluh("20000", QDate(2005, 5, 10), 5);
     EXPECT_FALSE(data(2)->isEnabled());
@@ -245,13 +259,7 @@ TEST_F(PostupnyTest, RepoPaymentsOverThreeHalfYearsAndBothRepoTotalForms) {
     pockejNaRepo(okno);
     EXPECT_TRUE(p->mp.blnVypocteno);
     EXPECT_EQ(okno->vypocet().List4.size(), 6u);
-    EXPECT_EQ(report(), hlavicka + blokRepo("10.5.2005", "30.6.2005", "12" + nb + "345,00", "51", "9,5", "163,87") +
-                            blokRepo("1.7.2005", "31.12.2005", "12" + nb + "345,00", "184", "8,75", "544,53") +
-                            blokRepo("1.1.2006", "15.1.2006", "12" + nb + "345,00", "15", "9", "45,66") +
-                            blokRepo("10.5.2005", "30.6.2005", "7" + nb + "655,00", "51", "9,5", "101,61") +
-                            blokRepo("1.7.2005", "31.12.2005", "7" + nb + "655,00", "184", "8,75", "337,66") +
-                            blokRepo("1.1.2006", "20.2.2006", "7" + nb + "655,00", "51", "9", "96,26") + "\r\n" +
-                            hvezdy + "\r\nÚrok z prodlení celkem\t" + kc("1" + nb + "289,60"));
+    EXPECT_EQ(report(), reportDvouPlatebRepo());
     EXPECT_EQ(p->mp.curUrokCelkem.raw(), 12895951);
 
     // One payment within one half-year: one interest item and the second total form.
@@ -436,13 +444,7 @@ TEST_F(PostupnyTest, TheStatutoryKindUnderTheHalfYearRuleRunsTheRepoEnginePerPay
     EXPECT_TRUE(p->mp.blnVypocteno);
     EXPECT_TRUE(zpravy().empty());
     EXPECT_EQ(data(2)->text(), "");
-    EXPECT_EQ(report(), hlavicka + blokRepo("10.5.2005", "30.6.2005", "12" + nb + "345,00", "51", "9,5", "163,87") +
-                            blokRepo("1.7.2005", "31.12.2005", "12" + nb + "345,00", "184", "8,75", "544,53") +
-                            blokRepo("1.1.2006", "15.1.2006", "12" + nb + "345,00", "15", "9", "45,66") +
-                            blokRepo("10.5.2005", "30.6.2005", "7" + nb + "655,00", "51", "9,5", "101,61") +
-                            blokRepo("1.7.2005", "31.12.2005", "7" + nb + "655,00", "184", "8,75", "337,66") +
-                            blokRepo("1.1.2006", "20.2.2006", "7" + nb + "655,00", "51", "9", "96,26") + "\r\n" +
-                            hvezdy + "\r\nÚrok z prodlení celkem\t" + kc("1" + nb + "289,60"));
+    EXPECT_EQ(report(), reportDvouPlatebRepo());
     // Printed as the repo kind: the report itself.
     QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
     const auto r = radkyTisku();
