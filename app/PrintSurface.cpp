@@ -9,17 +9,11 @@ int pocetZnaku(std::string_view s) {
     return n;
 }
 
-std::vector<std::string> zalomText(std::string_view text, int sirka, std::string_view predel) {
+namespace {
+
+// Fills each line with as many words as fit in the width.
+std::vector<std::string> hladove(std::string_view text, int sirka) {
     std::vector<std::string> radky;
-    if (pocetZnaku(text) <= sirka) {
-        radky.emplace_back(text);
-        return radky;
-    }
-    if (const auto i = predel.empty() ? std::string_view::npos : text.find(predel); i != std::string_view::npos) {
-        radky = zalomText(text.substr(0, i), sirka);
-        for (auto& r : zalomText(text.substr(i + 1), sirka, predel)) radky.push_back(std::move(r));
-        return radky;
-    }
     std::string radek;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -35,6 +29,25 @@ std::vector<std::string> zalomText(std::string_view text, int sirka, std::string
         i = mezera + 1;
     }
     if (!radek.empty() || radky.empty()) radky.push_back(std::move(radek));
+    return radky;
+}
+
+} // namespace
+
+std::vector<std::string> zalomText(std::string_view text, int sirka, std::string_view predel) {
+    if (pocetZnaku(text) <= sirka) return {std::string(text)};
+    if (const auto i = predel.empty() ? std::string_view::npos : text.find(predel); i != std::string_view::npos) {
+        auto radky = zalomText(text.substr(0, i), sirka);
+        for (auto& r : zalomText(text.substr(i + 1), sirka, predel)) radky.push_back(std::move(r));
+        return radky;
+    }
+    // As few lines as the width allows, but of even length: no word left alone at the end.
+    auto radky = hladove(text, sirka);
+    for (int uzsi = sirka - 1; uzsi > 0; --uzsi) {
+        auto pokus = hladove(text, uzsi);
+        if (pokus.size() != radky.size()) break;
+        radky = std::move(pokus);
+    }
     return radky;
 }
 

@@ -38,11 +38,18 @@ inline constexpr int Zakonny = 6;
 
 // The kinds of the rate-kind box, in its order.
 inline constexpr std::string_view druhySazby[] = {druh::ProcentDenne, druh::ProcentRocne, druh::PromileDenne,
-                                                   druh::PromileRocne, druh::Diskontni,    druh::Repo};
-static_assert(std::size(druhySazby) == pozice::Repo + 1);
+                                                   druh::PromileRocne, druh::Diskontni,    druh::Repo,
+                                                   druh::Zakonny};
+static_assert(std::size(druhySazby) == pozice::Zakonny + 1);
 
-// The ČNB kinds take their rate from the rate files, not from the rate input.
-constexpr bool sazbaZeSouboru(int pozice) { return pozice == pozice::Diskontni || pozice == pozice::Repo; }
+// The ČNB kinds and the statutory kind take their rate from the rate files, not from
+// the rate input.
+constexpr bool sazbaZeSouboru(int pozice) {
+    return pozice == pozice::Diskontni || pozice == pozice::Repo || pozice == pozice::Zakonny;
+}
+constexpr bool sazbaZeSouboru(std::string_view druhText) {
+    return druhText == druh::Diskontni || druhText == druh::Repo || druhText == druh::Zakonny;
+}
 
 // The day on which the half-year repo rule took over from the discount rule.
 inline constexpr int zmenaPravidlaRok = 2005, zmenaPravidlaMesic = 4, zmenaPravidlaDen = 28;

@@ -1,6 +1,9 @@
 // What every report and printout of a calculation begins with.
 #pragma once
 
+#include "DruhySazby.h"
+#include "TextForms.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,6 +20,16 @@ static_assert(hvezdicky.size() == 52 && hvezdickyTisku.size() == 73);
 inline constexpr std::string_view zakonnaJednotka = " % ročně";
 inline constexpr std::string_view sazbaStanovena = "Sazba stanovena:";
 inline constexpr std::string_view pravniPredpis = "Právní předpis:";
+
+// The rate as the rate line of a report shows it: the discount kind's with " %", the
+// statutory kind's with " % ročně", every other with a blank and the kind's text.
+inline std::string textSazby(float sazba, std::string_view druhText, const RegionalSettings& rs) {
+    std::string t = textSingle(sazba, rs);
+    if (druhText == druh::Diskontni) t += " %";
+    else if (druhText == druh::Zakonny) t += zakonnaJednotka;
+    else (t += ' ') += druhText;
+    return t;
+}
 
 // The two header lines of every report.
 inline std::string hlavicka() {

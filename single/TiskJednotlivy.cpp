@@ -17,9 +17,10 @@ void radek(PrintSurface& p, std::string_view popis, const std::string& hodnota) 
 }
 
 // A labelled line whose value may be longer than its column: it is broken at blanks
-// so that it ends by column 90, the continuation lines at column 65 right below.
+// so that it ends by column 90, the continuation lines at column 65 right below; a
+// regulation puts its amendment on a line of its own.
 void zalomenyRadek(PrintSurface& p, std::string_view popis, const std::string& hodnota) {
-    const auto casti = zalomText(hodnota, 90 - 65 + 1);
+    const auto casti = zalomText(hodnota, 90 - 65 + 1, " ve znění ");
     p.tab(5).text(popis);
     for (std::size_t i = 0; i + 1 < casti.size(); ++i) {
         p.tab(65).text(casti[i]);

@@ -31,18 +31,28 @@ void VypocetJednotlivy::VypocitejJednotlivy() {
     zachytChyby(hlaseni_, "VypocitejJednotlivy", modul, [&] { vypocti(); });
 }
 
-std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const RegionalSettings& rs, bool diskontni) {
+std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const RegionalSettings& rs) {
     std::string t = report::hlavicka();
     t += radek("Úrok z prodlení ode dne:", textDatum(mp.datSplatnost, rs));
     t += radek("Úrok z prodlení ke dni:", textDatum(mp.datZaplaceni, rs));
     t += radek("Počet dnů prodlení:", std::to_string(mp.lngPocetDnu));
-    t += radek("Úroková sazba:", textSingle(mp.sngSazba, rs) + (diskontni ? " %" : " " + mp.strDruhSazby));
+    t += radek("Úroková sazba:", report::textSazby(mp.sngSazba, mp.strDruhSazby, rs));
+    if (mp.strDruhSazby == druh::Zakonny) {
+        t += radek(report::sazbaStanovena, mp.zakonnaSazba.sazbaStanovena);
+        t += radek(report::pravniPredpis, mp.zakonnaSazba.pravniPredpis);
+    }
     t += radek("Dlužná částka:", formatCurrency(mp.curDluh, rs));
     t += radek("Úrok z prodlení", formatCurrency(mp.dblPenale, rs));
     t += radek("Úrok z prodlení + dlužná částka", formatCurrency(mp.curPenaleDluh, rs));
     t += report::hvezdicky;
     t += report::crlf;
     return t;
+}
+
+void VypocetJednotlivy::zadnyVysledek(const std::string& duvod) {
+    okno_.zobrazPenale("", "");
+    okno_.zobrazReport("");
+    okno_.zobrazStav(duvod);
 }
 
 void VypocetJednotlivy::vypocti() {
@@ -53,33 +63,27 @@ void VypocetJednotlivy::vypocti() {
     if (!IsNumeric(castka, rs_)) return;
     mp_.curDluh = naMenu(castka, rs_);
 
-    const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, mp_.curDluh.toDouble(), false, rs_);
+    const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, repo_, mp_.curDluh.toDouble(), false, rs_);
     switch (sazba.stav) {
     case SazbaDruhu::Stav::Nic: return;
     case SazbaDruhu::Stav::Repo:
         if (repo_) pozadejRepo(*repo_, mp_);
         return; // tmrRepo_Timer finishes the calculation
     case SazbaDruhu::Stav::BezDiskontniSazby: hlaseni_.zprava(textBezDiskontniSazby, Ikona::Kriticka); return;
-    case SazbaDruhu::Stav::NeznamyDruh:
-        // A typed text that names no kind: no figure rather than a stale one.
-        okno_.zobrazPenale("", "");
-        okno_.zobrazReport("");
-        okno_.zobrazStav(textNeznamyDruh);
-        return;
+    // A typed text that names no kind, or a delay the statutory kind knows no rate
+    // for: no figure rather than a stale one, and no message box at every keystroke.
+    case SazbaDruhu::Stav::NeznamyDruh: zadnyVysledek(textNeznamyDruh); return;
+    case SazbaDruhu::Stav::ZakonnaNeznama: zadnyVysledek(sazba.odmitnuti); return;
     case SazbaDruhu::Stav::Urok: break;
     }
     mp_.dblPenale = sazba.urok;
-    if (sazba.diskontni) {
-        okno_.zobrazSazbu(textSingle(mp_.sngPrvniSazba, rs_));
-        okno_.zpracujUdalosti();
-    }
-    const bool diskontni = sazba.diskontni;
+    if (sazba.diskontni) okno_.zpracujUdalosti();
 
     mp_.dblPenale = zaokrouhliUrok(mp_.dblPenale, mp_.varZaokrouhlit, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
     mp_.curPenaleDluh = Currency::fromDouble(mp_.dblPenale) + mp_.curDluh;
     okno_.zobrazPenale(formatCurrency(mp_.dblPenale, rs_), formatCurrency(mp_.curPenaleDluh, rs_));
     mp_.blnVypocteno = true;
-    mp_.strRadek = reportDruhy0az4(mp_, rs_, diskontni);
+    mp_.strRadek = reportDruhy0az4(mp_, rs_);
     okno_.zobrazReport(mp_.strRadek);
 }
 
@@ -108,6 +112,8 @@ void VypocetJednotlivy::tmrRepo_Timer() {
         t += report::crlf;
         t += radek("Úrok z prodlení celkem", formatCurrency(mp_.dblPenale, rs_));
         t += radek("Úrok z prodlení + dlužná částka", formatCurrency(mp_.curPenaleDluh, rs_));
+        // The statutory kind under the half-year rule names its regulation too.
+        if (mp_.strDruhSazby == druh::Zakonny) t += radek(report::pravniPredpis, mp_.zakonnaSazba.pravniPredpis);
         t += report::hvezdicky;
         t += report::crlf;
         mp_.strRadek = t;

@@ -263,7 +263,6 @@ void frmJednotlivy::zobrazReport(const std::string& text) {
     txtReport_->setPlainText(q(text));
 }
 
-void frmJednotlivy::zobrazStav(const std::string& text) { hlavni_.zobrazNapovedu(q(text)); }
 
 void frmJednotlivy::zpracujUdalosti() { QCoreApplication::processEvents(); }
 

@@ -24,10 +24,12 @@ struct Okno : OknoPostupneho {
     int druhIndex() override { return index; }
     void zvolDruh(int i) override {
         index = i;
-        druh = druhySazby[i];
+        // Typed text has no entry of the box; the test types it itself.
+        druh = i >= 0 ? std::string(druhySazby[i]) : std::string();
     }
     std::string sazba() override { return r; }
     void zobrazSazbu(const std::string& t) override { r = t; }
+    void zobrazStav(const std::string& t) override { stav = t; }
     std::string celkovaCastka() override { return castka; }
     void zobrazCelkovouCastku(const std::string& t) override { castka = t; }
     std::string uhrada() override { return platba; }
@@ -41,7 +43,7 @@ struct Okno : OknoPostupneho {
     void zobrazReport(const std::string& t) override { report = t; }
 
     std::optional<Date> s, z;
-    std::string druh, r, castka, platba, report;
+    std::string druh, r, castka, platba, report, stav;
     int index = pozice::Zadna;
     std::optional<Pole> fokusem;
     bool zamceno = false, pridatZakazano = false;
