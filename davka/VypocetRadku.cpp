@@ -11,12 +11,8 @@
 namespace kalvion::davka {
 
 namespace {
-constexpr std::size_t mezCache = 100000;
-
 const char* const bezDiskontniSazby =
     "Pro zadané datum splatnosti není diskontní sazba ČNB známa, úrok nelze vypočítat";
-
-int klic(Date d) { return static_cast<int>(d.time_since_epoch().count()); }
 
 std::string uvozene(std::string_view t) { return "„" + std::string(t) + "“"; }
 } // namespace
@@ -37,7 +33,7 @@ VypocetRadku::~VypocetRadku() = default;
 
 void VypocetRadku::spocti(const ZadaniRadku& z, VysledekRadku& v) {
     v.chyba.clear();
-    v.zaklad.clear();
+    v.zaklad = {};
     v.sazba.reset();
     v.dny = 0;
     v.urok = 0;
@@ -50,7 +46,7 @@ void VypocetRadku::spocti(const ZadaniRadku& z, VysledekRadku& v) {
                                                  : textChyby(e.number(), e.description(), "spocti", "VypocetRadku");
     }
     if (v.chyba.empty() && !hlaseni_.prvni.empty()) v.chyba = hlaseni_.prvni;
-    if (!v.chyba.empty()) v.zaklad.clear();
+    if (!v.chyba.empty()) v.zaklad = {};
 }
 
 void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
@@ -110,7 +106,12 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
             v.chyba = "Chybí výše sazby";
             return;
         }
-        const auto r = ctiSazbu(sazba);
+        // Rows of one table mostly repeat their rate.
+        if (sazba != posledniSazbaText_) {
+            posledniSazbaText_.assign(sazba);
+            posledniSazba_ = ctiSazbu(sazba);
+        }
+        const auto r = posledniSazba_;
         if (!r) {
             v.chyba = "Výši sazby " + uvozene(orizni(sazba)) + " nelze přečíst";
             return;
@@ -129,7 +130,8 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
         jednaSazba = false;
         if (!pololetni(*splatnost, *zaplaceni, P, v)) return;
     } else {
-        const ZakonnaSazba& zs = zakonna(*splatnost);
+        const Zakonna& zak = zakonna(*splatnost);
+        const ZakonnaSazba& zs = zak.sazba;
         if (!zs.znama) {
             v.chyba = zs.odmitnuti;
             return;
@@ -137,12 +139,12 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
         if (zs.pololetni()) {
             jednaSazba = false;
             if (!pololetni(*splatnost, *zaplaceni, P, v)) return;
-            v.zaklad = zs.pravniPredpis;
+            v.zaklad = zak.zaklad;
         } else {
             // The fixed statutory rate is "% ročně" with that rate, figures and rounding alike.
             v.sazba = zs.sngSazba;
             v.urok = *urokDleDruhu(druh::ProcentRocne, P, zs.sngSazba, v.dny, false);
-            v.zaklad = zs.sazbaStanovena + ", " + zs.pravniPredpis;
+            v.zaklad = zak.zaklad;
         }
     }
     if (jednaSazba) v.urok = zaokrouhliUrok(v.urok, volby_.zaokrouhleni, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
@@ -172,19 +174,19 @@ bool VypocetRadku::pololetni(Date splatnost, Date zaplaceni, double castka, Vysl
     return true;
 }
 
-const ZakonnaSazba& VypocetRadku::zakonna(Date splatnost) {
-    if (zakonne_.size() >= mezCache) zakonne_.clear();
-    auto [it, nove] = zakonne_.try_emplace(klic(splatnost));
-    if (nove) it->second = stanovZakonnouSazbu(splatnost, sazby_.repo, sazby_.cnb, rs_);
-    return it->second;
+const VypocetRadku::Zakonna& VypocetRadku::zakonna(Date splatnost) {
+    return zakonne_(splatnost, [&] {
+        Zakonna z;
+        z.sazba = stanovZakonnouSazbu(splatnost, sazby_.repo, sazby_.cnb, rs_);
+        // The half-year rule has no one rate to tell of, only its regulation.
+        z.zaklad = z.sazba.pololetni() ? z.sazba.pravniPredpis : z.sazba.sazbaStanovena + ", " + z.sazba.pravniPredpis;
+        return z;
+    });
 }
 
 // The discount kind's own lookup, with its first and last period stretched.
 float VypocetRadku::diskontni(Date splatnost) {
-    if (diskontni_.size() >= mezCache) diskontni_.clear();
-    auto [it, nove] = diskontni_.try_emplace(klic(splatnost));
-    if (nove) it->second = cnb_->sazbaProSplatnost(splatnost);
-    return it->second;
+    return diskontni_(splatnost, [&] { return cnb_->sazbaProSplatnost(splatnost); });
 }
 
 } // namespace kalvion::davka

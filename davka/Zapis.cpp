@@ -1,5 +1,7 @@
 #include "Zapis.h"
 
+#include <cstring>
+
 namespace kalvion::davka {
 
 namespace {
@@ -19,27 +21,33 @@ CsvZapis::CsvZapis(std::ostream& vystup, char oddelovac, bool bom) : vystup_(vys
 CsvZapis::~CsvZapis() { dokonci(); }
 
 void CsvZapis::zaznam(const std::vector<std::string_view>& pole) {
+    std::size_t nejvic = 2 + pole.size();
+    for (auto f : pole) nejvic += 2 * f.size() + 2;
+    std::size_t kde = buf_.size();
+    buf_.resize(kde + nejvic);
+    char* o = buf_.data() + kde;
     for (std::size_t i = 0; i < pole.size(); ++i) {
-        if (i > 0) buf_ += oddelovac_;
+        if (i > 0) *o++ = oddelovac_;
         const std::string_view f = pole[i];
+        // Compares rather than a table, so that the loop runs on vectors.
+        const char sep = oddelovac_;
         bool uvozovky = false;
-        for (char c : f)
-            if (c == oddelovac_ || c == '"' || c == '\n' || c == '\r') {
-                uvozovky = true;
-                break;
-            }
+        for (char c : f) uvozovky |= (c == sep) | (c == '"') | (c == '\n') | (c == '\r');
         if (!uvozovky) {
-            buf_ += f;
+            std::memcpy(o, f.data(), f.size());
+            o += f.size();
             continue;
         }
-        buf_ += '"';
+        *o++ = '"';
         for (char c : f) {
-            if (c == '"') buf_ += '"';
-            buf_ += c;
+            if (c == '"') *o++ = '"';
+            *o++ = c;
         }
-        buf_ += '"';
+        *o++ = '"';
     }
-    buf_ += "\r\n";
+    *o++ = '\r';
+    *o++ = '\n';
+    buf_.resize(static_cast<std::size_t>(o - buf_.data()));
     if (buf_.size() >= blok) vypust(vystup_, buf_);
 }
 
