@@ -134,6 +134,7 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
             for (std::size_t i = z.nazvy.size(); i < pole.size(); ++i)
                 if (!orizni(pole[i]).empty()) v.chyba = "Řádek má více polí než záhlaví";
 
+        if (!v.chyba.empty()) v.zaklad = {};
         if (v.chyba.empty()) {
             char d[24];
             dny.assign(d, std::to_chars(d, d + sizeof d, v.dny).ptr);
