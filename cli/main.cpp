@@ -86,7 +86,7 @@ public:
         std::fflush(stderr);
     }
     void konec(long radku) {
-        if (ukazano_) std::fprintf(stderr, "\rZpracováno %ld řádků\033[K\n", radku);
+        if (terminal_ && radku > 100000) std::fprintf(stderr, "\rZpracováno %ld řádků\033[K\n", radku);
     }
 
 private:
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
         souhrn = spustDavku(vstup, std::cout, format, sazby, volby, std::ref(prubeh));
     } catch (const CsvChyba& e) {
         std::cout.flush();
-        return chybaPouziti(std::string(soubor ? *soubor : "standardní vstup") + ": " + e.what());
+        return chybaPouziti((f.is_open() ? *soubor : std::string("standardní vstup")) + ": " + e.what());
     }
     prubeh.konec(souhrn.radku);
     if (vstup.bad()) return chybaPouziti("čtení vstupu selhalo");
