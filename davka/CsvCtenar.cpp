@@ -1,5 +1,7 @@
 #include "CsvCtenar.h"
 
+#include "Bajty.h"
+
 #include <iconv.h>
 
 #include <cstring>
@@ -61,8 +63,6 @@ void CsvCtenar::urciOddelovac() {
     oddelovac_ = ';';
     if (tab > strednik) oddelovac_ = '\t';
     if (carka > strednik && carka > tab) oddelovac_ = ',';
-    for (unsigned char c : {static_cast<unsigned char>(oddelovac_), (unsigned char)'"', (unsigned char)'\n', (unsigned char)'\r'})
-        konecBehu_[c] = true;
 }
 
 bool CsvCtenar::dalsi(std::vector<std::string>& pole) {
@@ -99,7 +99,7 @@ bool CsvCtenar::dalsi(std::vector<std::string>& pole) {
             const void* q = std::memchr(z, '"', static_cast<std::size_t>(k - z));
             e = q ? static_cast<const char*>(q) : k;
         } else {
-            while (e < k && !konecBehu_[static_cast<unsigned char>(*e)]) ++e;
+            e = z + prvniZvlastni(z, k, sep);
         }
         if (e > z) {
             delka += static_cast<std::size_t>(e - z);

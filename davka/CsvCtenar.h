@@ -58,7 +58,6 @@ private:
     std::uint64_t precteno_ = 0;
     bool eof_ = false, zacatek_ = true, bom_ = false, neukoncene_ = false;
     char oddelovac_ = ';';
-    bool konecBehu_[256] = {}; // the separator, the quote and the line ends
     Kodovani kodovani_ = Kodovani::Ascii;
     long cislo_ = 0;
 };

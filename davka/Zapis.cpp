@@ -1,5 +1,7 @@
 #include "Zapis.h"
 
+#include "Bajty.h"
+
 #include <cstring>
 
 namespace kalvion::davka {
@@ -29,12 +31,9 @@ void CsvZapis::zaznam(const std::vector<std::string_view>& pole) {
     for (std::size_t i = 0; i < pole.size(); ++i) {
         if (i > 0) *o++ = oddelovac_;
         const std::string_view f = pole[i];
-        // Compares rather than a table, so that the loop runs on vectors.
-        const char sep = oddelovac_;
-        bool uvozovky = false;
-        for (char c : f) uvozovky |= (c == sep) | (c == '"') | (c == '\n') | (c == '\r');
+        const bool uvozovky = prvniZvlastni(f.data(), f.data() + f.size(), oddelovac_) < f.size();
         if (!uvozovky) {
-            std::memcpy(o, f.data(), f.size());
+            if (!f.empty()) std::memcpy(o, f.data(), f.size());
             o += f.size();
             continue;
         }
