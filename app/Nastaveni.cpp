@@ -3,15 +3,17 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+using namespace Qt::Literals::StringLiterals;
+
 QSettingsUloziste::QSettingsUloziste(const QString& nazev)
     : settings_(QSettings::IniFormat, QSettings::UserScope, nazev, nazev) {}
 
 QString QSettingsUloziste::cti(const QString& klic, const QString& vychozi) {
-    return settings_.value("Settings/" + klic, vychozi).toString();
+    return settings_.value(u"Settings/"_s + klic, vychozi).toString();
 }
 
 void QSettingsUloziste::zapis(const QString& klic, const QString& hodnota) {
-    settings_.setValue("Settings/" + klic, hodnota);
+    settings_.setValue(u"Settings/"_s + klic, hodnota);
     settings_.sync();
 }
 
@@ -22,7 +24,7 @@ QString nazevAplikace() {
 namespace nastaveni {
 
 void prvniSpusteni(UlozisteNastaveni& u) {
-    if (!u.cti("Hotovo", "").isEmpty()) return;
+    if (!u.cti(u"Hotovo"_s, u""_s).isEmpty()) return;
     // Placeholders for the user to overwrite in the settings window.
     const std::pair<const char*, const char*> hodnoty[] = {
         {"Nazev", "Název vaší firmy"},
@@ -39,14 +41,14 @@ void prvniSpusteni(UlozisteNastaveni& u) {
         {"Dovetek2", "Tento text bude vytištěn na faktuře"},
         {"Zaokrouhlit", "halere"},
     };
-    for (auto [klic, hodnota] : hodnoty) u.zapis(klic, QString::fromUtf8(hodnota));
-    u.zapis("Hotovo", "Ano");
+    for (auto [klic, hodnota] : hodnoty) u.zapis(QString::fromLatin1(klic), QString::fromUtf8(hodnota));
+    u.zapis(u"Hotovo"_s, u"Ano"_s);
 }
 
 void nactiCache(UlozisteNastaveni& u, ModPromenne& mp) {
-    mp.varZaokrouhlit = u.cti("Zaokrouhlit").toStdString();
+    mp.varZaokrouhlit = u.cti(u"Zaokrouhlit"_s).toStdString();
     if (mp.varZaokrouhlit.empty()) mp.varZaokrouhlit = "NE";
-    auto t = [&](const char* klic, const QString& vychozi = {}) { return u.cti(klic, vychozi).toStdString(); };
+    auto t = [&](const char* klic, const QString& vychozi = {}) { return u.cti(QString::fromLatin1(klic), vychozi).toStdString(); };
     mp.strNazev = t("Nazev");
     mp.strUlice = t("Ulice");
     mp.strPSC = t("PSC");

@@ -33,12 +33,12 @@ inline void naplnDruhySazby(QComboBox* box) {
         for (auto d : kalvion::druhySazby) box->addItem(QString::fromUtf8(d.data(), static_cast<int>(d.size())));
         box->setCurrentIndex(-1);
     }
-    box->setCurrentIndex(1);
+    box->setCurrentIndex(kalvion::pozice::ProcentRocne);
 }
 
 // Either decimal key types the user's decimal separator. True when the key was taken.
 inline bool desetinnaKlavesa(QLineEdit* pole, const QKeyEvent* klavesa, const kalvion::RegionalSettings& rs) {
-    if (klavesa->text() != "." && klavesa->text() != ",") return false;
+    if (klavesa->text() != u'.' && klavesa->text() != u',') return false;
     pole->insert(QString::fromStdString(kalvion::GetDecimalSep(rs)));
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::Literals::StringLiterals;
+
 kalvion::RegionalSettings regionalniNastaveni(const QLocale& locale) {
     if (locale.language() == QLocale::C || locale.language() == QLocale::Czech) return kalvion::RegionalSettings::czech();
     kalvion::RegionalSettings rs;
@@ -10,7 +12,7 @@ kalvion::RegionalSettings regionalniNastaveni(const QLocale& locale) {
     // The currency pattern: the locale's currency text of a sample with the number replaced by "#".
     auto vzor = [&](double castka) {
         QString t = locale.toCurrencyString(castka);
-        t.replace(locale.toString(std::abs(castka), 'f', 2), "#");
+        t.replace(locale.toString(std::abs(castka), 'f', 2), u"#"_s);
         return t.toStdString();
     };
     rs.currencyPositive = vzor(1234.5);
@@ -20,10 +22,10 @@ kalvion::RegionalSettings regionalniNastaveni(const QLocale& locale) {
     rs.currencyDigits = 2;
     // Four-digit years always.
     QString datum = locale.dateFormat(QLocale::ShortFormat);
-    if (!datum.contains("yyyy")) datum.replace(QRegularExpression("y+"), "yyyy");
+    if (!datum.contains(u"yyyy"_s)) datum.replace(QRegularExpression(u"y+"_s), u"yyyy"_s);
     rs.shortDate = datum.toStdString();
     QString cas = locale.timeFormat(QLocale::LongFormat);
-    cas.remove(QRegularExpression("\\s*t+"));
+    cas.remove(QRegularExpression(u"\\s*t+"_s));
     rs.timeFormat = cas.trimmed().toStdString();
     return rs;
 }

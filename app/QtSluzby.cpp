@@ -5,24 +5,32 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 QtSluzby::QtSluzby() = default;
 
 QtSluzby::~QtSluzby() { zavriNapovedu(); }
 
 void QtSluzby::zprava(const std::string& text, kalvion::Ikona ikona) {
-    QMessageBox box(ikona == kalvion::Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information, "Kalvion",
+    QMessageBox box(ikona == kalvion::Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information, u"Kalvion"_s,
                     QString::fromStdString(text), QMessageBox::Ok, hlavni_);
     box.exec();
 }
@@ -63,13 +71,40 @@ void QtSluzby::zavriNapovedu() {
 bool QtSluzby::otevriAdresu(const QString& adresa) { return QDesktopServices::openUrl(QUrl(adresa)); }
 
 bool QtSluzby::spustProgram(Program program) {
-    static const std::vector<QString> kalkulacky{"gnome-calculator", "kcalc", "galculator", "xcalc"};
-    static const std::vector<QString> editory{"gedit", "kate", "mousepad", "xed", "pluma"};
+    static const std::vector<QString> kalkulacky{u"gnome-calculator"_s, u"kcalc"_s, u"galculator"_s, u"xcalc"_s};
+    static const std::vector<QString> editory{u"gedit"_s, u"kate"_s, u"mousepad"_s, u"xed"_s, u"pluma"_s};
     for (const QString& p : program == Program::Kalkulacka ? kalkulacky : editory) {
         const QString cesta = QStandardPaths::findExecutable(p);
         if (!cesta.isEmpty() && QProcess::startDetached(cesta, {})) return true;
     }
     return false;
+}
+
+std::optional<QString> QtSluzby::vyberSouboru(const QString& titulek, const QString& filtr) {
+    const QString cesta = QFileDialog::getOpenFileName(hlavni_, titulek, QString(), filtr);
+    if (cesta.isEmpty()) return std::nullopt;
+    return cesta;
+}
+
+bool QtSluzby::potvrzeniZmen(const QString& text) {
+    // A list of changed rows can be long: it scrolls instead of growing past the screen.
+    QDialog dialog(hlavni_);
+    dialog.setObjectName(u"dlgPotvrzeni"_s);
+    dialog.setWindowTitle(u"Kalvion"_s);
+    auto* lay = new QVBoxLayout(&dialog);
+    auto* txtZmeny = new QPlainTextEdit(text, &dialog);
+    txtZmeny->setObjectName(u"txtZmeny"_s);
+    txtZmeny->setReadOnly(true);
+    txtZmeny->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtZmeny->setMinimumSize(760, 300);
+    lay->addWidget(txtZmeny);
+    auto* tlacitka = new QDialogButtonBox(&dialog);
+    tlacitka->addButton(u"Použít"_s, QDialogButtonBox::AcceptRole)->setObjectName(u"cmdPouzit"_s);
+    tlacitka->addButton(u"Zrušit"_s, QDialogButtonBox::RejectRole)->setObjectName(u"cmdZrusit"_s);
+    QObject::connect(tlacitka, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(tlacitka, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    lay->addWidget(tlacitka);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> QtSluzby::jmenoUzivatele() {

@@ -6,11 +6,11 @@
 #include "Nastaveni.h"
 #include "RateFiles.h"
 #include "RuntimeError.h"
+#include "SlozkySazeb.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QStringList>
 
 #include <unistd.h>
 
@@ -21,6 +21,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace kalvion;
 using namespace kalvion::davka;
@@ -55,11 +56,12 @@ int chybaPouziti(const std::string& text) {
     return 2;
 }
 
-// The program folder: beside this command in the build, the installed one else.
+// The program folder: beside this command in the build, else the installed program's,
+// found from this command's folder so that a moved installation still finds it.
 std::filesystem::path slozkaProgramu() {
     const std::filesystem::path tady = QCoreApplication::applicationDirPath().toStdString();
     if (std::filesystem::exists(tady / "repo.dat")) return tady;
-    return KALVION_SLOZKA_PROGRAMU;
+    return (tady / KALVION_SLOZKA_PROGRAMU).lexically_normal();
 }
 
 // The user's rounding mode, from the settings store of the program (its name is the
@@ -99,7 +101,8 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
+    std::vector<std::string> args;
+    for (const QString& a : QCoreApplication::arguments()) args.push_back(a.toStdString());
 
     VolbyVypoctu volby;
     std::optional<std::string> zaokrouhleni;
@@ -107,11 +110,11 @@ int main(int argc, char** argv) {
     std::filesystem::path data;
     std::optional<std::string> soubor;
     bool konecVoleb = false;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        QString a = args[i];
-        if (konecVoleb || !a.startsWith("--")) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string a = args[i];
+        if (konecVoleb || !a.starts_with("--")) {
             if (soubor) return chybaPouziti("zadejte nejvýš jeden soubor");
-            soubor = a.toStdString();
+            soubor = a;
             continue;
         }
         if (a == "--") {
@@ -126,16 +129,14 @@ int main(int argc, char** argv) {
             std::cout << "kalvion-urok " << KALVION_VERZE << "\n";
             return 0;
         }
-        QString hodnota;
-        const auto rovnitko = a.indexOf('=');
-        if (rovnitko > 0) {
-            hodnota = a.mid(rovnitko + 1);
-            a = a.left(rovnitko);
+        std::string h;
+        if (const auto rovnitko = a.find('='); rovnitko != std::string::npos) {
+            h = a.substr(rovnitko + 1);
+            a.resize(rovnitko);
         } else if (a == "--druh" || a == "--sazba" || a == "--zaokrouhleni" || a == "--format" || a == "--data") {
-            if (i + 1 >= args.size()) return chybaPouziti("volbě " + a.toStdString() + " chybí hodnota");
-            hodnota = args[++i];
+            if (i + 1 >= args.size()) return chybaPouziti("volbě " + a + " chybí hodnota");
+            h = args[++i];
         }
-        const std::string h = hodnota.toStdString();
         if (a == "--druh") {
             const auto d = ctiDruh(h);
             if (!d) return chybaPouziti("neznámý druh sazby „" + h + "“ (0–6 nebo text druhu)");
@@ -154,20 +155,25 @@ int main(int argc, char** argv) {
         } else if (a == "--data") {
             data = h;
         } else {
-            return chybaPouziti("neznámá volba " + a.toStdString() + " (nápověda: kalvion-urok --help)");
+            return chybaPouziti("neznámá volba " + a + " (nápověda: kalvion-urok --help)");
         }
     }
     volby.zaokrouhleni = zaokrouhleni ? *zaokrouhleni : zaokrouhleniUzivatele();
-    if (data.empty()) data = slozkaProgramu();
+    // As the windows read them: rates the user imported first, then the shipped ones;
+    // --data names the one folder to read.
+    const SlozkySazeb slozky = data.empty() ? SlozkySazeb(slozkaProgramu(), slozkaDatUzivatele()) : SlozkySazeb(data);
 
     PodkladySazeb sazby;
     const auto rs = RegionalSettings::czech();
     const QDate dnes = QDate::currentDate();
-    try {
-        nactiRepo(data / "repo.dat", rs, sazby.repo);
-        nactiCnb(data / "cnb.dat", rs, *makeDate(dnes.year(), dnes.month(), dnes.day()), sazby.cnb);
-    } catch (const RuntimeError& e) {
-        return chybaPouziti("sazby ČNB ve složce " + data.string() + " nelze načíst: " + e.description());
+    for (const char* jmeno : {"repo.dat", "cnb.dat"}) {
+        const auto cesta = souborSazeb(slozky, jmeno);
+        try {
+            if (std::string_view(jmeno) == "repo.dat") nactiRepo(cesta, rs, sazby.repo);
+            else nactiCnb(cesta, rs, *makeDate(dnes.year(), dnes.month(), dnes.day()), sazby.cnb);
+        } catch (const RuntimeError& e) {
+            return chybaPouziti("sazby ČNB ze souboru " + cesta.string() + " nelze načíst: " + e.description());
+        }
     }
 
     std::ifstream f;

@@ -11,9 +11,6 @@
 namespace kalvion::davka {
 
 namespace {
-const char* const bezDiskontniSazby =
-    "Pro zadané datum splatnosti není diskontní sazba ČNB známa, úrok nelze vypočítat";
-
 std::string uvozene(std::string_view t) { return "„" + std::string(t) + "“"; }
 } // namespace
 
@@ -25,7 +22,8 @@ std::string_view textDruhu(int index) {
 VypocetRadku::VypocetRadku(const PodkladySazeb& sazby, VolbyVypoctu volby)
     : sazby_(sazby), volby_(std::move(volby)), rs_(RegionalSettings::czech()) {
     for (float s : sazby_.repo.lstSazba) sazbyObdobi_.push_back(sazbaObdobi(s, rs_));
-    cnb_ = std::make_unique<frmPocitejCNB>(sngPrvniSazba_, rs_, hlaseni_);
+    okno_.text = &posledniSazba_;
+    cnb_ = std::make_unique<frmPocitejCNB>(mp_.sngPrvniSazba, rs_, hlaseni_);
     cnb_->lstCnb = sazby_.cnb;
 }
 
@@ -73,15 +71,18 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
         }
         druhIndex = *d;
     }
-    // The repo rule governs delays from 28 April 2005, the discount rule earlier
-    // ones: the window switches the kind, and so does the table.
-    if (auto p = prepnutiDruhu(*splatnost, druhIndex)) druhIndex = p->index;
-
-    if (*splatnost >= *zaplaceni) {
-        v.chyba = "Datum zaplacení je chybně zadáno";
+    std::string_view sazba = orizni(z.sazba).empty() ? std::string_view(volby_.sazba) : z.sazba;
+    // Dates, the kind the due date demands and the days, as both calculation windows take them.
+    okno_.s = *splatnost;
+    okno_.z = *zaplaceni;
+    okno_.index = druhIndex;
+    if (!nactiProdleni(mp_, okno_, hlaseni_)) {
+        v.chyba = hlaseni_.prvni.empty() ? "Datum zaplacení je chybně zadáno" : hlaseni_.prvni;
+        hlaseni_.prvni.clear();
         return;
     }
-    v.dny = dnyMezi(*splatnost, *zaplaceni);
+    druhIndex = okno_.index;
+    v.dny = mp_.lngPocetDnu;
 
     if (orizni(z.castka).empty()) {
         v.chyba = "Chybí dlužná částka";
@@ -96,39 +97,51 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
         v.chyba = "Dlužná částka musí být větší než nula";
         return;
     }
+    mp_.curDluh = *castka;
     const double P = castka->toDouble();
     bool jednaSazba = true; // else the half-year rule, rounded period by period
-    const std::string_view druhText = textDruhu(druhIndex);
 
-    if (druhIndex <= 3) {
-        std::string_view sazba = orizni(z.sazba).empty() ? std::string_view(volby_.sazba) : z.sazba;
-        if (orizni(sazba).empty()) {
-            v.chyba = "Chybí výše sazby";
+    if (druhIndex != druhZakonny) {
+        if (!sazbaZeSouboru(druhIndex)) {
+            if (orizni(sazba).empty()) {
+                v.chyba = "Chybí výše sazby";
+                return;
+            }
+            // Rows of one table mostly repeat their rate.
+            if (sazba != posledniSazbaText_) {
+                posledniSazbaText_.assign(sazba);
+                posledniSazba_.clear();
+                if (ctiSazbu(sazba)) {
+                    // the rate input holds the Czech form of the same digits
+                    posledniSazba_.assign(orizni(sazba));
+                    if (posledniSazba_.find(',') == std::string::npos)
+                        for (char& c : posledniSazba_)
+                            if (c == '.') c = ',';
+                }
+            }
+            if (posledniSazba_.empty()) {
+                v.chyba = "Výši sazby " + uvozene(orizni(sazba)) + " nelze přečíst";
+                return;
+            }
+        }
+        const SazbaDruhu d = urciSazbu(mp_, okno_, cnb_.get(), P, false, rs_);
+        switch (d.stav) {
+        case SazbaDruhu::Stav::Urok:
+            v.sazba = mp_.sngSazba;
+            v.urok = d.urok;
+            break;
+        case SazbaDruhu::Stav::Repo:
+            jednaSazba = false;
+            if (!pololetni(*splatnost, *zaplaceni, P, v)) return;
+            break;
+        case SazbaDruhu::Stav::BezDiskontniSazby:
+            v.chyba = textBezDiskontniSazby;
+            return;
+        case SazbaDruhu::Stav::Nic:
+        case SazbaDruhu::Stav::NeznamyDruh:
+            v.chyba = "Neznámý druh sazby";
             return;
         }
-        // Rows of one table mostly repeat their rate.
-        if (sazba != posledniSazbaText_) {
-            posledniSazbaText_.assign(sazba);
-            posledniSazba_ = ctiSazbu(sazba);
-        }
-        const auto r = posledniSazba_;
-        if (!r) {
-            v.chyba = "Výši sazby " + uvozene(orizni(sazba)) + " nelze přečíst";
-            return;
-        }
-        v.sazba = *r;
-        v.urok = *urokDleDruhu(druhText, P, *r, v.dny, false);
-    } else if (druhIndex == 4) {
-        const float r = diskontni(*splatnost);
-        if (r == 0) {
-            v.chyba = bezDiskontniSazby;
-            return;
-        }
-        v.sazba = r;
-        v.urok = *urokDleDruhu(druhText, P, r, v.dny, false);
-    } else if (druhIndex == 5) {
-        jednaSazba = false;
-        if (!pololetni(*splatnost, *zaplaceni, P, v)) return;
     } else {
         const Zakonna& zak = zakonna(*splatnost);
         const ZakonnaSazba& zs = zak.sazba;
@@ -182,11 +195,6 @@ const VypocetRadku::Zakonna& VypocetRadku::zakonna(Date splatnost) {
         z.zaklad = z.sazba.pololetni() ? z.sazba.pravniPredpis : z.sazba.sazbaStanovena + ", " + z.sazba.pravniPredpis;
         return z;
     });
-}
-
-// The discount kind's own lookup, with its first and last period stretched.
-float VypocetRadku::diskontni(Date splatnost) {
-    return diskontni_(splatnost, [&] { return cnb_->sazbaProSplatnost(splatnost); });
 }
 
 } // namespace kalvion::davka

@@ -6,6 +6,9 @@
 #include "Currency.h"
 #include "DruhySazby.h"
 #include "Messages.h"
+#include "ModPromenne.h"
+#include "PocitejCNB.h"
+#include "SazbaDruhu.h"
 #include "PololetniRepo.h"
 #include "RateFiles.h"
 #include "Regional.h"
@@ -16,10 +19,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace kalvion {
-class frmPocitejCNB;
-}
 
 namespace kalvion::davka {
 
@@ -97,7 +96,6 @@ private:
         std::string zaklad; // how it was fixed, and the regulation
     };
     const Zakonna& zakonna(Date splatnost);
-    float diskontni(Date splatnost);
 
     const PodkladySazeb& sazby_;
     VolbyVypoctu volby_;
@@ -105,18 +103,31 @@ private:
     std::vector<double> sazbyObdobi_; // the rate of each repo row as the period table reads it
     std::vector<ObdobiRepo> obdobi_;
     std::string posledniSazbaText_;
-    std::optional<float> posledniSazba_;
+    std::string posledniSazba_; // its Czech form, empty when it is no number
+    // The row as the calculation windows' dates, kind and rate input.
+    struct Okno : OknoSazby {
+        std::optional<Date> splatnost() override { return s; }
+        std::optional<Date> zaplaceni() override { return z; }
+        std::string druhText() override { return std::string(textDruhu(index)); }
+        int druhIndex() override { return index; }
+        void zvolDruh(int i) override { index = i; }
+        std::string sazba() override { return *text; }
+        void zobrazSazbu(const std::string&) override {}
+        Date s{}, z{};
+        int index = 0;
+        const std::string* text = nullptr;
+    } okno_;
+    ModPromenne mp_;
     std::vector<double> uroky_;
     PodleDne<Zakonna> zakonne_;
-    PodleDne<float> diskontni_;
+    // The first message that refuses the row; a notice of the kind switched is none.
     class Zaznamy : public Hlaseni {
     public:
-        void zprava(const std::string& text, Ikona) override {
-            if (prvni.empty()) prvni = text;
+        void zprava(const std::string& text, Ikona ikona) override {
+            if (ikona == Ikona::Kriticka && prvni.empty()) prvni = text;
         }
         std::string prvni;
     } hlaseni_;
-    float sngPrvniSazba_ = 0;
     std::unique_ptr<frmPocitejCNB> cnb_; // the discount kind's engine on the table's copy
 };
 

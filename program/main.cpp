@@ -2,6 +2,7 @@
 #include "Nastaveni.h"
 #include "QtRegional.h"
 #include "QtSluzby.h"
+#include "Volby.h"
 #include "frmMenu.h"
 #include "frmFaktura.h"
 #include "frmJednotlivy.h"
@@ -25,6 +26,9 @@ bool maGrafickeProstredi() {
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList argumenty;
+    for (int i = 0; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
+    if (auto konec = vyridVolby(argumenty, false)) return *konec;
     if (!maGrafickeProstredi()) {
         std::fputs("Kalvion: není k dispozici grafické prostředí (proměnná DISPLAY ani WAYLAND_DISPLAY není "
                    "nastavena).\nSpusťte program v grafickém sezení, nebo bez obrazovky přes xvfb-run.\n",
@@ -33,12 +37,15 @@ int main(int argc, char** argv) {
     }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(nazevAplikace());
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.kalvion.Kalvion"));
+    if (auto konec = vyridVolby(QCoreApplication::arguments(), true)) return *konec;
 
     ModPromenne mp;
     QtSluzby sluzby;
     const kalvion::RegionalSettings rs = regionalniNastaveni();
     QSettingsUloziste nastaveni(nazevAplikace());
-    Aplikace app{mp, sluzby, rs, nastaveni, QCoreApplication::applicationDirPath()};
+    Aplikace app{mp, sluzby, rs, nastaveni, QCoreApplication::applicationDirPath(),
+                 QString::fromStdString(kalvion::slozkaDatUzivatele().string())};
 
     QPointer<frmMenu> hlavni;
     auto* splash = new frmSplash(app, [&] {

@@ -3,15 +3,19 @@
 #include "Adresy.h"
 #include "Napovedy.h"
 #include "Nastaveni.h"
+#include "NovySouborSazeb.h"
 #include "Numeric.h"
 #include "Podokno.h"
+#include "QtTexty.h"
 #include "RateFiles.h"
 #include "Rounding.h"
 #include "Sluzby.h"
 #include "TextForms.h"
+#include "ZapisSazeb.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +32,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace kalvion;
 
@@ -47,7 +53,38 @@ const PoleFirmy polaFirmy[8] = {{"Název", "Nazev", 32},     {"Ulice", "Ulice", 
                                 {"IČO", "ICO", 10},         {"DIČ", "DIC", 16},
                                 {"Bank. spoj.", "Banka", 75}, {"Obch. rejstřík", "Rejstrik", 75}};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+const char* const nacistZeSouboru = "Načíst ze souboru ČNB…";
+
+// Below a rate table: which file is in use, then the page's two buttons.
+QHBoxLayout* radekSouboru(QWidget* stranka, QLabel*& lblSoubor, const char* jmenoPopisu, QPushButton*& cmdNacist,
+                          const char* jmenoTlacitka, QPushButton* cmdAktualizovat) {
+    auto* radek = new QHBoxLayout;
+    lblSoubor = new QLabel(stranka);
+    lblSoubor->setObjectName(jmenoPopisu);
+    lblSoubor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cmdNacist = new QPushButton(q(nacistZeSouboru), stranka);
+    cmdNacist->setObjectName(jmenoTlacitka);
+    radek->addWidget(lblSoubor, 1);
+    radek->addWidget(cmdNacist);
+    radek->addWidget(cmdAktualizovat);
+    return radek;
+}
+
+// "Soubor: …" and, when the rows can be read, the first day of the newest one.
+QString popisSouboru(const std::filesystem::path& cesta, std::optional<Date> nejnovejsi, const RegionalSettings& rs) {
+    QString t = u"Soubor: "_s + q(cesta.string());
+    if (nejnovejsi) t += u"\nNejnovější řádek: "_s + q(textDatum(*nejnovejsi, rs));
+    return t;
+}
+
+template <class Radky, class Datum>
+std::optional<Date> nejnovejsiRadek(const Radky& radky, Datum datum) {
+    std::optional<Date> d;
+    for (const auto& r : radky)
+        if (!d || datum(r) > *d) d = datum(r);
+    return d;
+}
+
 } // namespace
 
 frmNastaveni::frmNastaveni(Aplikace& app, HlavniOkno& hlavni)
@@ -58,7 +95,7 @@ frmNastaveni::frmNastaveni(Aplikace& app, HlavniOkno& hlavni)
 }
 
 void frmNastaveni::postav() {
-    setWindowTitle("Nastavení programu Kalvion");
+    setWindowTitle(u"Nastavení programu Kalvion"_s);
     auto* lay = new QVBoxLayout(this);
     auto* fraTop = new QGroupBox(this);
     fraTop->setObjectName("fraTop");
@@ -66,8 +103,8 @@ void frmNastaveni::postav() {
     skupinaStranek_ = new QButtonGroup(this);
     skupinaStranek_->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
-        optFramy_[i] = new QPushButton(stranky[i], fraTop);
-        optFramy_[i]->setObjectName(QString("optFramy(%1)").arg(i));
+        optFramy_[i] = new QPushButton(q(stranky[i]), fraTop);
+        optFramy_[i]->setObjectName(u"optFramy(%1)"_s.arg(i));
         optFramy_[i]->setCheckable(true);
         skupinaStranek_->addButton(optFramy_[i], i);
         horni->addWidget(optFramy_[i]);
@@ -76,7 +113,7 @@ void frmNastaveni::postav() {
 
     auto* stoh = new QStackedLayout;
     auto stranka = [&](int i, const char* jmeno, const char* titulek) {
-        auto* g = new QGroupBox(titulek, this);
+        auto* g = new QGroupBox(q(titulek), this);
         g->setObjectName(jmeno);
         stranky_[i] = g;
         stoh->addWidget(g);
@@ -86,18 +123,18 @@ void frmNastaveni::postav() {
     // Page 0: the invoice texts and the rounding.
     auto* fraFaktura = stranka(0, "fraFaktura", "Penalizační faktura");
     auto* f0 = new QVBoxLayout(fraFaktura);
-    auto* Frame3 = new QGroupBox("Zaokrouhlení částky penále", fraFaktura);
+    auto* Frame3 = new QGroupBox(u"Zaokrouhlení částky penále"_s, fraFaktura);
     Frame3->setObjectName("Frame3");
     auto* f3 = new QHBoxLayout(Frame3);
     auto* skupinaZaok = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        optZaok_[i] = new QRadioButton(popisyZaok[i], Frame3);
-        optZaok_[i]->setObjectName(QString("optZaok(%1)").arg(i));
+        optZaok_[i] = new QRadioButton(q(popisyZaok[i]), Frame3);
+        optZaok_[i]->setObjectName(u"optZaok(%1)"_s.arg(i));
         skupinaZaok->addButton(optZaok_[i], i);
         f3->addWidget(optZaok_[i]);
     }
     f0->addWidget(Frame3);
-    auto* Frame4 = new QGroupBox("Zde zadejte text penalizační faktury", fraFaktura);
+    auto* Frame4 = new QGroupBox(u"Zde zadejte text penalizační faktury"_s, fraFaktura);
     Frame4->setObjectName("Frame4");
     auto* f4 = new QVBoxLayout(Frame4);
     Text1_ = new QLineEdit(Frame4);
@@ -105,14 +142,14 @@ void frmNastaveni::postav() {
     Text1_->setMaxLength(65);
     f4->addWidget(Text1_);
     f0->addWidget(Frame4);
-    auto* Frame5 = new QGroupBox("Zde zadejte dovětek faktury", fraFaktura);
+    auto* Frame5 = new QGroupBox(u"Zde zadejte dovětek faktury"_s, fraFaktura);
     Frame5->setObjectName("Frame5");
     auto* f5 = new QGridLayout(Frame5);
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel(QString::number(i + 1), Frame5);
-        l->setObjectName(QString("Label3(%1)").arg(i));
+        l->setObjectName(u"Label3(%1)"_s.arg(i));
         Text2_[i] = new QLineEdit(Frame5);
-        Text2_[i]->setObjectName(QString("Text2(%1)").arg(i));
+        Text2_[i]->setObjectName(u"Text2(%1)"_s.arg(i));
         Text2_[i]->setMaxLength(75);
         f5->addWidget(l, i, 0);
         f5->addWidget(Text2_[i], i, 1);
@@ -124,10 +161,10 @@ void frmNastaveni::postav() {
     auto* fraFirma = stranka(1, "fraFirma", "Nastavení vaší firmy - údaje pro tisk penalizační faktury");
     auto* f1 = new QGridLayout(fraFirma);
     for (int i = 0; i < 8; ++i) {
-        auto* l = new QLabel(polaFirmy[i].popis, fraFirma);
-        l->setObjectName(QString("lblPopis(%1)").arg(i));
+        auto* l = new QLabel(q(polaFirmy[i].popis), fraFirma);
+        l->setObjectName(u"lblPopis(%1)"_s.arg(i));
         txtfields_[i] = new QLineEdit(fraFirma);
-        txtfields_[i]->setObjectName(QString("txtfields(%1)").arg(i));
+        txtfields_[i]->setObjectName(u"txtfields(%1)"_s.arg(i));
         txtfields_[i]->setMaxLength(polaFirmy[i].max);
         f1->addWidget(l, i, 0);
         f1->addWidget(txtfields_[i], i, 1);
@@ -137,15 +174,15 @@ void frmNastaveni::postav() {
     // Page 2: the discount-rate history as four columns of one table.
     auto* fraCnb = stranka(2, "fraCnb", "Diskontní sazby ČNB");
     auto* f2 = new QVBoxLayout(fraCnb);
-    auto* fraSazbyCnb = new QGroupBox("Diskontní sazby ČNB a úroky z prodlení", fraCnb);
+    auto* fraSazbyCnb = new QGroupBox(u"Diskontní sazby ČNB a úroky z prodlení"_s, fraCnb);
     fraSazbyCnb->setObjectName("fraSazbyCnb");
     auto* g2 = new QGridLayout(fraSazbyCnb);
     const char* sloupce[4] = {"Od", "Do", "Diskont", "Úrok z prodlení % p.a."};
     for (int i = 0; i < 4; ++i) {
-        auto* l = new QLabel(sloupce[i], fraSazbyCnb);
-        l->setObjectName(QString("lblPopis(%1)").arg(8 + i));
+        auto* l = new QLabel(q(sloupce[i]), fraSazbyCnb);
+        l->setObjectName(u"lblPopis(%1)"_s.arg(8 + i));
         lstCnb_[i] = new QListWidget(fraSazbyCnb);
-        lstCnb_[i]->setObjectName(QString("lstCnb(%1)").arg(i));
+        lstCnb_[i]->setObjectName(u"lstCnb(%1)"_s.arg(i));
         lstCnb_[i]->setMinimumHeight(240);
         g2->addWidget(l, 0, i);
         g2->addWidget(lstCnb_[i], 1, i);
@@ -161,20 +198,20 @@ void frmNastaveni::postav() {
         }
     }
     f2->addWidget(fraSazbyCnb);
-    cmdPridat_ = new QPushButton("&Aktualizovat", fraCnb);
+    cmdPridat_ = new QPushButton(u"&Aktualizovat"_s, fraCnb);
     cmdPridat_->setObjectName("cmdPridat");
-    f2->addWidget(cmdPridat_, 0, Qt::AlignRight);
+    f2->addLayout(radekSouboru(fraCnb, lblSouborCnb_, "lblSouborCnb", cmdNacistCnb_, "cmdNacistCnb", cmdPridat_));
 
     // Page 3: the repo-rate history.
     auto* fraRepo = stranka(3, "fraRepo", "Repo sazby ČNB");
     auto* f3r = new QVBoxLayout(fraRepo);
-    auto* fraRepoCNB = new QGroupBox("Repo sazby ČNB a úroky z prodlení po pololetích", fraRepo);
+    auto* fraRepoCNB = new QGroupBox(u"Repo sazby ČNB a úroky z prodlení po pololetích"_s, fraRepo);
     fraRepoCNB->setObjectName("fraRepoCNB");
     auto* g3 = new QGridLayout(fraRepoCNB);
     const char* sloupceRepo[3] = {"Od", "Repo sazba", "Úrok z prodlení % p.a."};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(sloupceRepo[i], fraRepoCNB);
-        l->setObjectName(QString("lblPopis(%1)").arg(12 + i));
+        auto* l = new QLabel(q(sloupceRepo[i]), fraRepoCNB);
+        l->setObjectName(u"lblPopis(%1)"_s.arg(12 + i));
         g3->addWidget(l, 0, i);
     }
     lstRepo_ = new QListWidget(fraRepoCNB);
@@ -182,17 +219,18 @@ void frmNastaveni::postav() {
     lstRepo_->setMinimumHeight(240);
     g3->addWidget(lstRepo_, 1, 0, 1, 3);
     f3r->addWidget(fraRepoCNB);
-    cmdRepoAkt_ = new QPushButton("&Aktualizovat", fraRepo);
+    cmdRepoAkt_ = new QPushButton(u"&Aktualizovat"_s, fraRepo);
     cmdRepoAkt_->setObjectName("cmdRepoAkt");
-    f3r->addWidget(cmdRepoAkt_, 0, Qt::AlignRight);
+    f3r->addLayout(
+        radekSouboru(fraRepo, lblSouborRepo_, "lblSouborRepo", cmdNacistRepo_, "cmdNacistRepo", cmdRepoAkt_));
     lay->addLayout(stoh);
 
     auto* tlacitka = new QHBoxLayout;
-    cmdNapoveda_ = new QPushButton("&Nápověda", this);
+    cmdNapoveda_ = new QPushButton(u"&Nápověda"_s, this);
     cmdNapoveda_->setObjectName("cmdNapoveda");
-    cmdPouzit_ = new QPushButton("&Použít", this);
+    cmdPouzit_ = new QPushButton(u"&Použít"_s, this);
     cmdPouzit_->setObjectName("cmdPouzit");
-    cmdKonec_ = new QPushButton("&Konec", this);
+    cmdKonec_ = new QPushButton(u"&Konec"_s, this);
     cmdKonec_->setObjectName("cmdKonec");
     tlacitka->addStretch(1);
     tlacitka->addWidget(cmdNapoveda_);
@@ -222,9 +260,13 @@ void frmNastaveni::postav() {
     connect(cmdPridat_, &QPushButton::clicked, this, trap("cmdPridat_Click", [this] {
                 app_.sluzby.zprava("Soubor s diskontní sazbou již není nutno aktualizovat.", Ikona::Informace);
             }));
+    connect(cmdNacistCnb_, &QPushButton::clicked, this,
+            trap("cmdNacistCnb_Click", [this] { nactiZeSouboruCnb(DruhHistorie::Diskont); }));
+    connect(cmdNacistRepo_, &QPushButton::clicked, this,
+            trap("cmdNacistRepo_Click", [this] { nactiZeSouboruCnb(DruhHistorie::Repo); }));
     connect(cmdRepoAkt_, &QPushButton::clicked, this, [this] {
         try {
-            app_.sluzby.otevriAdresu(adresy::podpora);
+            app_.sluzby.otevriAdresu(q(adresy::podpora));
         } catch (...) {
         }
     });
@@ -233,17 +275,19 @@ void frmNastaveni::postav() {
     for (QLineEdit* e : txtfields_) e->installEventFilter(this);
 
     auto* napovedy = new Napovedy(hlavni_, this);
-    napovedy->priFokusuIMysi(cmdKonec_, "Zavře okno");
-    napovedy->priFokusuIMysi(cmdNapoveda_, "Vyvolá nápovědu s tématem");
-    napovedy->priFokusuIMysi(cmdPouzit_, "Zapíše provedené změny a uloží je");
-    napovedy->priFokusuIMysi(cmdPridat_, "Aktualizuje diskontní sazby ČNB přes internet !");
+    napovedy->priFokusuIMysi(cmdKonec_, u"Zavře okno"_s);
+    napovedy->priFokusuIMysi(cmdNapoveda_, u"Vyvolá nápovědu s tématem"_s);
+    napovedy->priFokusuIMysi(cmdPouzit_, u"Zapíše provedené změny a uloží je"_s);
+    napovedy->priFokusuIMysi(cmdPridat_, u"Aktualizuje diskontní sazby ČNB přes internet !"_s);
+    for (QPushButton* b : {cmdNacistCnb_, cmdNacistRepo_})
+        napovedy->priFokusuIMysi(b, u"Načte sazby ze souboru staženého od ČNB"_s);
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraTop, fraFaktura, fraFirma, fraCnb}) napovedy->pozadi(w);
-    for (int i = 0; i < 4; ++i) napovedy->priMysi(optFramy_[i], stranky[i]);
+    for (int i = 0; i < 4; ++i) napovedy->priMysi(optFramy_[i], q(stranky[i]));
     for (int i = 0; i < 3; ++i)
-        napovedy->priMysi(optZaok_[i], Frame3->title() + " " + optZaok_[i]->text());
-    napovedy->priFokusuIMysi(Text1_, "Zde zadejte text penalizační faktury");
-    for (QLineEdit* e : Text2_) napovedy->priFokusuIMysi(e, "Zde zadejte dovětek faktury");
-    for (int i = 0; i < 8; ++i) napovedy->priMysi(txtfields_[i], QString(polaFirmy[i].popis) + " vaší firmy");
+        napovedy->priMysi(optZaok_[i], Frame3->title() + u" "_s + optZaok_[i]->text());
+    napovedy->priFokusuIMysi(Text1_, u"Zde zadejte text penalizační faktury"_s);
+    for (QLineEdit* e : Text2_) napovedy->priFokusuIMysi(e, u"Zde zadejte dovětek faktury"_s);
+    for (int i = 0; i < 8; ++i) napovedy->priMysi(txtfields_[i], q(polaFirmy[i].popis) + u" vaší firmy"_s);
 
     optFramy_[0]->setChecked(true);
     stoh->setCurrentIndex(0);
@@ -256,11 +300,11 @@ void frmNastaveni::Form_Load() {
     zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
         auto& u = app_.nastaveni;
         app_.mp.blnZmenaNastaveni = false;
-        for (int i = 0; i < 8; ++i) txtfields_[i]->setText(u.cti(polaFirmy[i].klic));
-        Text1_->setText(u.cti("TextRadku", QString::fromUtf8(nastaveni::vychoziTextRadku)));
-        for (int i = 0; i < 3; ++i) Text2_[i]->setText(u.cti(QString("Dovetek%1").arg(i)));
+        for (int i = 0; i < 8; ++i) txtfields_[i]->setText(u.cti(q(polaFirmy[i].klic)));
+        Text1_->setText(u.cti(u"TextRadku"_s, QString::fromUtf8(nastaveni::vychoziTextRadku)));
+        for (int i = 0; i < 3; ++i) Text2_[i]->setText(u.cti(u"Dovetek%1"_s.arg(i)));
         // A calculation started after this opening uses the stored rounding mode.
-        app_.mp.varZaokrouhlit = u.cti("Zaokrouhlit").toStdString();
+        app_.mp.varZaokrouhlit = u.cti(u"Zaokrouhlit"_s).toStdString();
         for (int i = 0; i < 3; ++i)
             if (app_.mp.varZaokrouhlit == rezimy[i]) optZaok_[i]->setChecked(true);
         nactiCnb();
@@ -269,8 +313,19 @@ void frmNastaveni::Form_Load() {
 }
 
 void frmNastaveni::nactiCnb() {
+    for (QListWidget* l : lstCnb_) l->clear();
+    const auto cesta = souborSazeb(slozkySazeb(app_), "cnb.dat");
+    lblSouborCnb_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
+    const std::string obsah = nactiSoubor(cesta);
+    try {
+        lblSouborCnb_->setText(popisSouboru(
+            cesta, nejnovejsiRadek(obdobiCnbSouboru(obsah), [](const ObdobiSouboru& o) { return o.obdobi.od; }),
+            app_.rs));
+    } catch (const RuntimeError&) {
+        // A row the loaders cannot read leaves the date out; the table still shows the file.
+    }
     // Shown as the file has them: each field's characters without conversion.
-    const auto radky = radkySazeb(nactiSoubor((app_.slozkaProgramu + "/cnb.dat").toStdString()));
+    const auto radky = radkySazeb(obsah);
     const std::pair<std::size_t, std::size_t> pole[4] = {{0, 19}, {19, 19}, {39, 19}, {59, 19}};
     for (const auto& r : radky)
         for (int i = 0; i < 4; ++i)
@@ -279,7 +334,18 @@ void frmNastaveni::nactiCnb() {
 }
 
 void frmNastaveni::nactiRepo() {
-    const auto radky = radkySazeb(nactiSoubor((app_.slozkaProgramu + "/repo.dat").toStdString()));
+    lstRepo_->clear();
+    const auto cesta = souborSazeb(slozkySazeb(app_), "repo.dat");
+    lblSouborRepo_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
+    const std::string obsah = nactiSoubor(cesta);
+    try {
+        lblSouborRepo_->setText(popisSouboru(
+            cesta, nejnovejsiRadek(radkyRepoSouboru(obsah), [](const RadekRepoSouboru& r) { return r.pololeti; }),
+            app_.rs));
+    } catch (const RuntimeError&) {
+        // As for cnb.dat: the list below shows the failure.
+    }
+    const auto radky = radkySazeb(obsah);
     const bool tecka = GetDecimalSep(app_.rs) == ".";
     for (std::string r : radky) {
         auto cast = [&](std::size_t od, std::size_t n) { return od < r.size() ? r.substr(od, n) : std::string(); };
@@ -297,6 +363,37 @@ void frmNastaveni::nactiRepo() {
     if (!radky.empty()) lstRepo_->setCurrentRow(static_cast<int>(radky.size()) - 1);
 }
 
+void frmNastaveni::nactiZeSouboruCnb(DruhHistorie druh) {
+    const auto vyber = app_.sluzby.vyberSouboru(q(nacistZeSouboru).chopped(1),
+                                                u"Soubory ČNB (*.txt);;Všechny soubory (*)"_s);
+    if (!vyber) return;
+    HistorieCnb historie;
+    try {
+        historie = ctiHistoriiCnb(nactiSoubor(s(*vyber)), druh);
+    } catch (const OdmitnutaHistorie& e) {
+        app_.sluzby.zprava("Soubor " + s(QFileInfo(*vyber).fileName()) + " nelze načíst:\r\n" + e.description() +
+                               "\r\nSazby zůstávají beze změny.",
+                           Ikona::Kriticka);
+        return;
+    }
+    const char* jmeno = druh == DruhHistorie::Repo ? "repo.dat" : "cnb.dat";
+    const auto cesta = souborSazeb(slozkySazeb(app_), jmeno);
+    const std::string stary = std::filesystem::exists(cesta) ? nactiSoubor(cesta) : std::string();
+    const NovySoubor novy = druh == DruhHistorie::Repo ? novyRepoDat(stary, historie) : novyCnbDat(stary, historie);
+    if (novy.souhrn.prazdny()) {
+        app_.sluzby.zprava("Soubor " + s(QFileInfo(*vyber).fileName()) + " nepřináší žádnou změnu sazeb.",
+                           Ikona::Informace);
+        return;
+    }
+    if (!app_.sluzby.potvrzeniZmen(u"Změny souboru %1:\n\n"_s.arg(q(jmeno)) + q(textSouhrnu(novy.souhrn))))
+        return;
+    zapisSouborSazeb(app_, q(jmeno), QByteArray::fromStdString(novy.obsah));
+    if (druh == DruhHistorie::Repo)
+        nactiRepo();
+    else
+        nactiCnb();
+}
+
 void frmNastaveni::optFramy_Click() {
     for (int i = 0; i < 4; ++i) {
         if (!optFramy_[i]->isChecked()) continue;
@@ -308,15 +405,15 @@ void frmNastaveni::optFramy_Click() {
 void frmNastaveni::optZaok_Click() {
     app_.mp.blnZmenaNastaveni = true;
     for (int i = 0; i < 3; ++i)
-        if (optZaok_[i]->isChecked()) app_.nastaveni.zapis("Zaokrouhlit", rezimy[i]);
+        if (optZaok_[i]->isChecked()) app_.nastaveni.zapis(u"Zaokrouhlit"_s, q(rezimy[i]));
 }
 
 void frmNastaveni::cmdPouzit_Click() {
     if (!app_.mp.blnZmenaNastaveni) return;
     auto& u = app_.nastaveni;
-    for (int i = 0; i < 8; ++i) u.zapis(polaFirmy[i].klic, txtfields_[i]->text());
-    u.zapis("TextRadku", Text1_->text());
-    for (int i = 0; i < 3; ++i) u.zapis(QString("Dovetek%1").arg(i), Text2_[i]->text());
+    for (int i = 0; i < 8; ++i) u.zapis(q(polaFirmy[i].klic), txtfields_[i]->text());
+    u.zapis(u"TextRadku"_s, Text1_->text());
+    for (int i = 0; i < 3; ++i) u.zapis(u"Dovetek%1"_s.arg(i), Text2_[i]->text());
     app_.sluzby.zprava("Změna v nastavení programu se projeví\r\naž při příštím startu programu", Ikona::Informace);
 }
 
@@ -341,13 +438,8 @@ bool frmNastaveni::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void frmNastaveni::closeEvent(QCloseEvent* e) {
-    setObjectName("frmNastaveniZavreny"); // on its way out: the next command opens a new window
-    e->accept();
-}
-
 void otevriNastaveni(Aplikace& app, HlavniOkno& hlavni) {
-    if (auto* otevrene = hlavni.oblast()->findChild<frmNastaveni*>("frmNastaveni")) {
+    if (auto* otevrene = otevrenePodokno<frmNastaveni>(hlavni.oblast())) {
         hlavni.zobrazPodokno(otevrene);
         return;
     }

@@ -36,7 +36,8 @@ struct Urok : ::testing::Test {
     // Runs the command with the arguments, the text on its standard input.
     Beh spust(const std::string& argumenty, const std::string& vstup = "") {
         dir.write("vstup", vstup);
-        const std::string prikaz = "env XDG_CONFIG_HOME=" + uvoz(dir.path / "config") + " " + uvoz(KALVION_UROK) +
+        const std::string prikaz = "env XDG_CONFIG_HOME=" + uvoz(dir.path / "config") +
+                                   " XDG_DATA_HOME=" + uvoz(dir.path / "share") + " " + uvoz(KALVION_UROK) +
                                    " " + argumenty + " <" + uvoz(dir.path / "vstup") + " >" +
                                    uvoz(dir.path / "out") + " 2>" + uvoz(dir.path / "err");
         const int s = std::system(prikaz.c_str());
@@ -89,8 +90,8 @@ TEST_F(Urok, UsageErrorsAndUnreadableFilesAreStatusTwo) {
         {"a.csv b.csv", "kalvion-urok: zadejte nejvýš jeden soubor\n"},
         {uvoz(dir.path / "neni.csv"), "kalvion-urok: soubor " + (dir.path / "neni.csv").string() + " nelze otevřít\n"},
         {uvoz(dir.path), "kalvion-urok: " + dir.path.string() + " je složka, ne soubor\n"},
-        {"--data " + uvoz(dir.path / "prazdna"), "kalvion-urok: sazby ČNB ve složce " +
-                                                     (dir.path / "prazdna").string() +
+        {"--data " + uvoz(dir.path / "prazdna"), "kalvion-urok: sazby ČNB ze souboru " +
+                                                     (dir.path / "prazdna" / "repo.dat").string() +
                                                      " nelze načíst: Soubor nenalezen\n"},
     };
     for (const auto& [argumenty, chyba] : pripady) {
@@ -115,6 +116,19 @@ TEST_F(Urok, TheRoundingIsTheUsersSettingUnlessTheOptionSaysOtherwise) {
     EXPECT_NE(spust("--zaokrouhleni=NE", tabulka).vystup.find(";22437,67;"), std::string::npos);
     zaokrouhleniUzivatele("");
     EXPECT_NE(spust("", tabulka).vystup.find(";22437,67;"), std::string::npos) << "an empty setting: NE";
+}
+
+TEST_F(Urok, RatesTheUserImportedComeFirstAsInTheWindows) {
+    // the user's repo.dat says 4,75 % for the first half of 2022
+    std::string repo = precti(std::filesystem::path(KALVION_DATA_DIR) / "repo.dat");
+    const auto radek = repo.find("01012022");
+    ASSERT_NE(radek, std::string::npos);
+    repo.replace(radek, repo.find('\r', radek) - radek, "01012022 4,75");
+    std::filesystem::create_directories(dir.path / "share" / "Kalvion");
+    dir.write("share/Kalvion/repo.dat", repo);
+    EXPECT_NE(spust("", tabulka).vystup.find(";697;12,75;24347,26;"), std::string::npos) << spust("", tabulka).vystup;
+    // --data names the one folder to read
+    EXPECT_EQ(spust("--data " + uvoz(KALVION_DATA_DIR), tabulka).vystup, vysledek);
 }
 
 TEST_F(Urok, OptionsForTheKindTheRateAndJson) {
@@ -149,7 +163,8 @@ TEST_F(Urok, AProgressLineOnATerminalOnlyPastAHundredThousandRows) {
     // script(1) gives the command a terminal for its error output
     for (const char* soubor : {"velka.csv", "mala.csv"}) {
         const std::string uvnitr = uvoz(KALVION_UROK) + " " + uvoz(dir.path / soubor) + " >" + uvoz(dir.path / "out");
-        const std::string prikaz = "env XDG_CONFIG_HOME=" + uvoz(dir.path / "config") + " script -qec " + uvoz(uvnitr) +
+        const std::string prikaz = "env XDG_CONFIG_HOME=" + uvoz(dir.path / "config") + " XDG_DATA_HOME=" +
+                                   uvoz(dir.path / "share") + " script -qec " + uvoz(uvnitr) +
                                    " " + uvoz(dir.path / "terminal") + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(prikaz.c_str()), 0) << soubor;
         const std::string terminal = precti(dir.path / "terminal");
