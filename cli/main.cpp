@@ -6,11 +6,11 @@
 #include "Nastaveni.h"
 #include "RateFiles.h"
 #include "RuntimeError.h"
+#include "SlozkySazeb.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QStringList>
 
 #include <unistd.h>
 
@@ -21,10 +21,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace kalvion;
 using namespace kalvion::davka;
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -44,7 +44,8 @@ const char* const napoveda =
     "  --sazba SAZBA         sazba pro řádky druhů 0–3 bez sazby\n"
     "  --zaokrouhleni REŽIM  NE, halere nebo koruny (výchozí: nastavení programu, jinak NE)\n"
     "  --format FORMÁT       csv (výchozí) nebo json\n"
-    "  --data SLOŽKA         složka se soubory repo.dat a cnb.dat (výchozí: složka programu)\n"
+    "  --data SLOŽKA         složka se soubory repo.dat a cnb.dat (výchozí jako v programu:\n"
+    "                        složka dat uživatele, pak složka programu)\n"
     "  --help                tato nápověda\n"
     "  --version             verze programu\n"
     "\n"
@@ -56,11 +57,12 @@ int chybaPouziti(const std::string& text) {
     return 2;
 }
 
-// The program folder: beside this command in the build, the installed one else.
+// The program folder: beside this command in the build, else the installed program's,
+// found from this command's folder so that a moved installation still finds it.
 std::filesystem::path slozkaProgramu() {
     const std::filesystem::path tady = QCoreApplication::applicationDirPath().toStdString();
     if (std::filesystem::exists(tady / "repo.dat")) return tady;
-    return KALVION_SLOZKA_PROGRAMU;
+    return (tady / KALVION_SLOZKA_PROGRAMU).lexically_normal();
 }
 
 // The user's rounding mode, from the settings store of the program (its name is the
@@ -87,7 +89,7 @@ public:
         std::fflush(stderr);
     }
     void konec(long radku) {
-        if (ukazano_) std::fprintf(stderr, "\rZpracováno %ld řádků\033[K\n", radku);
+        if (terminal_ && radku > 100000) std::fprintf(stderr, "\rZpracováno %ld řádků\033[K\n", radku);
     }
 
 private:
@@ -100,7 +102,8 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
+    std::vector<std::string> args;
+    for (const QString& a : QCoreApplication::arguments()) args.push_back(a.toStdString());
 
     VolbyVypoctu volby;
     std::optional<std::string> zaokrouhleni;
@@ -108,67 +111,70 @@ int main(int argc, char** argv) {
     std::filesystem::path data;
     std::optional<std::string> soubor;
     bool konecVoleb = false;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        QString a = args[i];
-        if (konecVoleb || !a.startsWith(u"--"_s)) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string a = args[i];
+        if (konecVoleb || !a.starts_with("--")) {
             if (soubor) return chybaPouziti("zadejte nejvýš jeden soubor");
-            soubor = a.toStdString();
+            soubor = a;
             continue;
         }
-        if (a == u"--"_s) {
+        if (a == "--") {
             konecVoleb = true;
             continue;
         }
-        if (a == u"--help"_s) {
+        if (a == "--help") {
             std::cout << napoveda;
             return 0;
         }
-        if (a == u"--version"_s) {
+        if (a == "--version") {
             std::cout << "kalvion-urok " << KALVION_VERZE << "\n";
             return 0;
         }
-        QString hodnota;
-        const auto rovnitko = a.indexOf(u'=');
-        if (rovnitko > 0) {
-            hodnota = a.mid(rovnitko + 1);
-            a = a.left(rovnitko);
-        } else if (a == u"--druh"_s || a == u"--sazba"_s || a == u"--zaokrouhleni"_s || a == u"--format"_s || a == u"--data"_s) {
-            if (i + 1 >= args.size()) return chybaPouziti("volbě " + a.toStdString() + " chybí hodnota");
-            hodnota = args[++i];
+        std::string h;
+        if (const auto rovnitko = a.find('='); rovnitko != std::string::npos) {
+            h = a.substr(rovnitko + 1);
+            a.resize(rovnitko);
+        } else if (a == "--druh" || a == "--sazba" || a == "--zaokrouhleni" || a == "--format" || a == "--data") {
+            if (i + 1 >= args.size()) return chybaPouziti("volbě " + a + " chybí hodnota");
+            h = args[++i];
         }
-        const std::string h = hodnota.toStdString();
-        if (a == u"--druh"_s) {
+        if (a == "--druh") {
             const auto d = ctiDruh(h);
             if (!d) return chybaPouziti("neznámý druh sazby „" + h + "“ (0–6 nebo text druhu)");
             volby.druh = *d;
-        } else if (a == u"--sazba"_s) {
+        } else if (a == "--sazba") {
             if (!ctiSazbu(h)) return chybaPouziti("sazbu „" + h + "“ nelze přečíst");
             volby.sazba = h;
-        } else if (a == u"--zaokrouhleni"_s) {
+        } else if (a == "--zaokrouhleni") {
             if (h != "NE" && h != "halere" && h != "koruny")
                 return chybaPouziti("zaokrouhlení je NE, halere nebo koruny, ne „" + h + "“");
             zaokrouhleni = h;
-        } else if (a == u"--format"_s) {
+        } else if (a == "--format") {
             if (h == "csv") format = FormatVystupu::Csv;
             else if (h == "json") format = FormatVystupu::Json;
             else return chybaPouziti("formát je csv nebo json, ne „" + h + "“");
-        } else if (a == u"--data"_s) {
+        } else if (a == "--data") {
             data = h;
         } else {
-            return chybaPouziti("neznámá volba " + a.toStdString() + " (nápověda: kalvion-urok --help)");
+            return chybaPouziti("neznámá volba " + a + " (nápověda: kalvion-urok --help)");
         }
     }
     volby.zaokrouhleni = zaokrouhleni ? *zaokrouhleni : zaokrouhleniUzivatele();
-    if (data.empty()) data = slozkaProgramu();
+    // As the windows read them: rates the user imported first, then the shipped ones;
+    // --data names the one folder to read.
+    const SlozkySazeb slozky = data.empty() ? SlozkySazeb(slozkaProgramu(), slozkaDatUzivatele()) : SlozkySazeb(data);
 
     PodkladySazeb sazby;
     const auto rs = RegionalSettings::czech();
     const QDate dnes = QDate::currentDate();
-    try {
-        nactiRepo(data / "repo.dat", rs, sazby.repo);
-        nactiCnb(data / "cnb.dat", rs, *makeDate(dnes.year(), dnes.month(), dnes.day()), sazby.cnb);
-    } catch (const RuntimeError& e) {
-        return chybaPouziti("sazby ČNB ve složce " + data.string() + " nelze načíst: " + e.description());
+    for (const char* jmeno : {"repo.dat", "cnb.dat"}) {
+        const auto cesta = souborSazeb(slozky, jmeno);
+        try {
+            if (std::string_view(jmeno) == "repo.dat") nactiRepo(cesta, rs, sazby.repo);
+            else nactiCnb(cesta, rs, *makeDate(dnes.year(), dnes.month(), dnes.day()), sazby.cnb);
+        } catch (const RuntimeError& e) {
+            return chybaPouziti("sazby ČNB ze souboru " + cesta.string() + " nelze načíst: " + e.description());
+        }
     }
 
     std::ifstream f;
@@ -190,7 +196,7 @@ int main(int argc, char** argv) {
         souhrn = spustDavku(vstup, std::cout, format, sazby, volby, std::ref(prubeh));
     } catch (const CsvChyba& e) {
         std::cout.flush();
-        return chybaPouziti(std::string(soubor ? *soubor : "standardní vstup") + ": " + e.what());
+        return chybaPouziti((f.is_open() ? *soubor : std::string("standardní vstup")) + ": " + e.what());
     }
     prubeh.konec(souhrn.radku);
     if (vstup.bad()) return chybaPouziti("čtení vstupu selhalo");

@@ -1,5 +1,7 @@
 #include "CsvCtenar.h"
 
+#include "Bajty.h"
+
 #include <iconv.h>
 
 #include <cstring>
@@ -81,7 +83,6 @@ bool CsvCtenar::dalsi(std::vector<std::string>& pole) {
     };
     std::string* p = nove();
     enum { Zacatek, Prosty, Uvozeny, Uvozovka } stav = Zacatek;
-    unsigned char vysoke = 0;
     std::size_t delka = 0;
     const char sep = oddelovac_;
     for (;;) {
@@ -89,37 +90,48 @@ bool CsvCtenar::dalsi(std::vector<std::string>& pole) {
             neukoncene_ = stav == Uvozeny;
             break;
         }
-        const char c = buf_[pozice_++];
-        vysoke |= static_cast<unsigned char>(c);
-        if (++delka > maxZaznam) throw CsvChyba("Záznam " + std::to_string(cislo_) + " je delší než 1 MiB");
+        const char* z = buf_.data() + pozice_;
+        const char* k = buf_.data() + konec_;
+        // Whole runs of ordinary bytes at once: up to a quote inside quotes, else up to
+        // a separator, a line end or a quote.
+        const char* e = z;
         if (stav == Uvozeny) {
-            if (c == '"') stav = Uvozovka;
-            else p->push_back(c);
+            const void* q = std::memchr(z, '"', static_cast<std::size_t>(k - z));
+            e = q ? static_cast<const char*>(q) : k;
+        } else {
+            e = z + prvniZvlastni(z, k, sep);
+        }
+        if (e > z) {
+            delka += static_cast<std::size_t>(e - z);
+            if (delka > maxZaznam) throw CsvChyba("Záznam " + std::to_string(cislo_) + " je delší než 1 MiB");
+            p->append(z, e);
+            pozice_ += static_cast<std::size_t>(e - z);
+            // Text after a closing quote is kept as it stands.
+            if (stav != Uvozeny) stav = Prosty;
             continue;
         }
-        if (stav == Uvozovka && c == '"') {
-            p->push_back('"');
-            stav = Uvozeny;
-            continue;
-        }
-        if (stav == Zacatek && c == '"') {
-            stav = Uvozeny;
-            continue;
-        }
-        if (c == sep) {
+        if (++delka > maxZaznam) throw CsvChyba("Záznam " + std::to_string(cislo_) + " je delší než 1 MiB");
+        const char c = buf_[pozice_++];
+        if (c == '"') {
+            if (stav == Uvozeny) stav = Uvozovka;
+            else if (stav == Uvozovka) {
+                p->push_back('"');
+                stav = Uvozeny;
+            } else if (stav == Zacatek) stav = Uvozeny;
+            else p->push_back('"'); // a quote inside an unquoted field is kept
+        } else if (c == sep) {
             p = nove();
             stav = Zacatek;
         } else if (c == '\n') {
             break;
-        } else if (c == '\r') {
+        } else { // CR, alone or before LF
             if ((pozice_ < konec_ || doplnit()) && buf_[pozice_] == '\n') ++pozice_;
             break;
-        } else {
-            // Text after a closing quote, or a quote inside an unquoted field, is kept as it stands.
-            p->push_back(c);
-            stav = Prosty;
         }
     }
+    unsigned char vysoke = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        for (char c : pole[i]) vysoke |= static_cast<unsigned char>(c);
     pole.resize(n);
     if (vysoke & 0x80) dekoduj(pole, n);
     return true;

@@ -44,7 +44,55 @@ std::string_view orizni(std::string_view t) {
     }
 }
 
+namespace {
+bool skupina(std::string_view t, std::size_t i, std::size_t& delka) {
+    for (std::string_view b : {" ", "\u00A0", "\u202F"})
+        if (t.substr(i, b.size()) == b && i + b.size() < t.size() && cislice(t[i + b.size()])) {
+            delka = b.size();
+            return true;
+        }
+    return false;
+}
+
+// The plain forms of an export ("100 000", "1 234,56", "-12.5") read at once, to the
+// same figure as the full reading; anything else (an exponent, more digits than money
+// holds exactly in a long, blanks of other kinds) is left to the full reading.
+std::optional<Currency> prostaCastka(std::string_view t) {
+    std::size_t i = 0, n = t.size();
+    while (i < n && t[i] == ' ') ++i;
+    while (n > i && t[n - 1] == ' ') --n;
+    t = t.substr(0, n);
+    const char desetinna = t.find(',') != std::string_view::npos ? ',' : '.';
+    bool zaporna = false;
+    if (i < n && (t[i] == '-' || t[i] == '+')) zaporna = t[i++] == '-';
+    std::int64_t v = 0;
+    int cifer = 0;
+    while (i < n) {
+        std::size_t delka = 0;
+        if (cislice(t[i])) {
+            if (++cifer > 14) return std::nullopt;
+            v = v * 10 + (t[i++] - '0');
+        } else if (cifer > 0 && skupina(t, i, delka)) {
+            i += delka;
+        } else break;
+    }
+    if (cifer == 0) return std::nullopt;
+    int mist = 0;
+    if (i < n && t[i] == desetinna) {
+        ++i;
+        for (; i < n && cislice(t[i]); ++i) {
+            if (++mist > 4) return std::nullopt;
+            v = v * 10 + (t[i] - '0');
+        }
+    }
+    if (i != n) return std::nullopt;
+    for (; mist < 4; ++mist) v *= 10;
+    return Currency::fromRaw(zaporna ? -v : v);
+}
+} // namespace
+
 std::optional<Currency> ctiCastku(std::string_view text) {
+    if (auto c = prostaCastka(text)) return c;
     const auto& rs = tvar(text);
     if (!IsNumeric(text, rs)) return std::nullopt;
     return naMenu(text, rs);

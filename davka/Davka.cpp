@@ -4,7 +4,10 @@
 #include "TextForms.h"
 #include "Zapis.h"
 
+#include <bit>
+#include <charconv>
 #include <memory>
+#include <unordered_map>
 
 namespace kalvion::davka {
 
@@ -21,13 +24,48 @@ std::string nazevSloupce(std::string_view t) {
 
 RegionalSettings cislaVystupu(FormatVystupu f) {
     RegionalSettings rs = RegionalSettings::czech();
-    rs.decimalSep = f == FormatVystupu::Json ? "." : ",";
-    rs.groupSep = "";
-    rs.currencyPositive = "#";
-    rs.currencyNegative = "-#";
+    rs.decimalSep.assign(1, f == FormatVystupu::Json ? '.' : ',');
+    rs.groupSep.clear();
+    rs.currencyPositive.assign(1, '#');
+    rs.currencyNegative.assign("-#");
     rs.currencyDigits = 2;
     return rs;
 }
+
+namespace {
+
+// Money to the haléř as the window shows it, without the currency's grouping and sign:
+// the same text as the format "Currency" of the numbers above, written directly.
+void textHaleru(std::string& out, std::int64_t haleru, char desetinna) {
+    char buf[32];
+    char* o = buf;
+    std::uint64_t a = haleru < 0 ? 0 - static_cast<std::uint64_t>(haleru) : static_cast<std::uint64_t>(haleru);
+    if (haleru < 0) *o++ = '-';
+    o = std::to_chars(o, buf + sizeof buf, a / 100).ptr;
+    *o++ = desetinna;
+    *o++ = static_cast<char>('0' + a % 100 / 10);
+    *o++ = static_cast<char>('0' + a % 10);
+    out.assign(buf, o);
+}
+
+void textUroku(std::string& out, double urok, const RegionalSettings& rs) {
+    if (const auto k = zaokrouhleniFormatu(urok, 2)) textHaleru(out, *k, rs.decimalSep[0]);
+    else out = formatCurrency(urok, rs);
+}
+
+// Money keeps four decimals; shown to two, halves away from zero.
+void textCelkem(std::string& out, Currency c, const RegionalSettings& rs) {
+    const std::int64_t r = c.raw();
+    if (r == INT64_MIN) {
+        out = formatCurrency(c, rs);
+        return;
+    }
+    const std::int64_t a = r < 0 ? -r : r;
+    const std::int64_t h = a / 100 + (a % 100 >= 50 ? 1 : 0);
+    textHaleru(out, r < 0 ? -h : h, rs.decimalSep[0]);
+}
+
+} // namespace
 
 Zahlavi ctiZahlavi(const std::vector<std::string>& pole) {
     Zahlavi z;
@@ -81,8 +119,10 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
     VypocetRadku vypocet(sazby, volby);
     VysledekRadku v;
     std::vector<std::string_view> radek;
-    std::string dny, sazba, urok, celkem, chyba;
-    float posledniSazba = -1;
+    std::string dny, urok, celkem, chyba;
+    std::string_view sazba;
+    // The texts of the rates met so far: a table holds few distinct ones.
+    std::unordered_map<std::uint32_t, std::string> textySazeb;
     SouhrnDavky souhrn;
     auto sloupec = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < pole.size() ? std::string_view(pole[i]) : std::string_view(); };
 
@@ -96,21 +136,24 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
             for (std::size_t i = z.nazvy.size(); i < pole.size(); ++i)
                 if (!orizni(pole[i]).empty()) v.chyba = "Řádek má více polí než záhlaví";
 
+        if (!v.chyba.empty()) v.zaklad = {};
         if (v.chyba.empty()) {
-            dny = std::to_string(v.dny);
-            if (!v.sazba) sazba.clear();
-            else if (*v.sazba != posledniSazba) {
-                posledniSazba = *v.sazba;
-                sazba = textSingle(*v.sazba, rs);
+            char d[24];
+            dny.assign(d, std::to_chars(d, d + sizeof d, v.dny).ptr);
+            if (!v.sazba) sazba = {};
+            else {
+                if (textySazeb.size() > 4096) textySazeb.clear();
+                auto [it, nova] = textySazeb.try_emplace(std::bit_cast<std::uint32_t>(*v.sazba));
+                if (nova) it->second = textSingle(*v.sazba, rs);
+                sazba = it->second;
             }
-            urok = formatCurrency(v.urok, rs);
-            celkem = formatCurrency(v.celkem, rs);
+            textUroku(urok, v.urok, rs);
+            textCelkem(celkem, v.celkem, rs);
             chyba.clear();
         } else {
             ++souhrn.chybnych;
             dny.clear();
-            sazba.clear();
-            posledniSazba = -1;
+            sazba = {};
             urok.clear();
             celkem.clear();
             chyba = "Řádek " + std::to_string(ctenar.cislo()) + ": " + v.chyba;

@@ -11,13 +11,6 @@
 namespace kalvion::davka {
 
 namespace {
-constexpr std::size_t mezCache = 100000;
-
-const char* const bezDiskontniSazby =
-    "Pro zadané datum splatnosti není diskontní sazba ČNB známa, úrok nelze vypočítat";
-
-int klic(Date d) { return static_cast<int>(d.time_since_epoch().count()); }
-
 std::string uvozene(std::string_view t) { return "„" + std::string(t) + "“"; }
 } // namespace
 
@@ -29,7 +22,8 @@ std::string_view textDruhu(int index) {
 VypocetRadku::VypocetRadku(const PodkladySazeb& sazby, VolbyVypoctu volby)
     : sazby_(sazby), volby_(std::move(volby)), rs_(RegionalSettings::czech()) {
     for (float s : sazby_.repo.lstSazba) sazbyObdobi_.push_back(sazbaObdobi(s, rs_));
-    cnb_ = std::make_unique<frmPocitejCNB>(sngPrvniSazba_, rs_, hlaseni_);
+    okno_.text = &posledniSazba_;
+    cnb_ = std::make_unique<frmPocitejCNB>(mp_.sngPrvniSazba, rs_, hlaseni_);
     cnb_->lstCnb = sazby_.cnb;
 }
 
@@ -37,7 +31,7 @@ VypocetRadku::~VypocetRadku() = default;
 
 void VypocetRadku::spocti(const ZadaniRadku& z, VysledekRadku& v) {
     v.chyba.clear();
-    v.zaklad.clear();
+    v.zaklad = {};
     v.sazba.reset();
     v.dny = 0;
     v.urok = 0;
@@ -50,7 +44,7 @@ void VypocetRadku::spocti(const ZadaniRadku& z, VysledekRadku& v) {
                                                  : textChyby(e.number(), e.description(), "spocti", "VypocetRadku");
     }
     if (v.chyba.empty() && !hlaseni_.prvni.empty()) v.chyba = hlaseni_.prvni;
-    if (!v.chyba.empty()) v.zaklad.clear();
+    if (!v.chyba.empty()) v.zaklad = {};
 }
 
 void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
@@ -77,15 +71,18 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
         }
         druhIndex = *d;
     }
-    // The repo rule governs delays from 28 April 2005, the discount rule earlier
-    // ones: the window switches the kind, and so does the table.
-    if (auto p = prepnutiDruhu(*splatnost, druhIndex)) druhIndex = p->index;
-
-    if (*splatnost >= *zaplaceni) {
-        v.chyba = "Datum zaplacení je chybně zadáno";
+    std::string_view sazba = orizni(z.sazba).empty() ? std::string_view(volby_.sazba) : z.sazba;
+    // Dates, the kind the due date demands and the days, as both calculation windows take them.
+    okno_.s = *splatnost;
+    okno_.z = *zaplaceni;
+    okno_.index = druhIndex;
+    if (!nactiProdleni(mp_, okno_, hlaseni_)) {
+        v.chyba = hlaseni_.prvni.empty() ? "Datum zaplacení je chybně zadáno" : hlaseni_.prvni;
+        hlaseni_.prvni.clear();
         return;
     }
-    v.dny = dnyMezi(*splatnost, *zaplaceni);
+    druhIndex = okno_.index;
+    v.dny = mp_.lngPocetDnu;
 
     if (orizni(z.castka).empty()) {
         v.chyba = "Chybí dlužná částka";
@@ -100,36 +97,57 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
         v.chyba = "Dlužná částka musí být větší než nula";
         return;
     }
+    mp_.curDluh = *castka;
     const double P = castka->toDouble();
     bool jednaSazba = true; // else the half-year rule, rounded period by period
-    const std::string_view druhText = textDruhu(druhIndex);
 
-    if (druhIndex <= 3) {
-        std::string_view sazba = orizni(z.sazba).empty() ? std::string_view(volby_.sazba) : z.sazba;
-        if (orizni(sazba).empty()) {
-            v.chyba = "Chybí výše sazby";
+    if (druhIndex != druhZakonny) {
+        if (!sazbaZeSouboru(druhIndex)) {
+            if (orizni(sazba).empty()) {
+                v.chyba = "Chybí výše sazby";
+                return;
+            }
+            // Rows of one table mostly repeat their rate.
+            if (sazba != posledniSazbaText_) {
+                posledniSazbaText_.assign(sazba);
+                posledniSazba_.clear();
+                if (ctiSazbu(sazba)) {
+                    // the rate input holds the Czech form of the same digits
+                    posledniSazba_.assign(orizni(sazba));
+                    if (posledniSazba_.find(',') == std::string::npos)
+                        for (char& c : posledniSazba_)
+                            if (c == '.') c = ',';
+                }
+            }
+            if (posledniSazba_.empty()) {
+                v.chyba = "Výši sazby " + uvozene(orizni(sazba)) + " nelze přečíst";
+                return;
+            }
+        }
+        const SazbaDruhu d = urciSazbu(mp_, okno_, cnb_.get(), nullptr, P, false, rs_);
+        switch (d.stav) {
+        case SazbaDruhu::Stav::Urok:
+            v.sazba = mp_.sngSazba;
+            v.urok = d.urok;
+            break;
+        case SazbaDruhu::Stav::Repo:
+            jednaSazba = false;
+            if (!pololetni(*splatnost, *zaplaceni, P, v)) return;
+            break;
+        case SazbaDruhu::Stav::BezDiskontniSazby:
+            v.chyba = textBezDiskontniSazby;
+            return;
+        case SazbaDruhu::Stav::ZakonnaNeznama:
+            v.chyba = d.odmitnuti;
+            return;
+        case SazbaDruhu::Stav::Nic:
+        case SazbaDruhu::Stav::NeznamyDruh:
+            v.chyba = "Neznámý druh sazby";
             return;
         }
-        const auto r = ctiSazbu(sazba);
-        if (!r) {
-            v.chyba = "Výši sazby " + uvozene(orizni(sazba)) + " nelze přečíst";
-            return;
-        }
-        v.sazba = *r;
-        v.urok = *urokDleDruhu(druhText, P, *r, v.dny, false);
-    } else if (druhIndex == 4) {
-        const float r = diskontni(*splatnost);
-        if (r == 0) {
-            v.chyba = bezDiskontniSazby;
-            return;
-        }
-        v.sazba = r;
-        v.urok = *urokDleDruhu(druhText, P, r, v.dny, false);
-    } else if (druhIndex == 5) {
-        jednaSazba = false;
-        if (!pololetni(*splatnost, *zaplaceni, P, v)) return;
     } else {
-        const ZakonnaSazba& zs = zakonna(*splatnost);
+        const Zakonna& zak = zakonna(*splatnost);
+        const ZakonnaSazba& zs = zak.sazba;
         if (!zs.znama) {
             v.chyba = zs.odmitnuti;
             return;
@@ -137,12 +155,12 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
         if (zs.pololetni()) {
             jednaSazba = false;
             if (!pololetni(*splatnost, *zaplaceni, P, v)) return;
-            v.zaklad = zs.pravniPredpis;
+            v.zaklad = zak.zaklad;
         } else {
             // The fixed statutory rate is "% ročně" with that rate, figures and rounding alike.
             v.sazba = zs.sngSazba;
             v.urok = *urokDleDruhu(druh::ProcentRocne, P, zs.sngSazba, v.dny, false);
-            v.zaklad = zs.sazbaStanovena + ", " + zs.pravniPredpis;
+            v.zaklad = zak.zaklad;
         }
     }
     if (jednaSazba) v.urok = zaokrouhliUrok(v.urok, volby_.zaokrouhleni, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
@@ -172,19 +190,14 @@ bool VypocetRadku::pololetni(Date splatnost, Date zaplaceni, double castka, Vysl
     return true;
 }
 
-const ZakonnaSazba& VypocetRadku::zakonna(Date splatnost) {
-    if (zakonne_.size() >= mezCache) zakonne_.clear();
-    auto [it, nove] = zakonne_.try_emplace(klic(splatnost));
-    if (nove) it->second = stanovZakonnouSazbu(splatnost, sazby_.repo, sazby_.cnb, rs_);
-    return it->second;
-}
-
-// The discount kind's own lookup, with its first and last period stretched.
-float VypocetRadku::diskontni(Date splatnost) {
-    if (diskontni_.size() >= mezCache) diskontni_.clear();
-    auto [it, nove] = diskontni_.try_emplace(klic(splatnost));
-    if (nove) it->second = cnb_->sazbaProSplatnost(splatnost);
-    return it->second;
+const VypocetRadku::Zakonna& VypocetRadku::zakonna(Date splatnost) {
+    return zakonne_(splatnost, [&] {
+        Zakonna z;
+        z.sazba = stanovZakonnouSazbu(splatnost, sazby_.repo, sazby_.cnb, rs_);
+        // The half-year rule has no one rate to tell of, only its regulation.
+        z.zaklad = z.sazba.pololetni() ? z.sazba.pravniPredpis : z.sazba.sazbaStanovena + ", " + z.sazba.pravniPredpis;
+        return z;
+    });
 }
 
 } // namespace kalvion::davka

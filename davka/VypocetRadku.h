@@ -6,6 +6,9 @@
 #include "Currency.h"
 #include "DruhySazby.h"
 #include "Messages.h"
+#include "ModPromenne.h"
+#include "PocitejCNB.h"
+#include "SazbaDruhu.h"
 #include "PololetniRepo.h"
 #include "RateFiles.h"
 #include "Regional.h"
@@ -15,12 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
-
-namespace kalvion {
-class frmPocitejCNB;
-}
 
 namespace kalvion::davka {
 
@@ -52,7 +50,33 @@ struct VysledekRadku {
     std::optional<float> sazba; // the rate used; none under the half-year rule
     double urok = 0;            // after the rounding mode
     Currency celkem;            // the debt with the interest
-    std::string zaklad;         // how the statutory rate was fixed; its regulation
+    std::string_view zaklad;    // how the statutory rate was fixed; its regulation (valid until the next row)
+};
+
+// Values by due date, each computed once: a flat table over the days of 1900–2199
+// (a table's rows repeat their due dates), other days computed every time.
+template <class T>
+class PodleDne {
+public:
+    template <class F>
+    const T& operator()(Date d, F&& spocti) {
+        const long i = static_cast<long>(d.time_since_epoch().count()) - prvni;
+        if (i < 0 || i >= pocet) return jiny_ = spocti();
+        if (index_.empty()) index_.assign(pocet, -1);
+        int& j = index_[static_cast<std::size_t>(i)];
+        if (j < 0) {
+            hodnoty_.push_back(spocti());
+            j = static_cast<int>(hodnoty_.size() - 1);
+        }
+        return hodnoty_[static_cast<std::size_t>(j)];
+    }
+
+private:
+    static constexpr long prvni = -25567; // 1.1.1900
+    static constexpr long pocet = 109573; // to 31.12.2199
+    std::vector<int> index_;
+    std::vector<T> hodnoty_;
+    T jiny_{};
 };
 
 class VypocetRadku {
@@ -67,26 +91,44 @@ public:
 private:
     void vypocti(const ZadaniRadku& z, VysledekRadku& v);
     bool pololetni(Date splatnost, Date zaplaceni, double castka, VysledekRadku& v);
-    const ZakonnaSazba& zakonna(Date splatnost);
-    float diskontni(Date splatnost);
+    struct Zakonna {
+        ZakonnaSazba sazba;
+        std::string zaklad; // how it was fixed, and the regulation
+    };
+    const Zakonna& zakonna(Date splatnost);
 
     const PodkladySazeb& sazby_;
     VolbyVypoctu volby_;
     RegionalSettings rs_;
     std::vector<double> sazbyObdobi_; // the rate of each repo row as the period table reads it
     std::vector<ObdobiRepo> obdobi_;
+    std::string posledniSazbaText_;
+    std::string posledniSazba_; // its Czech form, empty when it is no number
+    // The row as the calculation windows' dates, kind and rate input.
+    struct Okno : OknoSazby {
+        std::optional<Date> splatnost() override { return s; }
+        std::optional<Date> zaplaceni() override { return z; }
+        std::string druhText() override { return std::string(textDruhu(index)); }
+        int druhIndex() override { return index; }
+        void zvolDruh(int i) override { index = i; }
+        std::string sazba() override { return *text; }
+        void zobrazSazbu(const std::string&) override {}
+        void zobrazStav(const std::string&) override {}
+        Date s{}, z{};
+        int index = 0;
+        const std::string* text = nullptr;
+    } okno_;
+    ModPromenne mp_;
     std::vector<double> uroky_;
-    // By due date; a table holds few distinct ones, and the caches are emptied past a bound.
-    std::unordered_map<int, ZakonnaSazba> zakonne_;
-    std::unordered_map<int, float> diskontni_;
+    PodleDne<Zakonna> zakonne_;
+    // The first message that refuses the row; a notice of the kind switched is none.
     class Zaznamy : public Hlaseni {
     public:
-        void zprava(const std::string& text, Ikona) override {
-            if (prvni.empty()) prvni = text;
+        void zprava(const std::string& text, Ikona ikona) override {
+            if (ikona == Ikona::Kriticka && prvni.empty()) prvni = text;
         }
         std::string prvni;
     } hlaseni_;
-    float sngPrvniSazba_ = 0;
     std::unique_ptr<frmPocitejCNB> cnb_; // the discount kind's engine on the table's copy
 };
 

@@ -1,5 +1,9 @@
 #include "Zapis.h"
 
+#include "Bajty.h"
+
+#include <cstring>
+
 namespace kalvion::davka {
 
 namespace {
@@ -19,27 +23,30 @@ CsvZapis::CsvZapis(std::ostream& vystup, char oddelovac, bool bom) : vystup_(vys
 CsvZapis::~CsvZapis() { dokonci(); }
 
 void CsvZapis::zaznam(const std::vector<std::string_view>& pole) {
+    std::size_t nejvic = 2 + pole.size();
+    for (auto f : pole) nejvic += 2 * f.size() + 2;
+    std::size_t kde = buf_.size();
+    buf_.resize(kde + nejvic);
+    char* o = buf_.data() + kde;
     for (std::size_t i = 0; i < pole.size(); ++i) {
-        if (i > 0) buf_ += oddelovac_;
+        if (i > 0) *o++ = oddelovac_;
         const std::string_view f = pole[i];
-        bool uvozovky = false;
-        for (char c : f)
-            if (c == oddelovac_ || c == '"' || c == '\n' || c == '\r') {
-                uvozovky = true;
-                break;
-            }
+        const bool uvozovky = prvniZvlastni(f.data(), f.data() + f.size(), oddelovac_) < f.size();
         if (!uvozovky) {
-            buf_ += f;
+            if (!f.empty()) std::memcpy(o, f.data(), f.size());
+            o += f.size();
             continue;
         }
-        buf_ += '"';
+        *o++ = '"';
         for (char c : f) {
-            if (c == '"') buf_ += '"';
-            buf_ += c;
+            if (c == '"') *o++ = '"';
+            *o++ = c;
         }
-        buf_ += '"';
+        *o++ = '"';
     }
-    buf_ += "\r\n";
+    *o++ = '\r';
+    *o++ = '\n';
+    buf_.resize(static_cast<std::size_t>(o - buf_.data()));
     if (buf_.size() >= blok) vypust(vystup_, buf_);
 }
 
