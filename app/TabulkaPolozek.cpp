@@ -26,7 +26,7 @@ void polozka(PrintSurface& p, const PolozkaHromadneFaktury& x, const RegionalSet
     p.tab(zaplaceno).text(x.zaplaceno ? textDatum(*x.zaplaceno, rs) : std::string("neuhrazeno"));
     vpravo(p, dnuDo, std::to_string(x.dny));
     // The half-year rule has a rate for each half-year of the delay, not one.
-    vpravo(p, sazbaDo, x.sazbaRocne ? textDouble(*x.sazbaRocne, rs) : std::string("2T REPO"));
+    vpravo(p, sazbaDo, x.sazbaRocne ? textSingle(static_cast<float>(*x.sazbaRocne), rs) : std::string("2T REPO"));
     p.tab(urok).text(formatCurrency(x.urok, rs));
 }
 

@@ -29,12 +29,10 @@ QWidget* EditorHromadny::createEditor(QWidget* parent, const QStyleOptionViewIte
     case ModelHromadny::Castka:
         pole->setObjectName("txtCastka");
         pole->setAlignment(Qt::AlignRight);
-        pole->installEventFilter(const_cast<EditorHromadny*>(this));
         break;
     case ModelHromadny::Sazba:
         pole->setObjectName("txtSazba");
         pole->setAlignment(Qt::AlignRight);
-        pole->installEventFilter(const_cast<EditorHromadny*>(this));
         break;
     default:
         pole->setObjectName(index.column() == ModelHromadny::Splatnost ? "txtSplatnost" : "txtZaplaceno");
@@ -56,7 +54,7 @@ void EditorHromadny::setModelData(QWidget* editor, QAbstractItemModel* model, co
 
 bool EditorHromadny::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress)
-        if (auto* pole = qobject_cast<QLineEdit*>(o))
+        if (auto* pole = qobject_cast<QLineEdit*>(o); pole && (pole->objectName() == u"txtCastka" || pole->objectName() == u"txtSazba"))
             if (desetinnaKlavesa(pole, static_cast<QKeyEvent*>(e), rs_)) return true;
     return QStyledItemDelegate::eventFilter(o, e);
 }

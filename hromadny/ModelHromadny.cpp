@@ -70,7 +70,7 @@ QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     }
     case Dnu: return ok ? QString::number(r.v.dny) : QString();
     case SazbaRocne:
-        return ok && r.v.sazba ? q(textDouble(sazbaRocne(r.druhIndex(), *r.v.sazba), rs_)) : QString();
+        return ok && r.v.sazba ? q(textSingle(static_cast<float>(sazbaRocne(r.druhIndex(), *r.v.sazba)), rs_)) : QString();
     case Urok: return ok ? q(formatCurrency(r.urok, rs_)) : QString();
     case Poznamka: return ok ? q(r.v.zaklad) : q(r.chyba());
     default: return {};

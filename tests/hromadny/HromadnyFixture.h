@@ -1,0 +1,149 @@
+// The batch window as a user works in it: opened from the menu, rows added and typed
+// cell by cell key by key, the same inputs typed into the single window to compare.
+#pragma once
+
+#include "ModelHromadny.h"
+#include "OknoTest.h"
+#include "frmFaktura.h"
+#include "frmHromadny.h"
+#include "frmJednotlivy.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+#include <fstream>
+#include <sstream>
+
+struct Radek {
+    QString cislo, castka, splatnost, zaplaceno;
+    int druh;
+    QString sazba;
+};
+
+struct HromadnyTest : OknoTest {
+    QTemporaryDir data;
+    frmHromadny* okno = nullptr;
+
+    std::unique_ptr<Prostredi> prostredi() override {
+        auto pr = std::make_unique<Prostredi>();
+        pr->app.slozkaDat = data.path();
+        pr->mp.varZaokrouhlit = "NE";
+        return pr;
+    }
+    void SetUp() override {
+        OknoTest::SetUp();
+        // The program's own wiring of the windows, as its main does it.
+        hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [this] { otevriJednotlivy(p->app, *hlavni); });
+        hlavni->setOtvirac(frmMenu::Okno::Faktura, [this] { otevriFakturu(p->app, *hlavni); });
+        hlavni->setOtvirac(frmMenu::Okno::Hromadny, [this] {
+            otevriHromadny(p->app, *hlavni, [this](frmFaktura::ZdrojHromadne zdroj) {
+                otevriHromadnouFakturu(p->app, *hlavni, std::move(zdroj));
+            });
+        });
+        otevri();
+    }
+    void otevri() {
+        spust("mnuHromadnyVypocet");
+        okno = podokno<frmHromadny>();
+        ASSERT_TRUE(okno);
+    }
+    QTableView* tabulka() { return okno->tabulka(); }
+    QModelIndex bunka(int r, int s) { return okno->model().index(r, s); }
+    QString text(int r, int s) { return bunka(r, s).data().toString(); }
+    // Keys to whatever has the focus, as the keyboard sends them.
+    void klavesy(const QString& t) {
+        for (QChar c : t) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_TRUE(w);
+            QTest::keyClick(w, c.toLatin1());
+        }
+    }
+    void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+    // A cell typed over: chosen, the first key opens its box, Enter keeps the text. An
+    // empty text empties the cell (F2, all selected, Delete).
+    void zadej(int r, int s, const QString& t) {
+        tabulka()->setFocus();
+        tabulka()->setCurrentIndex(bunka(r, s));
+        if (t.isEmpty()) {
+            QTest::keyClick(tabulka(), Qt::Key_F2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        } else {
+            klavesy(t);
+        }
+        enter();
+    }
+    // The kind chosen in the cell's list with the arrow keys.
+    void zvolDruh(int r, int druh) {
+        tabulka()->setFocus();
+        tabulka()->setCurrentIndex(bunka(r, ModelHromadny::Druh));
+        QTest::keyClick(tabulka(), Qt::Key_F2);
+        auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        ASSERT_TRUE(box);
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < druh; ++i) QTest::keyClick(box, Qt::Key_Down);
+        enter();
+    }
+    // A new row as the button adds it, every cell typed.
+    void pridej(const Radek& x) {
+        QTest::mouseClick(prvek<QPushButton>(okno, "cmdPridat"), Qt::LeftButton);
+        const int r = okno->model().pocetFaktur() - 1;
+        klavesy(x.cislo); // the button opens the number's box
+        enter();
+        zadej(r, ModelHromadny::Castka, x.castka);
+        zadej(r, ModelHromadny::Splatnost, x.splatnost);
+        if (!x.zaplaceno.isEmpty()) zadej(r, ModelHromadny::Zaplaceno, x.zaplaceno);
+        if (x.druh != 6) zvolDruh(r, x.druh);
+        if (!x.sazba.isEmpty()) zadej(r, ModelHromadny::Sazba, x.sazba);
+    }
+
+    // The days and the interest that the single window shows for the same inputs; repo:
+    // the half-year rule, whose engine finishes on its timers.
+    void jednotlivy(const Radek& x, const QDate& zaplaceno, bool repo, QString& dny, QString& urok) {
+        auto* aktivni = hlavni->oblast()->activeSubWindow();
+        spust("mnuJednotlivyVypocet");
+        auto* j = podokno<frmJednotlivy>();
+        ASSERT_TRUE(j);
+        auto* castka = prvek<QLineEdit>(j, "txtDluznaCastka");
+        castka->clear();
+        prvek<QDateEdit>(j, "dtpSplatnost")->setDate(QDate::fromString(x.splatnost, u"d.M.yyyy"_s));
+        prvek<QDateEdit>(j, "dtpZaplaceni")->setDate(zaplaceno);
+        prvek<QComboBox>(j, "cboDruhSazby")->setCurrentIndex(x.druh);
+        auto* sazba = prvek<QLineEdit>(j, "txtVyseSazby");
+        if (sazba->isEnabled()) {
+            sazba->clear();
+            napis(sazba, x.sazba);
+        }
+        napis(castka, x.castka);
+        if (repo) pockejNaRepo(j);
+        dny = prvek<QLabel>(j, "lblPocetDnu")->text();
+        urok = prvek<QLabel>(j, "lblPenale")->text();
+        hlavni->oblast()->setActiveSubWindow(aktivni);
+    }
+
+    std::string soubor(const QString& cesta) {
+        std::ifstream f(cesta.toStdString(), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    QString zapis(const char* jmeno, const std::string& obsah) {
+        const QString cesta = data.path() + u'/' + QString::fromLatin1(jmeno);
+        std::ofstream(cesta.toStdString(), std::ios::binary) << obsah;
+        return cesta;
+    }
+    void importuj(const QString& cesta) {
+        p->sluzby.odpovedSouboru = cesta;
+        QTest::mouseClick(prvek<QPushButton>(okno, "cmdImport"), Qt::LeftButton);
+    }
+};
+
+inline const std::string nb = "\u00A0";
