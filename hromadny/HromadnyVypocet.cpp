@@ -128,7 +128,6 @@ SouhrnImportu HromadnyVypocet::importuj(std::istream& vstup) {
         if (ctenar.neukonceneUvozovky()) r.chybaCteni = "Neukončené uvozovky";
         for (std::size_t i = z.nazvy.size(); i < pole.size() && r.chybaCteni.empty(); ++i)
             if (!orizni(pole[i]).empty()) r.chybaCteni = "Řádek má více polí než záhlaví";
-        if (!r.chybaCteni.empty()) r.chybaCteni = "Řádek " + std::to_string(ctenar.cislo()) + ": " + r.chybaCteni;
         ++souhrn.radku;
         if (!r.vypocten()) ++souhrn.chybnych;
         nove.push_back(std::move(r));

@@ -29,7 +29,7 @@ void vytiskniHromadny(PrintSurface& p, const PodkladyHromadneFaktury& podklady, 
         radek([&] { p.tab(polozky::od).text(cara); });
     };
     for (int i = 0; i < 3; ++i) p.endLine();
-    radek([&] { p.tab(5).text("Podklady pro výpočet úroku z prodlení\r\n"); });
+    radek([&] { p.tab(polozky::od).text("Podklady pro výpočet úroku z prodlení\r\n"); });
     radek([&] { p.tab(polozky::od).text(hvezdicky + "\r\n"); });
     zahlavi();
     const std::size_t n = podklady.polozky.size();

@@ -141,8 +141,7 @@ double castkyFaktury(Faktura& f, const ModPromenne& mp, double urok, int pohleda
     if (sNahradou) {
         const std::string popis = pohledavek == 1 ? std::string("Náhrada nákladů spojených s uplatněním pohledávky")
                                                   : "Náhrada nákladů spojených s uplatněním pohledávek (" +
-                                                        std::to_string(pohledavek) + " × " +
-                                                        castka(nahradaNakladu, rs) + ")";
+                                                        std::to_string(pohledavek) + " × 1 200 Kč)";
         f.radek([&](PrintSurface& s) { s.tab(6).text(popis).tab(74).text(castka(nahrada, rs)); });
         f.tucne(true);
         f.radek([&](PrintSurface& s) { s.tab(6).text("Celkem k úhradě").tab(74).text(castka(celkem, rs)); });

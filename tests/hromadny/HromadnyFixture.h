@@ -7,12 +7,15 @@
 #include "frmFaktura.h"
 #include "frmHromadny.h"
 #include "frmJednotlivy.h"
+#include "QrKod.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -66,7 +69,11 @@ struct HromadnyTest : OknoTest {
             QTest::keyClick(w, c.toLatin1());
         }
     }
-    void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+    // Enter keeps the typed text: the cell's box hands it over on the next turn of the event loop.
+    void enter() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
     // A cell typed over: chosen, the first key opens its box, Enter keeps the text. An
     // empty text empties the cell (F2, all selected, Delete).
     void zadej(int r, int s, const QString& t) {
@@ -147,3 +154,20 @@ struct HromadnyTest : OknoTest {
 };
 
 inline const std::string nb = "\u00A0";
+
+// Four computed invoices of one debtor and one that cannot be computed.
+inline const std::string ctyriFaktury = "oznaceni;castka;splatnost;zaplaceni;druh;sazba\r\n"
+                                        "FV-1;100 000;15.3.2022;10.2.2024;;\r\n"
+                                        "FV-2;\"25 000,50\";2023-06-30;2023-09-15;1;8,5\r\n"
+                                        "FV-3;abc;15.3.2022;10.2.2024;;\r\n"
+                                        "FV-5;1000;15.3.2022;;6;\r\n"
+                                        "FV-7;48000;10.5.2007;20.2.2008;6;\r\n";
+
+// A table of n invoices, each due a day later than the one before.
+inline std::string mnohoFaktur(int n) {
+    std::string t = "oznaceni;castka;splatnost;zaplaceni\r\n";
+    for (int i = 0; i < n; ++i)
+        t += "F-" + std::to_string(i + 1) + ";" + std::to_string(1000 + i) + ";" + std::to_string(1 + i % 28) +
+             ".1.2024;15.2.2024\r\n";
+    return t;
+}

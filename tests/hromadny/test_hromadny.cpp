@@ -85,3 +85,315 @@ TEST_F(HromadnyTest, RowsTypedKeyByKeyGiveTheSingleWindowsFiguresForEachKindAndR
     EXPECT_EQ(text(10, Poznamka).toStdString(), "repo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., nařízení vlády č. 351/2013 Sb.");
     EXPECT_EQ(text(1, Castka).toStdString(), "10" + nb + "000,00" + nb + "Kč");
 }
+
+TEST_F(HromadnyTest, AnUnpaidInvoiceBearsInterestToTodayAndSaysSo) {
+    const Radek x{"N-1", "100000", "15.3.2022", "", 6, ""};
+    pridej(x);
+    EXPECT_EQ(text(0, Zaplaceno).toStdString(), "dosud neuhrazeno");
+    EXPECT_EQ(text(0, Dnu).toStdString(), "1461") << "15.3.2022 to the services' today, 15.3.2026";
+    EXPECT_EQ(text(0, Urok).toStdString(), "47" + nb + "032,19" + nb + "Kč");
+    QString dny, urok;
+    jednotlivy(x, p->sluzby.dnesek, false, dny, urok);
+    EXPECT_EQ(text(0, Urok), urok);
+    EXPECT_EQ(text(0, Dnu), dny);
+    // Paid after all: the row computes to the payment day.
+    zadej(0, Zaplaceno, "15.3.2023");
+    EXPECT_EQ(text(0, Dnu).toStdString(), "365");
+    zadej(0, Zaplaceno, "");
+    EXPECT_EQ(text(0, Dnu).toStdString(), "1461");
+}
+
+TEST_F(HromadnyTest, ARowThatCannotBeComputedSaysWhyInTheRowAndTheStatusLineWithoutAMessageBox) {
+    pridej({"OK-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    pridej({"BAD-1", "12a", "1.3.2005", "31.3.2005", 1, "8,5"});
+    EXPECT_EQ(text(1, Poznamka).toStdString(), "Dlužnou částku „12a“ nelze přečíst");
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Řádek 2: Dlužnou částku „12a“ nelze přečíst");
+    EXPECT_TRUE(text(1, Urok).isEmpty());
+    EXPECT_TRUE(p->sluzby.zpravy.empty()) << "no message box for any key typed";
+    EXPECT_EQ(text(2, Urok).toStdString(), "69,86" + nb + "Kč") << "the total leaves the row out";
+    EXPECT_EQ(text(2, Poznamka).toStdString(), "bez 1 nevypočtených");
+
+    zadej(1, Castka, "12000");
+    zadej(1, Zaplaceno, "1.3.2005");
+    EXPECT_EQ(text(1, Poznamka).toStdString(), "Datum zaplacení je chybně zadáno");
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Řádek 2: Datum zaplacení je chybně zadáno");
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+
+    // The invoice charges every listed receivable: not with a row missing.
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdTiskFa"), Qt::LeftButton);
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
+    EXPECT_FALSE(podokno<frmFaktura>());
+
+    // Deleting the row with the Delete key leaves a table that computes throughout.
+    tabulka()->setFocus();
+    tabulka()->setCurrentIndex(bunka(1, C));
+    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    EXPECT_EQ(okno->model().pocetFaktur(), 1);
+    EXPECT_EQ(text(1, Poznamka).toStdString(), "");
+}
+
+TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackTheSame) {
+    const std::string csv = "oznaceni;castka;splatnost;zaplaceni;druh;sazba\r\n"
+                            "FV-1;100 000;15.3.2022;10.2.2024;;\r\n"
+                            "FV-2;\"25 000,50\";2023-06-30;2023-09-15;1;8,5\r\n"
+                            "FV-3;abc;15.3.2022;10.2.2024;;\r\n"
+                            "FV-4;1000;15.3.2022;10.2.2024;9;\r\n"
+                            "FV-5;1000;15.3.2022;;6;\r\n"
+                            "FV-6;1000;15.3.2022;10.2.2024;6;;navíc\r\n"
+                            "FV-7;48000;10.5.2007;20.2.2008;Zákonný úrok z prodlení;\r\n";
+    importuj(zapis("faktury.csv", csv));
+    ASSERT_EQ(okno->model().pocetFaktur(), 7);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+    EXPECT_EQ(hlavni->textMsg().toStdString(),
+              "Načteno řádků: 7, z toho nevypočtených: 3 (Řádek 3: Dlužnou částku „abc“ nelze přečíst)");
+    EXPECT_EQ(text(0, Urok).toStdString(), "22" + nb + "437,67" + nb + "Kč");
+    EXPECT_EQ(text(1, Urok).toStdString(), "448,30" + nb + "Kč");
+    EXPECT_EQ(text(3, Poznamka).toStdString(), "Neznámý druh sazby „9“");
+    EXPECT_EQ(text(4, Zaplaceno).toStdString(), "dosud neuhrazeno");
+    EXPECT_EQ(text(4, Urok).toStdString(), "470,32" + nb + "Kč");
+    EXPECT_EQ(text(5, Poznamka).toStdString(), "Řádek má více polí než záhlaví");
+    EXPECT_EQ(text(6, Urok).toStdString(), "3" + nb + "700,60" + nb + "Kč");
+    EXPECT_EQ(text(6, Rocne).toStdString(), "") << "the half-year rule has no one rate";
+
+    // A table the command cannot read: one message, the table as it was.
+    importuj(zapis("spatna.csv", "oznaceni;splatnost;zaplaceni\r\nX;1.1.2020;1.2.2020\r\n"));
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Soubor nelze načíst: V záhlaví chybí sloupec castka"});
+    EXPECT_EQ(okno->model().pocetFaktur(), 7);
+
+    tabulka()->setFocus();
+    tabulka()->setCurrentIndex(bunka(5, C));
+    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    const QString vystup = data.path() + u"/vystup.csv"_s;
+    p->sluzby.odpovedSouboru = vystup;
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
+    EXPECT_EQ(soubor(vystup),
+              "\xEF\xBB\xBFoznaceni;castka;splatnost;zaplaceni;druh;dny;sazba;urok;celkem;zaklad;chyba\r\n"
+              "FV-1;100000,00;15.3.2022;10.2.2024;Zákonný úrok z prodlení;697;11,75;22437,67;122437,67;"
+              "repo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., nařízení vlády č. 351/2013 Sb.;\r\n"
+              "FV-2;25000,50;30.6.2023;15.9.2023;% ročně;77;8,5;448,30;25448,80;;\r\n"
+              "FV-3;abc;15.3.2022;10.2.2024;Zákonný úrok z prodlení;;;;;;Dlužnou částku „abc“ nelze přečíst\r\n"
+              "FV-4;1000,00;15.3.2022;10.2.2024;9;;;;;;Neznámý druh sazby „9“\r\n"
+              "FV-5;1000,00;15.3.2022;;Zákonný úrok z prodlení;1461;11,75;470,32;1470,32;"
+              "repo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., nařízení vlády č. 351/2013 Sb.;\r\n"
+              "FV-7;48000,00;10.5.2007;20.2.2008;Zákonný úrok z prodlení;286;;3700,60;51700,60;"
+              "nařízení vlády č. 142/1994 Sb. ve znění nařízení vlády č. 163/2005 Sb.;\r\n");
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Uloženo řádků: 6");
+
+    const QString pred = okno->textReportu();
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
+    EXPECT_EQ(okno->model().pocetFaktur(), 0);
+    importuj(vystup);
+    EXPECT_EQ(okno->textReportu().toStdString(), pred.toStdString()) << "the exported table reads back the same";
+}
+
+TEST_F(HromadnyTest, TheTableComesBackAtTheNextOpeningUntilANewCalculation) {
+    pridej({"T-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(podokno<frmHromadny>());
+    EXPECT_TRUE(QFile::exists(frmHromadny::souborTabulky(p->app)));
+    otevri();
+    ASSERT_EQ(okno->model().pocetFaktur(), 1);
+    EXPECT_EQ(text(0, C).toStdString(), "T-1");
+    EXPECT_EQ(text(0, Urok).toStdString(), "69,86" + nb + "Kč");
+
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
+    EXPECT_EQ(okno->model().pocetFaktur(), 0);
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    otevri();
+    EXPECT_EQ(okno->model().pocetFaktur(), 0);
+}
+
+TEST_F(HromadnyTest, TheMainWindowsCommandsActOnTheCalculationWorkedInLast) {
+    spust("mnuKopirovat");
+    spust("mnuTiskVypoctu");
+    spust("mnuVystavitFakturu");
+    EXPECT_EQ(zpravy(), (std::vector<std::string>{"Zadání nelze kopírovat, není úplné",
+                                                  "Výpočet ještě není dokončen, nelze tisknout",
+                                                  "Výpočet ještě není dokončen, nelze tisknout"}));
+    p->sluzby.zpravy.clear();
+    pridej({"K-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    pridej({"K-2", "1000", "15.3.2022", "", 6, ""});
+    // Ctrl+C in the table copies the table, not a cell.
+    tabulka()->setFocus();
+    QTest::keyClick(tabulka(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(p->sluzby.schranka.toStdString(),
+              "Číslo faktury\tČástka\tSplatnost\tZaplaceno\tDruh sazby\tSazba\tDnů\tSazba % ročně\tÚrok\tPoznámka\r\n"
+              "K-1\t10" + nb + "000,00" + nb + "Kč\t1.3.2005\t31.3.2005\t% ročně\t8,5\t30\t8,5\t69,86" + nb + "Kč\t\r\n"
+              "K-2\t1" + nb + "000,00" + nb + "Kč\t15.3.2022\tdosud neuhrazeno\tZákonný úrok z prodlení\t\t1461\t11,75\t470,32" + nb +
+              "Kč\trepo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., nařízení vlády č. 351/2013 Sb.\r\n"
+              "Celkem\t11" + nb + "000,00" + nb + "Kč\t\t\t\t\t\t\t540,18" + nb + "Kč\t\r\n");
+
+    // The single window, worked in now, is what the commands reach; then the batch again.
+    spust("mnuJednotlivyVypocet");
+    spust("mnuKopirovat");
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Zadání nelze kopírovat, není úplné"});
+    p->sluzby.schranka.clear();
+    spust("mnuHromadnyVypocet");
+    spust("mnuKopirovat");
+    EXPECT_TRUE(p->sluzby.schranka.startsWith(u"Číslo faktury\t"_s));
+}
+
+namespace {
+// A printed line with its no-break blanks written as "~".
+std::string nbsp(std::string t) {
+    for (std::size_t i; (i = t.find('~')) != std::string::npos;) t.replace(i, 1, nb);
+    return t;
+}
+
+// The pages of a printout: the index of each page's first line.
+std::vector<std::size_t> strany(const TiskovyDokument& d) {
+    std::vector<std::size_t> s{0};
+    for (std::size_t i = 1; i < d.radky.size(); ++i)
+        if (d.radky[i].novaStrana) s.push_back(i);
+    return s;
+}
+} // namespace
+
+TEST_F(HromadnyTest, ThePrintoutListsTheRowsWithTheirFiguresTheTotalAndTheRowsWithoutFigures) {
+    importuj(zapis("f.csv", ctyriFaktury));
+    p->sluzby.odpovedDialogu = 2;
+    spust("mnuTiskVypoctu");
+    POCKEJ_NA(!p->sluzby.tisky.empty());
+    const auto& d = p->sluzby.tisky[0];
+    EXPECT_EQ(d.kopie, 2);
+    EXPECT_EQ(d.pismo, "Courier New CE");
+    const std::string hvezdy(83, '*'), cara(83, '-');
+    EXPECT_EQ(radkyTisku(), (std::vector<std::string>{
+                                "", "", "",
+                                "     Podklady pro výpočet úroku z prodlení", "",
+                                "     " + hvezdy, "",
+                                "     Faktura číslo           Částka Splatná    Uhrazená     Dnů  Sazba % Úrok z prod.",
+                                "     " + cara,
+                                nbsp("     FV-1             100~000,00~Kč 15.3.2022  10.2.2024    697    11,75 22~437,67~Kč"),
+                                nbsp("     FV-2              25~000,50~Kč 30.6.2023  15.9.2023     77      8,5 448,30~Kč"),
+                                nbsp("     FV-5               1~000,00~Kč 15.3.2022  neuhrazeno  1461    11,75 470,32~Kč"),
+                                nbsp("     FV-7              48~000,00~Kč 10.5.2007  20.2.2008    286  2T REPO 3~700,60~Kč"),
+                                "     " + cara,
+                                nbsp("     Celkem           174~000,50~Kč                                      27~056,89~Kč"),
+                                "     " + hvezdy,
+                                "",
+                                "     Bez výsledku (nejsou v součtu):",
+                                "     Řádek 3    FV-3           Dlužnou částku „abc“ nelze přečíst"}));
+    EXPECT_EQ(strany(d).size(), 1u);
+}
+
+TEST_F(HromadnyTest, ALongPrintoutGoesOnOnFurtherPagesUnderItsHeader) {
+    importuj(zapis("f.csv", mnohoFaktur(200)));
+    ASSERT_EQ(okno->model().pocetFaktur(), 200);
+    spust("mnuTiskVypoctu");
+    POCKEJ_NA(!p->sluzby.tisky.empty());
+    const auto& d = p->sluzby.tisky[0];
+    const auto s = strany(d);
+    ASSERT_EQ(s.size(), 3u);
+    const auto radky = radkyTisku();
+    std::size_t polozek = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const std::size_t konec = i + 1 < s.size() ? s[i + 1] : radky.size();
+        EXPECT_LE(konec - s[i], 89u) << "page " << i + 1;
+        if (i > 0) {
+            EXPECT_EQ(radky[s[i]], radky[7]) << "the header heads page " << i + 1;
+            EXPECT_EQ(radky[s[i] + 1], radky[8]);
+        }
+        for (std::size_t j = s[i]; j < konec; ++j)
+            if (radky[j].starts_with("     F-")) {
+                const std::string cislo = "F-" + std::to_string(++polozek) + " ";
+                EXPECT_EQ(radky[j].substr(5, cislo.size()), cislo);
+            }
+    }
+    EXPECT_EQ(polozek, 200u);
+    EXPECT_TRUE(radky[radky.size() - 2].starts_with("     Celkem")) << "the total ends the last page";
+}
+
+TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceAndPaysByQrTheTotal) {
+    importuj(zapis("f.csv", ctyriFaktury));
+    tabulka()->setFocus();
+    tabulka()->setCurrentIndex(bunka(2, C));
+    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    p->mp.strBanka = "19-2000145399/0800";
+    p->mp.strTextRadku = "Vyúčtování úroku z prodlení";
+    spust("mnuVystavitFakturu");
+    auto* f = podokno<frmFaktura>();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->hromadna());
+    // The box gives its no-break blanks back as blanks.
+    EXPECT_EQ(prvek<QPlainTextEdit>(f, "txtTextFaktury")->toPlainText().toStdString(),
+              "Vyúčtování úroku z prodlení\t27 056,89 Kč");
+    // The checks of the invoice window, as for every invoice.
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Nejsou vyplněny povinné položky faktury,\rvraťte se prosím k zadání"});
+    for (auto [i, t] : std::initializer_list<std::pair<int, const char*>>{
+             {0, "2026017"}, {1, "Odběratel a.s."}, {2, "Hlavní 1"}, {3, "Brno"}, {14, "14"}})
+        napis(prvek(f, u"txtFaktura(%1)"_s.arg(i)), QString::fromUtf8(t));
+    auto* nahrada = prvek<QCheckBox>(f, "chkNahrada");
+    nahrada->setFocus();
+    QTest::keyClick(nahrada, Qt::Key_Space);
+    ASSERT_TRUE(nahrada->isChecked());
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto radky = radkyTisku();
+    const auto od = std::find(radky.begin(), radky.end(),
+                              "    |Faktura číslo           Částka Splatná    Uhrazená     Dnů  Sazba % Úrok z prod.    |");
+    ASSERT_NE(od, radky.end());
+    EXPECT_EQ(std::vector<std::string>(od, od + 12), (std::vector<std::string>{
+        "    |Faktura číslo           Částka Splatná    Uhrazená     Dnů  Sazba % Úrok z prod.    |",
+        nbsp("    |FV-1             100~000,00~Kč 15.3.2022  10.2.2024    697    11,75 22~437,67~Kč    |"),
+        nbsp("    |FV-2              25~000,50~Kč 30.6.2023  15.9.2023     77      8,5 448,30~Kč       |"),
+        nbsp("    |FV-5               1~000,00~Kč 15.3.2022  neuhrazeno  1461    11,75 470,32~Kč       |"),
+        nbsp("    |FV-7              48~000,00~Kč 10.5.2007  20.2.2008    286  2T REPO 3~700,60~Kč     |"),
+        "    |                                                                                    |",
+        nbsp("    |Vyúčtování úroku z prodlení                                         27~056,89~Kč    |"),
+        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávek (4 × 1 200 Kč)    4~800,00~Kč     |"),
+        nbsp("    |Celkem k úhradě                                                     31~856,89~Kč    |"),
+        "    |------------------------------------------------------------------------------------|",
+        "    |                                                                                    |",
+        "    |Úhradu proveďte na číslo účtu                                                       |"}));
+    EXPECT_EQ(radky.size(), 63u) << "as long as the single invoice";
+    const auto& d = p->sluzby.tisky[0];
+    ASSERT_EQ(d.qr.size(), 1u);
+    EXPECT_EQ(d.qr[0].matice,
+              kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:31856.89*CC:CZK*DT:20260329*X-VS:2026017"
+                             "*MSG:Úrok z prodlení"))
+        << "the code pays the total with the compensation, due in 14 days";
+    // Closing the batch's invoice spends nothing: the table stays for the next invoice.
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(podokno<frmHromadny>(), okno);
+    EXPECT_EQ(okno->model().pocetFaktur(), 4);
+}
+
+TEST_F(HromadnyTest, ALongInvoiceGoesOnOnFurtherPagesUnderTheItemHeader) {
+    importuj(zapis("f.csv", mnohoFaktur(150)));
+    spust("mnuVystavitFakturu");
+    auto* f = podokno<frmFaktura>();
+    ASSERT_TRUE(f);
+    for (auto [i, t] : std::initializer_list<std::pair<int, const char*>>{
+             {0, "2026018"}, {1, "Odběratel a.s."}, {2, "Hlavní 1"}, {3, "Brno"}, {14, "14"}})
+        napis(prvek(f, u"txtFaktura(%1)"_s.arg(i)), QString::fromUtf8(t));
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto& d = p->sluzby.tisky[0];
+    const auto s = strany(d);
+    ASSERT_GE(s.size(), 2u);
+    const auto radky = radkyTisku();
+    const std::string zahlavi =
+        "    |Faktura číslo           Částka Splatná    Uhrazená     Dnů  Sazba % Úrok z prod.    |";
+    const std::string pravitko = "    |" + std::string(84, '-') + "|";
+    std::size_t polozek = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const std::size_t konec = i + 1 < s.size() ? s[i + 1] : radky.size();
+        EXPECT_LE(konec - s[i], 89u) << "page " << i + 1;
+        if (i > 0) {
+            EXPECT_EQ(radky[s[i]], pravitko) << "page " << i + 1 << " opens its box";
+            EXPECT_EQ(radky[s[i] + 1], zahlavi) << "under the item header";
+            EXPECT_EQ(radky[s[i] - 1], pravitko) << "page " << i << " closes its box";
+        }
+        for (std::size_t j = s[i]; j < konec; ++j)
+            if (radky[j].starts_with("    |F-")) {
+                const std::string cislo = "F-" + std::to_string(++polozek) + " ";
+                EXPECT_EQ(radky[j].substr(5, cislo.size()), cislo);
+            }
+    }
+    EXPECT_EQ(polozek, 150u);
+}
