@@ -66,9 +66,9 @@ void frmHromadny::postav() {
     tblFaktury_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tblFaktury_->horizontalHeader()->setStretchLastSection(true);
     tblFaktury_->verticalHeader()->setDefaultSectionSize(tblFaktury_->fontMetrics().height() + 8);
-    const int sirky[ModelHromadny::PocetSloupcu] = {110, 120, 90, 120, 170, 60, 50, 100, 110, 200};
+    const int sirky[ModelHromadny::PocetSloupcu] = {100, 110, 80, 120, 150, 50, 45, 95, 105, 200};
     for (int s = 0; s < ModelHromadny::PocetSloupcu; ++s) tblFaktury_->setColumnWidth(s, sirky[s]);
-    tblFaktury_->setMinimumSize(1000, 420);
+    tblFaktury_->setMinimumSize(860, 400);
     tblFaktury_->installEventFilter(this);
     lay->addWidget(tblFaktury_, 1);
 

@@ -8,6 +8,7 @@
 #include "frmHromadny.h"
 #include "frmJednotlivy.h"
 #include "QrKod.h"
+#include "VytiskPdf.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -397,3 +397,50 @@ TEST_F(HromadnyTest, ALongInvoiceGoesOnOnFurtherPagesUnderTheItemHeader) {
     }
     EXPECT_EQ(polozek, 150u);
 }
+
+// On paper: the invoice of the batch reads in a banking app as the payment of its total,
+// and a long one takes more than one sheet; the long printout as well.
+TEST_F(HromadnyTest, ThePrintedInvoiceAndPrintoutReadBackFromPaper) {
+    importuj(zapis("f.csv", ctyriFaktury));
+    tabulka()->setFocus();
+    tabulka()->setCurrentIndex(bunka(2, C));
+    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    p->mp.strBanka = "19-2000145399/0800";
+    spust("mnuTiskVypoctu");
+    POCKEJ_NA(!p->sluzby.tisky.empty());
+    EXPECT_EQ(vytiskniDoPdf(p->sluzby.tisky[0], u"hromadny-vypocet"_s).stran, 1);
+
+    spust("mnuVystavitFakturu");
+    auto* f = podokno<frmFaktura>();
+    ASSERT_TRUE(f);
+    for (auto [i, t] : std::initializer_list<std::pair<int, const char*>>{
+             {0, "2026017"}, {1, "Odběratel a.s."}, {2, "Hlavní 1"}, {3, "Brno"}, {14, "14"}})
+        napis(prvek(f, u"txtFaktura(%1)"_s.arg(i)), QString::fromUtf8(t));
+    prvek<QCheckBox>(f, "chkNahrada")->setChecked(true);
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 2u);
+    const Vytisk v = vytiskniDoPdf(p->sluzby.tisky[1], u"hromadna-faktura"_s);
+    EXPECT_EQ(v.stran, 1);
+    EXPECT_EQ(v.qr.toStdString(),
+              "SPD*1.0*ACC:CZ6508000000192000145399*AM:31856.89*CC:CZK*DT:20260329*X-VS:2026017*MSG:Úrok z prodlení");
+    EXPECT_GE(v.sirkaMm, 30.0);
+
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
+    importuj(zapis("m.csv", mnohoFaktur(150)));
+    spust("mnuVystavitFakturu");
+    f = podokno<frmFaktura>();
+    ASSERT_TRUE(f);
+    for (auto [i, t] : std::initializer_list<std::pair<int, const char*>>{
+             {0, "2026018"}, {1, "Odběratel a.s."}, {2, "Hlavní 1"}, {3, "Brno"}, {14, "14"}})
+        napis(prvek(f, u"txtFaktura(%1)"_s.arg(i)), QString::fromUtf8(t));
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 3u);
+    // Each page of the printout on a sheet of its own.
+    EXPECT_EQ(vytiskniDoPdf(p->sluzby.tisky[2], u"hromadna-faktura-150"_s).stran, static_cast<int>(strany(p->sluzby.tisky[2]).size()));
+    EXPECT_GE(strany(p->sluzby.tisky[2]).size(), 2u);
+    spust("mnuTiskVypoctu");
+    POCKEJ_NA(p->sluzby.tisky.size() == 4u);
+    EXPECT_EQ(vytiskniDoPdf(p->sluzby.tisky[3], u"hromadny-vypocet-150"_s).stran, static_cast<int>(strany(p->sluzby.tisky[3]).size()));
+    EXPECT_EQ(strany(p->sluzby.tisky[3]).size(), 2u);
+}

@@ -2,6 +2,7 @@
 #include "DruhySazby.h"
 #include "OknoTest.h"
 #include "QtTisk.h"
+#include "VytiskPdf.h"
 #include "frmFaktura.h"
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
@@ -684,69 +685,6 @@ TEST_F(VzorFaktury, ThirtyPaymentsOnOnePageAndMoreUnderARepeatedHeader) {
     EXPECT_GT(e.qr.at(0).radek, static_cast<int>(zlom)) << "the code follows the table's end";
     EXPECT_LE(e.radky.size() - zlom, static_cast<std::size_t>(radkuNaStranu));
 }
-
-namespace {
-
-// The invoice as it comes out of the printer: a PDF on A4, its pages as pictures at
-// 200 dots per inch, and what a QR reader finds on the first page.
-struct Vytisk {
-    int stran = 0;
-    QString qr;          // the decoded text
-    double sirkaMm = 0;  // the width of the code as found
-};
-
-Vytisk vytiskniDoPdf(const TiskovyDokument& d, const QString& jmeno) {
-    static QTemporaryDir dir;
-    // A folder to keep the PDFs and pictures in, for looking at them.
-    const QString slozka = qEnvironmentVariableIsSet("KALVION_FAKTURY_PDF") ? qEnvironmentVariable("KALVION_FAKTURY_PDF")
-                                                                           : dir.path();
-    const QString pdf = slozka + "/" + jmeno + ".pdf";
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(pdf);
-        vykresli(d, printer);
-    }
-    Vytisk v;
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished(20000);
-    const QString radky = QString::fromUtf8(info.readAllStandardOutput());
-    for (const QString& r : radky.split('\n'))
-        if (r.startsWith("Pages:")) v.stran = r.mid(6).trimmed().toInt();
-    QProcess ppm;
-    ppm.start("pdftoppm", {"-r", "200", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, slozka + "/" + jmeno});
-    ppm.waitForFinished(20000);
-    const QString png = slozka + "/" + jmeno + ".png";
-    // The bytes as they stand in the code: the reader's own guess of a character set
-    // would turn UTF-8 into another script.
-    QProcess zbar;
-    zbar.start("zbarimg", {"--raw", "-Sbinary", "-q", "--nodbus", png});
-    zbar.waitForFinished(20000);
-    v.qr = QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-    // Only the code has dark runs longer than 2.5 mm: text and rules are broken into glyphs.
-    const QImage obraz(png);
-    int vlevo = obraz.width(), vpravo = -1;
-    for (int y = 0; y < obraz.height(); ++y) {
-        int od = -1;
-        for (int x = 0; x <= obraz.width(); ++x) {
-            const bool tmavy = x < obraz.width() && qGray(obraz.pixel(x, y)) < 128;
-            if (tmavy && od < 0) od = x;
-            if (!tmavy && od >= 0) {
-                if (x - od >= 20) {
-                    vlevo = std::min(vlevo, od);
-                    vpravo = std::max(vpravo, x - 1);
-                }
-                od = -1;
-            }
-        }
-    }
-    if (vpravo >= vlevo) v.sirkaMm = (vpravo - vlevo + 1) / 200.0 * 25.4;
-    return v;
-}
-
-} // namespace
 
 TEST_F(VzorFaktury, TheRenderedCodesReadAsTheirPayment) {
     p->mp.strBanka = "19-2000145399/0800";
