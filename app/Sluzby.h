@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTime>
 
+#include <cstdint>
+
 #include <optional>
 
 class Sluzby : public kalvion::Hlaseni {
@@ -52,3 +54,18 @@ public:
     virtual QDate dnes() = 0;
     virtual QTime ted() = 0;
 };
+
+// The printer dialog, then the printout written onto a surface with the copies chosen,
+// then the printer. Cancelling the dialog and any failure on the way end it silently.
+template <class Tisk>
+void tiskniSDialogem(Sluzby& sluzby, Tisk&& tisk) {
+    try {
+        const auto kopie = sluzby.dialogTisku();
+        if (!kopie) return;
+        PrintSurface p;
+        p.copies(static_cast<std::int16_t>(*kopie));
+        tisk(p);
+        sluzby.tiskni(p.dokument());
+    } catch (...) {
+    }
+}

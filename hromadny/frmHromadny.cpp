@@ -237,16 +237,7 @@ void frmHromadny::cmdTiskVyp_Click() {
         app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
         return;
     }
-    // From here on any failure, cancelling the printer dialog included, ends silently.
-    try {
-        const auto kopie = app_.sluzby.dialogTisku();
-        if (!kopie) return;
-        PrintSurface p;
-        p.copies(static_cast<std::int16_t>(*kopie));
-        vytiskniHromadny(p, podkladyHromadneFaktury(), app_.rs);
-        app_.sluzby.tiskni(p.dokument());
-    } catch (...) {
-    }
+    tiskniSDialogem(app_.sluzby, [&](PrintSurface& p) { vytiskniHromadny(p, podkladyHromadneFaktury(), app_.rs); });
 }
 
 void frmHromadny::tmrTiskVypoctu_Timer() {

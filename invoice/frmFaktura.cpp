@@ -190,14 +190,9 @@ void frmFaktura::cmdTisk_Click() {
         txtFaktura_[14]->setFocus();
         return;
     }
-    // From here on any failure, cancelling the printer dialog included, ends silently.
-    try {
-        const auto kopie = app_.sluzby.dialogTisku();
-        if (!kopie) return;
+    tiskniSDialogem(app_.sluzby, [&](PrintSurface& p) {
         PoleFaktury pole;
         for (int i = 0; i < 15; ++i) pole[i] = txtFaktura_[i]->text().toStdString();
-        PrintSurface p;
-        p.copies(static_cast<std::int16_t>(*kopie));
         if (hromadna_) {
             vytiskniHromadnouFakturu(p, app_.mp, pole, hromadne, naDatum(app_.sluzby.dnes()), app_.rs,
                                      chkNahrada_->isChecked());
@@ -206,9 +201,7 @@ void frmFaktura::cmdTisk_Click() {
             const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
             vytiskniFakturu(p, app_.mp, pole, podklady, naDatum(app_.sluzby.dnes()), app_.rs, chkNahrada_->isChecked());
         }
-        app_.sluzby.tiskni(p.dokument());
-    } catch (...) {
-    }
+    });
 }
 
 void frmFaktura::closeEvent(QCloseEvent* e) {
