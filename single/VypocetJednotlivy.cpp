@@ -27,7 +27,20 @@ VypocetJednotlivy::VypocetJednotlivy(ModPromenne& mp, const RegionalSettings& rs
     : Vypocet(mp, rs, hlaseni), okno_(okno) {}
 
 void VypocetJednotlivy::VypocitejJednotlivy() {
-    zachytChyby(hlaseni_, "VypocitejJednotlivy", modul, [&] { vypocti(); });
+    zachytChyby(hlaseni_, "VypocitejJednotlivy", modul, [&] {
+        vypocti();
+        if (!mp_.blnVypocteno) bezVysledku();
+    });
+}
+
+void VypocetJednotlivy::bezVysledku() {
+    mp_.blnVypocteno = false;
+    // The statutory kind shows no figure beside inputs it does not belong to: incomplete
+    // inputs, or the half-year engine still at work, leave the labels and the report empty.
+    if (okno_.druhText() == druh::Zakonny) {
+        okno_.zobrazPenale("", "");
+        okno_.zobrazReport("");
+    }
 }
 
 std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const RegionalSettings& rs) {

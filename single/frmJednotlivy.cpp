@@ -187,7 +187,7 @@ void frmJednotlivy::txtDluznaCastka_Change() {
     const std::string text = txtDluznaCastka_->text().toStdString();
     if (text.empty()) {
         // Without an amount the shown result no longer belongs to the inputs.
-        app_.mp.blnVypocteno = false;
+        vypocet_.bezVysledku();
         return;
     }
     if (!IsNumeric(text, app_.rs)) {

@@ -226,3 +226,29 @@ TEST_F(ZakonnyTest, NewCalculationCopyAndInvoiceAsForTheOtherKinds) {
     QTest::mouseClick(prvek<QPushButton>("cmdTiskFa"), Qt::LeftButton);
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
 }
+
+TEST_F(ZakonnyTest, TheLabelsNeverKeepAFigureOfEarlierInputs) {
+    spocti(priklad.splatnost, priklad.zaplaceni, priklad.castka);
+    ASSERT_EQ(penale(), kc(priklad.penale));
+    // An amount being retyped.
+    castka()->clear();
+    EXPECT_EQ(penale(), "");
+    EXPECT_EQ(report(), "");
+    EXPECT_FALSE(p->mp.blnVypocteno);
+    napis(castka(), "100000");
+    EXPECT_EQ(penale(), kc(priklad.penale));
+
+    // A payment date on the due date: the date message, and no figure of the old dates.
+    prvek<QDateEdit>("dtpZaplaceni")->setDate(priklad.splatnost);
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Datum zaplacení je chybně zadáno"});
+    EXPECT_EQ(penale(), "");
+    EXPECT_EQ(penaleDluh(), "");
+
+    // The half-year rule: nothing shown while its engine works, then its own figure.
+    data(QDate(2005, 4, 27), QDate(2005, 6, 30));
+    EXPECT_EQ(penale(), "");
+    EXPECT_FALSE(p->mp.blnVypocteno);
+    pockejNaRepo(okno);
+    EXPECT_EQ(penale(), kc("1" + nb + "665,75"));
+    EXPECT_EQ(zpravy().size(), 1u);
+}
