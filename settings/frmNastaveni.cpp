@@ -175,7 +175,7 @@ void frmNastaveni::postav() {
     auto* fraRepoCNB = new QGroupBox(u"Repo sazby ČNB a úroky z prodlení po pololetích"_s, fraRepo);
     fraRepoCNB->setObjectName("fraRepoCNB");
     auto* g3 = new QGridLayout(fraRepoCNB);
-    const char* sloupceRepo[4] = {"Od", "Repo sazba", "Úrok z prodlení % p.a.", "Zákonná sazba při prodlení od"};
+    const char* sloupceRepo[4] = {"Od", "Repo sazba", "Úrok z prodlení % p.a.", "Zákonná sazba % p.a."};
     for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(q(sloupceRepo[i]), fraRepoCNB);
         l->setObjectName(u"lblPopis(%1)"_s.arg(12 + i));
@@ -190,7 +190,9 @@ void frmNastaveni::postav() {
     lstZakonna_ = new QListWidget(fraRepoCNB);
     lstZakonna_->setObjectName("lstZakonna");
     lstZakonna_->setMinimumHeight(240);
+    lstZakonna_->setToolTip(u"Pevná zákonná sazba prodlení, které začalo v pololetí"_s);
     g3->addWidget(lstZakonna_, 1, 3);
+    for (int i = 0; i < 4; ++i) g3->setColumnStretch(i, 1);
     for (auto [a, b] : {std::pair{lstRepo_, lstZakonna_}, std::pair{lstZakonna_, lstRepo_}}) {
         connect(a, &QListWidget::currentRowChanged, b, [b](int r) { b->setCurrentRow(r); });
         connect(a->verticalScrollBar(), &QScrollBar::valueChanged, b->verticalScrollBar(), &QScrollBar::setValue);

@@ -205,7 +205,7 @@ TEST_F(NastaveniTest, TheRepoPageListsTheFixedStatutoryRateOfADelayBeginningInEa
     otevri();
     QTest::mouseClick(prvek<QPushButton>("optFramy(3)"), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(prvek<QLabel>("lblPopis(15)")->text(), "Zákonná sazba při prodlení od");
+    EXPECT_EQ(prvek<QLabel>("lblPopis(15)")->text(), "Zákonná sazba % p.a.");
     auto* repo = prvek<QListWidget>("lstRepo");
     auto* zakonna = prvek<QListWidget>("lstZakonna");
     ASSERT_EQ(zakonna->count(), repo->count());
