@@ -270,7 +270,7 @@ void frmNastaveni::Form_Load() {
 
 void frmNastaveni::nactiCnb() {
     // Shown as the file has them: each field's characters without conversion.
-    const auto radky = radkySazeb(nactiSoubor((app_.slozkaProgramu + "/cnb.dat").toStdString()));
+    const auto radky = radkySazeb(nactiSouborSazeb((app_.slozkaProgramu + "/cnb.dat").toStdString()));
     const std::pair<std::size_t, std::size_t> pole[4] = {{0, 19}, {19, 19}, {39, 19}, {59, 19}};
     for (const auto& r : radky)
         for (int i = 0; i < 4; ++i)
@@ -279,7 +279,11 @@ void frmNastaveni::nactiCnb() {
 }
 
 void frmNastaveni::nactiRepo() {
-    const auto radky = radkySazeb(nactiSoubor((app_.slozkaProgramu + "/repo.dat").toStdString()));
+    const std::filesystem::path soubor = (app_.slozkaProgramu + "/repo.dat").toStdString();
+    sNazvemSouboru(soubor, [&] { nactiRepoDoSeznamu(radkySazeb(nactiSouborSazeb(soubor))); });
+}
+
+void frmNastaveni::nactiRepoDoSeznamu(const std::vector<std::string>& radky) {
     const bool tecka = GetDecimalSep(app_.rs) == ".";
     for (std::string r : radky) {
         auto cast = [&](std::size_t od, std::size_t n) { return od < r.size() ? r.substr(od, n) : std::string(); };

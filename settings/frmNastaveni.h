@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
@@ -31,6 +34,7 @@ private:
     void optZaok_Click();
     void nactiCnb();
     void nactiRepo();
+    void nactiRepoDoSeznamu(const std::vector<std::string>& radky);
 
     Aplikace& app_;
     HlavniOkno& hlavni_;
