@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev libqt6sql6-sqlite
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev libqt6sql6-sqlite qt6-translations-l10n
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
