@@ -1,6 +1,7 @@
 #include "frmHistory.h"
 
 #include "HlavniOkno.h"
+#include "Klavesy.h"
 #include "Napovedy.h"
 #include "Podokno.h"
 #include "PrintSurface.h"
@@ -98,8 +99,7 @@ void frmHistory::cmdTisk_Click() {
 
 bool frmHistory::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+        if (!pisePismeno(static_cast<QKeyEvent*>(e))) return false;
         if (o == cmdTisk_) {
             cmdTisk_Click();
             return true;
@@ -113,6 +113,7 @@ bool frmHistory::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmHistory::keyPressEvent(QKeyEvent* e) {
+    if (!pisePismeno(e)) return QWidget::keyPressEvent(e);
     kalvion::zachytChyby(app_.sluzby, "Form_KeyPress", modul, [&] { zavriPodokno(this); });
     e->accept();
 }

@@ -326,8 +326,13 @@ void frmMenu::mnuObsah_Click() {
 
 void frmMenu::mnuOProgramu_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuOProgramu_Click", modul, [&] {
-        auto* about = new frmAbout(app_, *this, this);
-        about->Form_Load();
+        if (about_) {
+            about_->raise();
+            about_->activateWindow();
+            return;
+        }
+        about_ = new frmAbout(app_, *this, this);
+        about_->Form_Load();
     });
 }
 
@@ -337,8 +342,14 @@ void frmMenu::mnuNaseStranky_Click() {
 
 void frmMenu::mnuVersionHistory_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuVersionHistory_Click", modul, [&] {
-        auto* h = new frmHistory(app_, *this);
-        h->Form_Load();
+        // A window whose opening failed was never shown: it gives way to a new opening.
+        if (historie_ && historie_->isVisible()) {
+            zobrazPodokno(historie_);
+            return;
+        }
+        delete historie_;
+        historie_ = new frmHistory(app_, *this);
+        historie_->Form_Load();
     });
 }
 

@@ -13,6 +13,8 @@
 
 class QAction;
 class QLabel;
+class frmAbout;
+class frmHistory;
 class QMdiArea;
 class QToolButton;
 
@@ -78,4 +80,7 @@ private:
     VypocetniOkno* jednotlivy_ = nullptr;
     VypocetniOkno* postupny_ = nullptr;
     bool zaviraSe_ = false;
+    // Each opens once: asking again brings the open one to the front.
+    QPointer<frmAbout> about_;
+    QPointer<frmHistory> historie_;
 };

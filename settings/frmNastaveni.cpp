@@ -1,6 +1,7 @@
 #include "frmNastaveni.h"
 
 #include "Adresy.h"
+#include "Klavesy.h"
 #include "Napovedy.h"
 #include "Nastaveni.h"
 #include "Numeric.h"
@@ -325,7 +326,7 @@ void frmNastaveni::cmdPouzit_Click() {
 }
 
 bool frmNastaveni::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress && pisePismeno(static_cast<QKeyEvent*>(e))) {
         auto* ke = static_cast<QKeyEvent*>(e);
         // Only what is typed counts as a change; a paste with the mouse alone does not.
         const char* procedura = o == Text1_ ? "Text1_KeyPress"

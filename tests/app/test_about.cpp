@@ -2,6 +2,7 @@
 #include "frmAbout.h"
 #include "frmMenu.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -69,4 +70,23 @@ TEST_F(AboutTest, HintsAndClosingByAnyKey) {
     QTest::keyClick(a, Qt::Key_Q);
     QTRY_VERIFY(!hlidac);
     EXPECT_EQ(okno.textMsg(), "Připraven");
+}
+
+TEST_F(AboutTest, OnlyATypedKeyClosesAndTheMenuShowsTheOpenBoxInsteadOfASecond) {
+    okno.findChild<QAction*>("mnuOProgramu")->trigger();
+    auto boxy = okno.findChildren<QWidget*>("frmAbout");
+    ASSERT_EQ(boxy.size(), 1);
+    QPointer<frmAbout> a = static_cast<frmAbout*>(boxy[0]);
+    for (auto k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) QTest::keyClick(a, k);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isVisible());
+    okno.findChild<QAction*>("mnuOProgramu")->trigger();
+    okno.findChild<QAction*>("mnuOProgramu")->trigger();
+    EXPECT_EQ(okno.findChildren<QWidget*>("frmAbout").size(), 1);
+    QTest::keyClick(a, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(a);
+    okno.findChild<QAction*>("mnuOProgramu")->trigger();
+    EXPECT_EQ(okno.findChildren<QWidget*>("frmAbout").size(), 1);
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -100,6 +101,31 @@ TEST_F(HistorieTest, KeysOnTheButtonsPrintAndClose) {
     QTest::keyClick(tlacitko("cmdKonec"), Qt::Key_X);
     QTRY_VERIFY(!h);
     EXPECT_TRUE(okno->oblast()->subWindowList().isEmpty());
+}
+
+TEST_F(HistorieTest, AModifierAloneIsNoTypedKeyAndAskingAgainShowsTheOpenWindow) {
+    QPointer<frmHistory> h = historie;
+    tlacitko("cmdTisk")->setFocus();
+    for (auto k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta}) {
+        QTest::keyClick(tlacitko("cmdTisk"), k);
+        QTest::keyClick(tlacitko("cmdKonec"), k);
+        QTest::keyClick(historie, k);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(p->sluzby.dialogu, 0) << "no print dialog for Shift";
+    ASSERT_TRUE(h) << "no closing for the Alt of Alt+K";
+
+    okno->findChild<QAction*>("mnuVersionHistory")->trigger();
+    okno->findChild<QAction*>("mnuVersionHistory")->trigger();
+    EXPECT_EQ(okno->findChildren<QWidget*>("frmHistory").size(), 1);
+    EXPECT_EQ(okno->oblast()->subWindowList().size(), 1);
+    EXPECT_EQ(okno->oblast()->activeSubWindow()->widget(), historie);
+
+    QTest::keyClick(tlacitko("cmdKonec"), Qt::Key_X);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(h);
+    okno->findChild<QAction*>("mnuVersionHistory")->trigger();
+    EXPECT_EQ(okno->findChildren<QWidget*>("frmHistory").size(), 1) << "closed, it opens anew";
 }
 
 namespace {

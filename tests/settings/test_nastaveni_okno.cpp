@@ -263,3 +263,20 @@ TEST_F(NastaveniTest, ARateFileOverOneMegabyteIsRefusedAndNamedAndAMalformedLine
     EXPECT_EQ(p->sluzby.zpravy[0].text, "Chyba 13 (Neshoda typů) v proceduře\r\n(Form_Load) of (frmNastaveni).\r\n"
                                         "Soubor: " + dir.path().toStdString() + "/repo.dat");
 }
+
+TEST_F(NastaveniTest, AModifierOrTabAloneIsNoChange) {
+    p->nastaveni.hodnoty.erase("Zaokrouhlit");
+    otevri();
+    ASSERT_FALSE(p->mp.blnZmenaNastaveni);
+    for (const char* pole : {"Text1", "Text2(0)", "txtfields(0)"}) {
+        auto* e = prvek<QLineEdit>(pole);
+        e->setFocus();
+        for (auto k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Tab}) QTest::keyClick(e, k);
+    }
+    EXPECT_FALSE(p->mp.blnZmenaNastaveni);
+    p->nastaveni.poradi.clear();
+    QTest::mouseClick(prvek<QPushButton>("cmdPouzit"), Qt::LeftButton);
+    EXPECT_TRUE(p->nastaveni.poradi.isEmpty());
+    QTest::keyClick(prvek<QLineEdit>("Text2(1)"), Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_TRUE(p->mp.blnZmenaNastaveni) << "a capital letter typed with Shift is a change";
+}
