@@ -19,4 +19,4 @@ struct Aplikace {
 };
 
 // The program's own texts shared by its windows.
-inline const char* const textPripraven = "Připraven";
+inline const QString textPripraven = QStringLiteral("Připraven");

@@ -43,6 +43,8 @@ kalvion::RuntimeError chybaSouboru(const QString& podrobnost) {
 
 } // namespace
 
+using namespace Qt::Literals::StringLiterals;
+
 QSettingsUloziste::QSettingsUloziste(const QString& nazev)
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, nazev, nazev)) {
     nelzePrepsat_ = settings_->status() == QSettings::FormatError;
@@ -55,15 +57,15 @@ QSettingsUloziste::QSettingsUloziste(const QString& nazev)
 QSettingsUloziste::~QSettingsUloziste() = default;
 
 QString QSettingsUloziste::cti(const QString& klic, const QString& vychozi) {
-    return settings_->value("Settings/" + klic, vychozi).toString();
+    return settings_->value(u"Settings/"_s + klic, vychozi).toString();
 }
 
 void QSettingsUloziste::zapis(const QString& klic, const QString& hodnota) {
     // Writing would store only what was read and lose the rest of the file.
-    if (nelzePrepsat_) throw chybaSouboru("Soubor nastavení " + soubor() + " nelze přečíst, změny se neukládají");
-    settings_->setValue("Settings/" + klic, hodnota);
+    if (nelzePrepsat_) throw chybaSouboru(u"Soubor nastavení "_s + soubor() + u" nelze přečíst, změny se neukládají"_s);
+    settings_->setValue(u"Settings/"_s + klic, hodnota);
     settings_->sync();
-    if (settings_->status() != QSettings::NoError) throw chybaSouboru("Soubor nastavení: " + soubor());
+    if (settings_->status() != QSettings::NoError) throw chybaSouboru(u"Soubor nastavení: "_s + soubor());
 }
 
 std::optional<QString> domovZDatabazeHesel() {
@@ -93,7 +95,7 @@ QString nazevAplikace() {
 namespace nastaveni {
 
 void prvniSpusteni(UlozisteNastaveni& u) {
-    if (!u.cti("Hotovo", "").isEmpty()) return;
+    if (!u.cti(u"Hotovo"_s, u""_s).isEmpty()) return;
     // Placeholders for the user to overwrite in the settings window.
     const std::pair<const char*, const char*> hodnoty[] = {
         {"Nazev", "Název vaší firmy"},
@@ -110,14 +112,14 @@ void prvniSpusteni(UlozisteNastaveni& u) {
         {"Dovetek2", "Tento text bude vytištěn na faktuře"},
         {"Zaokrouhlit", "halere"},
     };
-    for (auto [klic, hodnota] : hodnoty) u.zapis(klic, QString::fromUtf8(hodnota));
-    u.zapis("Hotovo", "Ano");
+    for (auto [klic, hodnota] : hodnoty) u.zapis(QString::fromLatin1(klic), QString::fromUtf8(hodnota));
+    u.zapis(u"Hotovo"_s, u"Ano"_s);
 }
 
 void nactiCache(UlozisteNastaveni& u, ModPromenne& mp) {
-    mp.varZaokrouhlit = u.cti("Zaokrouhlit").toStdString();
+    mp.varZaokrouhlit = u.cti(u"Zaokrouhlit"_s).toStdString();
     if (mp.varZaokrouhlit.empty()) mp.varZaokrouhlit = "NE";
-    auto t = [&](const char* klic, const QString& vychozi = {}) { return u.cti(klic, vychozi).toStdString(); };
+    auto t = [&](const char* klic, const QString& vychozi = {}) { return u.cti(QString::fromLatin1(klic), vychozi).toStdString(); };
     mp.strNazev = t("Nazev");
     mp.strUlice = t("Ulice");
     mp.strPSC = t("PSC");

@@ -6,8 +6,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 QVariant ProhlizecNapovedy::loadResource(int type, const QUrl& name) {
-    if (engine_ && name.scheme() == "qthelp") {
+    if (engine_ && name.scheme() == u"qthelp"_s) {
         const QByteArray data = engine_->fileData(name);
         if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource)
             return QString::fromUtf8(data);
@@ -18,13 +20,13 @@ QVariant ProhlizecNapovedy::loadResource(int type, const QUrl& name) {
 
 OknoNapovedy::OknoNapovedy(QWidget* parent) : QWidget(parent, Qt::Window), prohlizec_(new ProhlizecNapovedy(this)) {
     setObjectName("frmNapoveda");
-    setWindowTitle("Kalvion – nápověda");
+    setWindowTitle(u"Kalvion – nápověda"_s);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     auto* lista = new QToolBar(this);
-    lista->addAction("Zpět", prohlizec_, &QTextBrowser::backward);
-    lista->addAction("Vpřed", prohlizec_, &QTextBrowser::forward);
-    lista->addAction("Obsah", this, [this] { ukaz(0); });
+    lista->addAction(u"Zpět"_s, prohlizec_, &QTextBrowser::backward);
+    lista->addAction(u"Vpřed"_s, prohlizec_, &QTextBrowser::forward);
+    lista->addAction(u"Obsah"_s, this, [this] { ukaz(0); });
     lay->addWidget(lista);
     prohlizec_->setObjectName("txtNapoveda");
     prohlizec_->setOpenLinks(true);
@@ -39,7 +41,7 @@ bool OknoNapovedy::otevri(const QString& soubor) {
     const QFileInfo info(soubor);
     if (!info.isReadable()) return false;
     // The collection that registers the help file lies beside it and is only read.
-    const QString kolekce = info.absolutePath() + "/" + info.completeBaseName() + ".qhc";
+    const QString kolekce = info.absolutePath() + u"/"_s + info.completeBaseName() + u".qhc"_s;
     if (!QFileInfo(kolekce).isReadable()) return false;
     auto engine = std::make_unique<QHelpEngineCore>(kolekce);
     engine->setReadOnly(true);
@@ -57,7 +59,7 @@ bool OknoNapovedy::ukaz(int tema) {
     if (!engine_) return false;
     QUrl adresa;
     if (tema == 0) {
-        adresa = QUrl("qthelp://" + jmennyProstor_ + "/doc/index.html");
+        adresa = QUrl(u"qthelp://"_s + jmennyProstor_ + u"/doc/index.html"_s);
     } else {
         const auto odkazy = engine_->documentsForIdentifier(QString::number(tema));
         if (odkazy.isEmpty()) return false;

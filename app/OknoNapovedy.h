@@ -20,6 +20,8 @@ private:
 };
 
 class OknoNapovedy : public QWidget {
+    Q_OBJECT
+
 public:
     explicit OknoNapovedy(QWidget* parent = nullptr);
     ~OknoNapovedy() override;

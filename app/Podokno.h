@@ -1,6 +1,7 @@
 // Helpers of the child windows that live in the main window's area.
 #pragma once
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,15 @@
 inline void zavriPodokno(QWidget* w) {
     if (auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget())) s->close();
     else w->close();
+}
+
+// The open child window of that kind. A closed one no longer counts although it lives
+// on until its deferred deletion: the area drops its frame from the list at once.
+template <class Okno>
+Okno* otevrenePodokno(QMdiArea* oblast) {
+    for (QMdiSubWindow* s : oblast->subWindowList())
+        if (auto* okno = qobject_cast<Okno*>(s->widget())) return okno;
+    return nullptr;
 }
 
 // A window of a designed size: no maximise or minimise button, no resizing.
@@ -26,5 +36,5 @@ inline void pevnaVelikost(QWidget* w) {
 // The help file in the program folder, with exactly one separator before its name
 // (a folder at the root already ends with one).
 inline QString souborNapovedy(const QString& slozka) {
-    return slozka + (slozka.endsWith('/') ? "" : "/") + "KALVION.qch";
+    return slozka + (slozka.endsWith(u'/') ? QString() : QStringLiteral("/")) + QStringLiteral("KALVION.qch");
 }

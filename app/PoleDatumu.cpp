@@ -9,30 +9,32 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // The order of day, month and year in a date format: "d.M.yyyy" gives d, M, y.
 QString poradi(const QString& format) {
     QString p;
     for (QChar c : format)
-        if ((c == 'd' || c == 'M' || c == 'y') && !p.contains(c)) p += c;
-    return p.size() == 3 ? p : QString("dMy");
+        if ((c == u'd' || c == u'M' || c == u'y') && !p.contains(c)) p += c;
+    return p.size() == 3 ? p : u"dMy"_s;
 }
 
-bool oddelovac(QChar c) { return c == '.' || c == '/' || c == '-' || c.isSpace(); }
+bool oddelovac(QChar c) { return c == u'.' || c == u'/' || c == u'-' || c.isSpace(); }
 
 } // namespace
 
 PoleDatumu::PoleDatumu(QWidget* parent) : QLineEdit(parent) {
     // Digits, separators and blanks only; a paste of anything else is refused whole.
-    setValidator(new QRegularExpressionValidator(QRegularExpression(R"([0-9./\-\s]{0,16})"), this));
+    setValidator(new QRegularExpressionValidator(QRegularExpression(uR"([0-9./\-\s]{0,16})"_s), this));
     auto* sipka = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    sipka->setObjectName("kalendar");
-    sipka->setToolTip("Vybrat datum z kalendáře (Alt+šipka dolů)");
+    sipka->setObjectName(u"kalendar"_s);
+    sipka->setToolTip(u"Vybrat datum z kalendáře (Alt+šipka dolů)"_s);
     connect(sipka, &QAction::triggered, this, &PoleDatumu::otevriKalendar);
     connect(this, &QLineEdit::textEdited, this, &PoleDatumu::upraveno);
     connect(this, &QLineEdit::returnPressed, this, &PoleDatumu::ukazDatum);
-    setMinimumWidth(fontMetrics().horizontalAdvance("00.00.00000") + 40);
+    setMinimumWidth(fontMetrics().horizontalAdvance(u"00.00.00000"_s) + 40);
 }
 
 void PoleDatumu::setDisplayFormat(const QString& format) {
@@ -82,7 +84,7 @@ PoleDatumu::Cteni PoleDatumu::precti(const QString& text, const QString& format)
         casti.clear();
         int od = 0;
         for (QChar c : p) {
-            const int delka = c == 'y' ? 4 : 2;
+            const int delka = c == u'y' ? 4 : 2;
             casti << cislice.mid(od, delka);
             od += delka;
         }
@@ -92,14 +94,14 @@ PoleDatumu::Cteni PoleDatumu::precti(const QString& text, const QString& format)
     int d = 0, m = 0, y = 0;
     for (int i = 0; i < 3; ++i) {
         const QString& c = casti[i];
-        if (p[i] == 'y') {
+        if (p[i] == u'y') {
             // A year is complete with four digits: "2.4.20" is no date yet.
             if (c.size() < 4) return {i == 2 ? Stav::Neuplne : Stav::Neplatne, {}};
             if (c.size() > 4) return {Stav::Neplatne, {}};
             y = c.toInt();
         } else {
             if (c.size() > 2) return {Stav::Neplatne, {}};
-            (p[i] == 'd' ? d : m) = c.toInt();
+            (p[i] == u'd' ? d : m) = c.toInt();
         }
     }
     const QDate datum(y, m, d);
@@ -112,8 +114,8 @@ void PoleDatumu::upraveno(const QString& text) {
     const Cteni c = precti(text, format_);
     switch (c.stav) {
     case Stav::Platne: prijmi(c.datum); break;
-    case Stav::MimoRozsah: emit odmitnuto(textMimoRozsah); break;
-    case Stav::Neplatne: emit odmitnuto(textNeplatneDatum); break;
+    case Stav::MimoRozsah: emit odmitnuto(QString::fromUtf8(textMimoRozsah)); break;
+    case Stav::Neplatne: emit odmitnuto(QString::fromUtf8(textNeplatneDatum)); break;
     case Stav::Neuplne: break;
     }
 }
@@ -151,11 +153,11 @@ void PoleDatumu::keyPressEvent(QKeyEvent* e) {
 void PoleDatumu::otevriKalendar() {
     if (!okenko_) {
         okenko_ = new QWidget(this, Qt::Popup);
-        okenko_->setObjectName("okenkoKalendare");
+        okenko_->setObjectName(u"okenkoKalendare"_s);
         auto* lay = new QVBoxLayout(okenko_);
         lay->setContentsMargins(0, 0, 0, 0);
         kalendar_ = new QCalendarWidget(okenko_);
-        kalendar_->setObjectName("calKalendar");
+        kalendar_->setObjectName(u"calKalendar"_s);
         kalendar_->setDateRange(QDate(prvniRok, 1, 1), QDate(posledniRok, 12, 31));
         kalendar_->setGridVisible(true);
         lay->addWidget(kalendar_);

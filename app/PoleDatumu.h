@@ -51,7 +51,7 @@ private:
     void ukazDatum();
     void prijmi(const QDate& datum);
 
-    QString format_ = "d.M.yyyy";
+    QString format_ = QStringLiteral("d.M.yyyy");
     QDate datum_;
     QWidget* okenko_ = nullptr;
     QCalendarWidget* kalendar_ = nullptr;

@@ -38,7 +38,7 @@ inline void naplnDruhySazby(QComboBox* box) {
 
 // Either decimal key types the user's decimal separator. True when the key was taken.
 inline bool desetinnaKlavesa(QLineEdit* pole, const QKeyEvent* klavesa, const kalvion::RegionalSettings& rs) {
-    if (klavesa->text() != "." && klavesa->text() != ",") return false;
+    if (klavesa->text() != u'.' && klavesa->text() != u',') return false;
     pole->insert(QString::fromStdString(kalvion::GetDecimalSep(rs)));
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::Literals::StringLiterals;
+
 kalvion::RegionalSettings regionalniNastaveni(const QLocale& locale) {
     if (locale.language() == QLocale::C || locale.language() == QLocale::Czech) return kalvion::RegionalSettings::czech();
     kalvion::RegionalSettings rs;
@@ -14,10 +16,10 @@ kalvion::RegionalSettings regionalniNastaveni(const QLocale& locale) {
     rs.currencyDigits = 2;
     // Four-digit years always.
     QString datum = locale.dateFormat(QLocale::ShortFormat);
-    if (!datum.contains("yyyy")) datum.replace(QRegularExpression("y+"), "yyyy");
+    if (!datum.contains(u"yyyy"_s)) datum.replace(QRegularExpression(u"y+"_s), u"yyyy"_s);
     rs.shortDate = datum.toStdString();
     QString cas = locale.timeFormat(QLocale::LongFormat);
-    cas.remove(QRegularExpression("\\s*t+"));
+    cas.remove(QRegularExpression(u"\\s*t+"_s));
     rs.timeFormat = cas.trimmed().toStdString();
     return rs;
 }

@@ -17,12 +17,14 @@
 
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 QtSluzby::QtSluzby() = default;
 
 QtSluzby::~QtSluzby() { zavriNapovedu(); }
 
 void QtSluzby::zprava(const std::string& text, kalvion::Ikona ikona) {
-    QMessageBox box(ikona == kalvion::Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information, "Kalvion",
+    QMessageBox box(ikona == kalvion::Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information, u"Kalvion"_s,
                     QString::fromStdString(text), QMessageBox::Ok, hlavni_);
     box.exec();
 }
@@ -63,8 +65,8 @@ void QtSluzby::zavriNapovedu() {
 bool QtSluzby::otevriAdresu(const QString& adresa) { return QDesktopServices::openUrl(QUrl(adresa)); }
 
 bool QtSluzby::spustProgram(Program program) {
-    static const std::vector<QString> kalkulacky{"gnome-calculator", "kcalc", "galculator", "xcalc"};
-    static const std::vector<QString> editory{"gedit", "kate", "mousepad", "xed", "pluma"};
+    static const std::vector<QString> kalkulacky{u"gnome-calculator"_s, u"kcalc"_s, u"galculator"_s, u"xcalc"_s};
+    static const std::vector<QString> editory{u"gedit"_s, u"kate"_s, u"mousepad"_s, u"xed"_s, u"pluma"_s};
     for (const QString& p : program == Program::Kalkulacka ? kalkulacky : editory) {
         const QString cesta = QStandardPaths::findExecutable(p);
         if (!cesta.isEmpty() && QProcess::startDetached(cesta, {})) return true;

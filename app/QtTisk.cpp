@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QPrinter>
 
+using namespace Qt::Literals::StringLiterals;
+
 QFont pismoTisku(const std::string& nazev, int velikost, bool tucne) {
     static const bool substituce = [] {
-        QFont::insertSubstitutions("Courier New CE", {"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+        QFont::insertSubstitutions(u"Courier New CE"_s, {u"Courier New"_s, u"Liberation Mono"_s, u"DejaVu Sans Mono"_s});
         return true;
     }();
     (void)substituce;

@@ -10,7 +10,7 @@
 QTranslator* nactiPrekladQt(const QLocale& locale) {
     const QLocale jazyk = locale.language() == QLocale::C ? QLocale(QLocale::Czech, QLocale::CzechRepublic) : locale;
     auto* preklad = new QTranslator(QCoreApplication::instance());
-    if (!preklad->load(jazyk, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+    if (!preklad->load(jazyk, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
         !QCoreApplication::installTranslator(preklad)) {
         delete preklad;
         return nullptr;

@@ -25,18 +25,18 @@ struct TlacitkaVypoctu {
     }
 
     void napovedy(Napovedy& n) const {
-        n.priFokusuIMysi(cmdNovy, "Nový výpočet");
-        n.priFokusuIMysi(cmdTiskVyp, "Tisk výpočtu");
-        n.priFokusuIMysi(cmdTiskFa, "Tisk faktury");
-        n.priFokusuIMysi(cmdHelp, "Vyvolá nápovědu s tématem");
-        n.priFokusuIMysi(cmdKonec, "Zavřít okno");
+        n.priFokusuIMysi(cmdNovy, QStringLiteral("Nový výpočet"));
+        n.priFokusuIMysi(cmdTiskVyp, QStringLiteral("Tisk výpočtu"));
+        n.priFokusuIMysi(cmdTiskFa, QStringLiteral("Tisk faktury"));
+        n.priFokusuIMysi(cmdHelp, QStringLiteral("Vyvolá nápovědu s tématem"));
+        n.priFokusuIMysi(cmdKonec, QStringLiteral("Zavřít okno"));
     }
 
     void popisky() const {
-        cmdNovy->setText("Nový &výpočet");
-        cmdTiskVyp->setText("&Tisk výpočtu");
-        cmdTiskFa->setText("Tisk &faktury");
-        cmdHelp->setText("&Nápověda");
-        cmdKonec->setText("&Konec");
+        cmdNovy->setText(QStringLiteral("Nový &výpočet"));
+        cmdTiskVyp->setText(QStringLiteral("&Tisk výpočtu"));
+        cmdTiskFa->setText(QStringLiteral("Tisk &faktury"));
+        cmdHelp->setText(QStringLiteral("&Nápověda"));
+        cmdKonec->setText(QStringLiteral("&Konec"));
     }
 };

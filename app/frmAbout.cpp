@@ -1,6 +1,8 @@
 #include "frmAbout.h"
 
 #include "Adresy.h"
+#include "Ikony.h"
+#include "QtTexty.h"
 #include "HlavniOkno.h"
 #include "Klavesy.h"
 #include "Napovedy.h"
@@ -12,10 +14,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 const char* const modul = "frmAbout";
@@ -25,18 +28,18 @@ frmAbout::frmAbout(Aplikace& app, HlavniOkno& hlavni, QWidget* vlastnik)
     : QDialog(vlastnik), app_(app), hlavni_(hlavni) {
     setObjectName("frmAbout");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("O programu Kalvion");
+    setWindowTitle(u"O programu Kalvion"_s);
     auto* lay = new QVBoxLayout(this);
 
     auto* picTop = new QWidget(this);
     picTop->setObjectName("picTop");
     picTop->setAutoFillBackground(true);
-    picTop->setStyleSheet("#picTop { background: #2b4a6f; } #lblTop { color: white; font-size: 20pt; font-weight: bold; }");
+    picTop->setStyleSheet(u"#picTop { background: #2b4a6f; } #lblTop { color: white; font-size: 20pt; font-weight: bold; }"_s);
     auto* topLay = new QHBoxLayout(picTop);
     auto* imgTop = new QLabel(picTop);
     imgTop->setObjectName("imgTop");
-    imgTop->setPixmap(QPixmap(app.slozkaProgramu + "/icons/logo.png").scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto* lblTop = new QLabel("Kalvion", picTop);
+    imgTop->setPixmap(obrazek(app.slozkaProgramu, "logo", 64));
+    auto* lblTop = new QLabel(u"Kalvion"_s, picTop);
     lblTop->setObjectName("lblTop");
     topLay->addWidget(imgTop);
     topLay->addWidget(lblTop, 1);
@@ -48,19 +51,19 @@ frmAbout::frmAbout(Aplikace& app, HlavniOkno& hlavni, QWidget* vlastnik)
     Label3_ = popisek("Label3");
     Label5_ = popisek("Label5");
     Label5_->setWordWrap(true);
-    auto* Label4 = popisek("Label4", "Programy pro účetní a daňovou praxi malých a středních firem");
-    auto* Label1 = popisek("Label1", "Náměty a připomínky");
+    auto* Label4 = popisek("Label4", u"Programy pro účetní a daňovou praxi malých a středních firem"_s);
+    auto* Label1 = popisek("Label1", u"Náměty a připomínky"_s);
     Label6_ = popisek("Label6");
-    Label8_ = popisek("Label8", adresy::podpora);
-    Label8_->setToolTip("Stránky technické podpory programu Kalvion");
+    Label8_ = popisek("Label8", q(adresy::podpora));
+    Label8_->setToolTip(u"Stránky technické podpory programu Kalvion"_s);
     LblMailto_ = popisek("LblMailto");
-    LblMailto_->setToolTip("Zaslat E-mail");
+    LblMailto_->setToolTip(u"Zaslat E-mail"_s);
     Label7_ = popisek("Label7");
     lblInternet_ = popisek("lblInternet");
-    lblInternet_->setToolTip("Klepnutím na odkaz zobrazíte naše www stránky");
+    lblInternet_->setToolTip(u"Klepnutím na odkaz zobrazíte naše www stránky"_s);
     for (QLabel* odkaz : {Label8_, LblMailto_, lblInternet_}) {
         odkaz->setCursor(Qt::PointingHandCursor);
-        odkaz->setStyleSheet("color: #1a5fb4; text-decoration: underline;");
+        odkaz->setStyleSheet(u"color: #1a5fb4; text-decoration: underline;"_s);
         odkaz->installEventFilter(this);
     }
     int r = 0;
@@ -86,9 +89,9 @@ frmAbout::frmAbout(Aplikace& app, HlavniOkno& hlavni, QWidget* vlastnik)
     lay->addWidget(cmdOK_, 0, Qt::AlignRight);
 
     auto* napovedy = new Napovedy(hlavni_, this);
-    napovedy->priMysi(cmdOK_, "Zavřít okno O Aplikaci");
-    napovedy->priMysi(lblInternet_, "Klepnutím na odkaz zobrazíte naše www stránky");
-    napovedy->priMysi(LblMailto_, "Zaslat E-mail na technickou podporu");
+    napovedy->priMysi(cmdOK_, u"Zavřít okno O Aplikaci"_s);
+    napovedy->priMysi(lblInternet_, u"Klepnutím na odkaz zobrazíte naše www stránky"_s);
+    napovedy->priMysi(LblMailto_, u"Zaslat E-mail na technickou podporu"_s);
     napovedy->pozadi(this);
 }
 
@@ -101,21 +104,21 @@ QLabel* frmAbout::popisek(const char* jmeno, const QString& text) {
 QString frmAbout::JmenoUzivatele() {
     // The system's answer, or "<neznámý>" when it cannot tell.
     auto jmeno = app_.sluzby.jmenoUzivatele();
-    return jmeno ? *jmeno : QString("<neznámý>");
+    return jmeno ? *jmeno : u"<neznámý>"_s;
 }
 
 void frmAbout::Form_Load() {
     kalvion::zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
-        Label2_->setText(QString("Verze %1.%2.%3").arg(verzeHlavni).arg(verzeVedlejsi).arg(verzeRevize));
-        lblUzivatel_->setText("Uživatel  " + JmenoUzivatele());
-        Label3_->setText(QString("© 2026 %1. Všechna práva vyhrazena.").arg(adresy::vyrobce));
-        Label5_->setText("Tento program je chráněn autorským zákonem. Neoprávněné kopírování nebo šíření programu "
-                         "bez souhlasu autora může být stíháno podle platných právních předpisů.");
-        Label6_->setText("Technická podpora");
-        LblMailto_->setText(adresy::email);
-        Label7_->setText("Naše www stránky");
-        lblInternet_->setText(adresy::web);
-        cmdOK_->setText("&OK");
+        Label2_->setText(u"Verze %1.%2.%3"_s.arg(verzeHlavni).arg(verzeVedlejsi).arg(verzeRevize));
+        lblUzivatel_->setText(u"Uživatel  "_s + JmenoUzivatele());
+        Label3_->setText(u"© 2026 %1. Všechna práva vyhrazena."_s.arg(q(adresy::vyrobce)));
+        Label5_->setText(u"Tento program je chráněn autorským zákonem. Neoprávněné kopírování nebo šíření programu "
+                         "bez souhlasu autora může být stíháno podle platných právních předpisů."_s);
+        Label6_->setText(u"Technická podpora"_s);
+        LblMailto_->setText(q(adresy::email));
+        Label7_->setText(u"Naše www stránky"_s);
+        lblInternet_->setText(q(adresy::web));
+        cmdOK_->setText(u"&OK"_s);
         adjustSize();
         if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
         show();
@@ -124,16 +127,16 @@ void frmAbout::Form_Load() {
 }
 
 void frmAbout::Label8_Click() {
-    kalvion::zachytChyby(app_.sluzby, "Label8_Click", modul, [&] { app_.sluzby.otevriAdresu(adresy::podpora); });
+    kalvion::zachytChyby(app_.sluzby, "Label8_Click", modul, [&] { app_.sluzby.otevriAdresu(q(adresy::podpora)); });
 }
 
 void frmAbout::lblInternet_Click() {
-    kalvion::zachytChyby(app_.sluzby, "lblInternet_Click", modul, [&] { app_.sluzby.otevriAdresu(adresy::web); });
+    kalvion::zachytChyby(app_.sluzby, "lblInternet_Click", modul, [&] { app_.sluzby.otevriAdresu(q(adresy::web)); });
 }
 
 void frmAbout::LblMailto_Click() {
     kalvion::zachytChyby(app_.sluzby, "LblMailto_Click", modul,
-                         [&] { app_.sluzby.otevriAdresu(QString("mailto:") + adresy::email); });
+                         [&] { app_.sluzby.otevriAdresu(u"mailto:"_s + q(adresy::email)); });
 }
 
 bool frmAbout::eventFilter(QObject* o, QEvent* e) {

@@ -10,6 +10,8 @@ class QLabel;
 class QPushButton;
 
 class frmAbout : public QDialog {
+    Q_OBJECT
+
 public:
     frmAbout(Aplikace& app, HlavniOkno& hlavni, QWidget* vlastnik);
     void Form_Load();

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 const char* const modul = "frmHistory";
 }
@@ -33,7 +35,7 @@ frmHistory::frmHistory(Aplikace& app, HlavniOkno& hlavni)
     txtHistory_->setReadOnly(true);
     txtHistory_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtHistory_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont mono("Monospace");
+    QFont mono(u"Monospace"_s);
     mono.setStyleHint(QFont::TypeWriter);
     txtHistory_->setFont(mono);
     fl->addWidget(txtHistory_);
@@ -57,8 +59,8 @@ frmHistory::frmHistory(Aplikace& app, HlavniOkno& hlavni)
     cmdKonec_->installEventFilter(this);
 
     auto* napovedy = new Napovedy(hlavni_, this);
-    napovedy->priFokusuIMysi(cmdTisk_, "Vytiskne historii verzí");
-    napovedy->priFokusuIMysi(cmdKonec_, "Zavřít okno");
+    napovedy->priFokusuIMysi(cmdTisk_, u"Vytiskne historii verzí"_s);
+    napovedy->priFokusuIMysi(cmdKonec_, u"Zavřít okno"_s);
     napovedy->pozadi(this);
     napovedy->pozadi(fraHistory);
     napovedy->priMysi(txtHistory_, textPripraven);
@@ -67,10 +69,10 @@ frmHistory::frmHistory(Aplikace& app, HlavniOkno& hlavni)
 void frmHistory::Form_Load() {
     kalvion::zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
         setCursor(Qt::WaitCursor);
-        setWindowTitle("Historie verzí");
-        cmdTisk_->setText("&Tisk");
-        cmdKonec_->setText("&Konec");
-        text_ = QString::fromStdString(kalvion::nactiSoubor((app_.slozkaProgramu + "/HISTORY.TXT").toStdString()));
+        setWindowTitle(u"Historie verzí"_s);
+        cmdTisk_->setText(u"&Tisk"_s);
+        cmdKonec_->setText(u"&Konec"_s);
+        text_ = QString::fromStdString(kalvion::nactiSoubor((app_.slozkaProgramu + u"/HISTORY.TXT"_s).toStdString()));
         txtHistory_->setPlainText(text_);
         hlavni_.zobrazPodokno(this);
         unsetCursor();

@@ -10,6 +10,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 class frmHistory : public QWidget {
+    Q_OBJECT
+
 public:
     frmHistory(Aplikace& app, HlavniOkno& hlavni);
     void Form_Load();

@@ -1,6 +1,8 @@
 #include "frmMenu.h"
 
 #include "Adresy.h"
+#include "Ikony.h"
+#include "QtTexty.h"
 #include "Nastaveni.h"
 #include "Podokno.h"
 #include "QtRegional.h"
@@ -13,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -22,6 +23,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
@@ -48,8 +51,8 @@ frmMenu::~frmMenu() {
 
 void frmMenu::MDIForm_Load() {
     kalvion::zachytChyby(app_.sluzby, "MDIForm_Load", modul, [&] {
-        setWindowTitle("Kalvion");
-        setWindowIcon(QIcon(app_.slozkaProgramu + "/icons/kalvion.png"));
+        setWindowTitle(u"Kalvion"_s);
+        setWindowIcon(ikona(app_.slozkaProgramu, "kalvion"));
         postavMenu();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         helpFile_ = souborNapovedy(app_.slozkaProgramu);
@@ -59,7 +62,7 @@ void frmMenu::MDIForm_Load() {
         lay->setContentsMargins(0, 0, 0, 0);
         lay->setSpacing(0);
         postavTlacitka();
-        lay->addWidget(findChild<QWidget*>("picPodklad"));
+        lay->addWidget(findChild<QWidget*>(u"picPodklad"_s));
         obnovPovoleni();
         mdi_ = new QMdiArea(stred);
         mdi_->setObjectName("mdiArea");
@@ -117,19 +120,19 @@ void frmMenu::postavMenu() {
     auto cara = [](QMenu* m, const char* jmeno) { m->addSeparator()->setObjectName(jmeno); };
 
     auto* vypocty = menu("mnuVypocty", "&Výpočty", 60);
-    akceOken_[0] = akce(vypocty, "mnuJednotlivyVypocet", "&Jednotlivý výpočet", QKeySequence("Ctrl+J"), 70,
+    akceOken_[0] = akce(vypocty, "mnuJednotlivyVypocet", "&Jednotlivý výpočet", QKeySequence(u"Ctrl+J"_s), 70,
                         &frmMenu::mnuJednotlivyVypocet_Click);
-    akceOken_[1] = akce(vypocty, "mnuPostupnyVypocet", "&Postupný výpočet", QKeySequence("Ctrl+P"), 80,
+    akceOken_[1] = akce(vypocty, "mnuPostupnyVypocet", "&Postupný výpočet", QKeySequence(u"Ctrl+P"_s), 80,
                         &frmMenu::mnuPostupnyVypocet_Click);
     cara(vypocty, "mnucara");
-    akceOken_[2] = akce(vypocty, "mnuNastaveni", "&Nastavení programu", QKeySequence("Ctrl+N"), 90,
+    akceOken_[2] = akce(vypocty, "mnuNastaveni", "&Nastavení programu", QKeySequence(u"Ctrl+N"_s), 90,
                         &frmMenu::mnuNastaveni_Click);
 
     auto* zpracovani = menu("mnuZpracovani", "&Zpracování", 100);
-    akce(zpracovani, "mnuTiskVypoctu", "&Tisk výpočtu", QKeySequence("Ctrl+V"), 100, &frmMenu::mnuTiskVypoctu_Click);
-    akceOken_[3] = akce(zpracovani, "mnuVystavitFakturu", "&Vystavit fakturu", QKeySequence("Ctrl+F"), 110,
+    akce(zpracovani, "mnuTiskVypoctu", "&Tisk výpočtu", QKeySequence(u"Ctrl+V"_s), 100, &frmMenu::mnuTiskVypoctu_Click);
+    akceOken_[3] = akce(zpracovani, "mnuVystavitFakturu", "&Vystavit fakturu", QKeySequence(u"Ctrl+F"_s), 110,
                         &frmMenu::mnuVystavitFakturu_Click);
-    akce(zpracovani, "mnuKopirovat", "&Kopírovat výpočet do schránky", QKeySequence("Ctrl+C"), 100,
+    akce(zpracovani, "mnuKopirovat", "&Kopírovat výpočet do schránky", QKeySequence(u"Ctrl+C"_s), 100,
          &frmMenu::mnuKopirovat_Click);
 
     auto* ostatni = menu("mnuOstatni", "&Ostatní", 0);
@@ -145,7 +148,7 @@ void frmMenu::postavMenu() {
     akce(napoveda, "mnuVersionHistory", "Historie verzí", {}, 50, &frmMenu::mnuVersionHistory_Click);
 
     auto* konec = menu("mnuKonec", "&Konec", 0);
-    akce(konec, "mnuKonecProgramu", "&Konec programu", QKeySequence("Ctrl+K"), 0, &frmMenu::mnuKonecProgramu_Click);
+    akce(konec, "mnuKonecProgramu", "&Konec programu", QKeySequence(u"Ctrl+K"_s), 0, &frmMenu::mnuKonecProgramu_Click);
     obnovPovoleni();
 }
 
@@ -162,8 +165,8 @@ void frmMenu::postavTlacitka() {
         {"faktura", "Faktura"},               {"nastaveni", "Nastavení"},      {"konec", "Konec programu"}};
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(picPodklad);
-        b->setObjectName(QString("cmdMenu(%1)").arg(i));
-        b->setIcon(QIcon(app_.slozkaProgramu + "/icons/" + tlacitka[i].first + ".png"));
+        b->setObjectName(u"cmdMenu(%1)"_s.arg(i));
+        b->setIcon(ikona(app_.slozkaProgramu, tlacitka[i].first));
         b->setIconSize(QSize(40, 40));
         b->setAutoRaise(true);
         b->setToolTip(QString::fromUtf8(tlacitka[i].second));
@@ -171,7 +174,7 @@ void frmMenu::postavTlacitka() {
         connect(b, &QToolButton::clicked, this, [this, i] { cmdMenu_Click(i); });
         cmdMenu_[i] = b;
         auto* l = new QLabel(QString::fromUtf8(tlacitka[i].second), picPodklad);
-        l->setObjectName(QString("lblMenu(%1)").arg(i));
+        l->setObjectName(u"lblMenu(%1)"_s.arg(i));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
         lay->addWidget(b, 0, Qt::AlignHCenter);
@@ -337,7 +340,7 @@ void frmMenu::mnuOProgramu_Click() {
 }
 
 void frmMenu::mnuNaseStranky_Click() {
-    kalvion::zachytChyby(app_.sluzby, "mnuNaseStranky_Click", modul, [&] { app_.sluzby.otevriAdresu(adresy::web); });
+    kalvion::zachytChyby(app_.sluzby, "mnuNaseStranky_Click", modul, [&] { app_.sluzby.otevriAdresu(q(adresy::web)); });
 }
 
 void frmMenu::mnuVersionHistory_Click() {

@@ -19,6 +19,8 @@ class QMdiArea;
 class QToolButton;
 
 class frmMenu : public QMainWindow, public HlavniOkno {
+    Q_OBJECT
+
 public:
     // The windows that the subsystems build; a command without one stays disabled.
     enum class Okno { Jednotlivy, Postupny, Nastaveni, Faktura };

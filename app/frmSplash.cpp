@@ -1,6 +1,8 @@
 #include "frmSplash.h"
 
 #include "Adresy.h"
+#include "Ikony.h"
+#include "QtTexty.h"
 #include "Nastaveni.h"
 #include "QtCasovace.h"
 #include "Sluzby.h"
@@ -8,31 +10,32 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
 
 frmSplash::frmSplash(Aplikace& app, std::function<void()> otevriHlavni)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), app_(app), otevriHlavni_(std::move(otevriHlavni)),
       casovace_(std::make_unique<QtCasovace>(this)) {
     setObjectName("frmSplash");
     setAttribute(Qt::WA_DeleteOnClose);
-    setStyleSheet("#frmSplash { background: white; border: 1px solid #2b4a6f; }");
+    setStyleSheet(u"#frmSplash { background: white; border: 1px solid #2b4a6f; }"_s);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(32, 24, 32, 24);
     auto* imgLogo = new QLabel(this);
     imgLogo->setObjectName("imgLogo");
-    imgLogo->setPixmap(QPixmap(app.slozkaProgramu + "/icons/logo.png"));
+    imgLogo->setPixmap(obrazek(app.slozkaProgramu, "logo", 96));
     imgLogo->setAlignment(Qt::AlignCenter);
     lay->addWidget(imgLogo);
-    auto* nazev = new QLabel("Kalvion", this);
+    auto* nazev = new QLabel(u"Kalvion"_s, this);
     nazev->setObjectName("Label1");
     nazev->setAlignment(Qt::AlignCenter);
-    nazev->setStyleSheet("font-size: 26pt; font-weight: bold; color: #2b4a6f;");
+    nazev->setStyleSheet(u"font-size: 26pt; font-weight: bold; color: #2b4a6f;"_s);
     lay->addWidget(nazev);
-    auto* stin = new QLabel("Kalvion", this);
+    auto* stin = new QLabel(u"Kalvion"_s, this);
     stin->setObjectName("Label1");
     stin->hide(); // the program name once on screen is enough
-    auto* podtitul = new QLabel("úrok z prodlení a penalizační faktura", this);
+    auto* podtitul = new QLabel(u"úrok z prodlení a penalizační faktura"_s, this);
     podtitul->setObjectName("lblPodtitul");
     podtitul->setAlignment(Qt::AlignCenter);
     lay->addWidget(podtitul);
@@ -40,11 +43,11 @@ frmSplash::frmSplash(Aplikace& app, std::function<void()> otevriHlavni)
     lblVersion_->setObjectName("lblVersion");
     lblVersion_->setAlignment(Qt::AlignCenter);
     lay->addWidget(lblVersion_);
-    auto* produkt = new QLabel(adresy::vyrobce, this);
+    auto* produkt = new QLabel(q(adresy::vyrobce), this);
     produkt->setObjectName("lblCompanyProduct");
     produkt->setAlignment(Qt::AlignCenter);
     lay->addWidget(produkt);
-    auto* firma = new QLabel(adresy::vyrobce, this);
+    auto* firma = new QLabel(q(adresy::vyrobce), this);
     firma->setObjectName("lblCompany");
     firma->setAlignment(Qt::AlignCenter);
     firma->hide(); // one line with the maker's name is enough on screen
@@ -57,7 +60,7 @@ frmSplash::frmSplash(Aplikace& app, std::function<void()> otevriHlavni)
 frmSplash::~frmSplash() = default;
 
 QString frmSplash::textVerze(int hlavni, int vedlejsi, int revize) {
-    return QString("Verze : %1. %2. %3").arg(hlavni).arg(vedlejsi).arg(revize);
+    return u"Verze : %1. %2. %3"_s.arg(hlavni).arg(vedlejsi).arg(revize);
 }
 
 void frmSplash::Form_Load() {

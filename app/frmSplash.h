@@ -13,6 +13,8 @@
 class QLabel;
 
 class frmSplash : public QWidget {
+    Q_OBJECT
+
 public:
     // otevriHlavni opens the main window when the start-up step runs.
     frmSplash(Aplikace& app, std::function<void()> otevriHlavni);

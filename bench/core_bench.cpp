@@ -3,6 +3,7 @@
 #include "PocitejRepo.h"
 #include "TestSupport.h"
 #include "TextForms.h"
+#include "ZakonnaSazba.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +77,25 @@ void DiscountLookup(benchmark::State& state) {
     if (sazba == 0) state.SkipWithError("no rate found");
 }
 BENCHMARK(DiscountLookup);
+
+// The statutory kind's decision on one keystroke, for a due date of each rule: the
+// discount period of 1998 sits in the middle of cnb.dat, the 2026 half-year at the end of repo.dat.
+void StatutoryRate(benchmark::State& state) {
+    const auto rs = RegionalSettings::czech();
+    RepoTable repo;
+    nactiRepo(data / "repo.dat", rs, repo);
+    CnbTable cnb;
+    nactiCnb(data / "cnb.dat", rs, D(18, 12, 2026), cnb);
+    const Date splatnosti[] = {D(22, 12, 1998), D(15, 3, 2007), D(15, 3, 2022), D(30, 12, 2026)};
+    const Date splatnost = splatnosti[state.range(0)];
+    ZakonnaSazba z;
+    for (auto _ : state) {
+        z = stanovZakonnouSazbu(splatnost, repo, cnb, rs);
+        benchmark::DoNotOptimize(z);
+    }
+    if (!z.znama) state.SkipWithError("no statutory rate");
+}
+BENCHMARK(StatutoryRate)->DenseRange(0, 3)->Name("StatutoryRate/rule");
 
 } // namespace
 

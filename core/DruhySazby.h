@@ -16,6 +16,8 @@ inline constexpr std::string_view PromileDenne = "‰ denně";
 inline constexpr std::string_view PromileRocne = "‰ ročně";
 inline constexpr std::string_view Diskontni = "Dle Diskontní sazby ČNB";
 inline constexpr std::string_view Repo = "Dle Repo sazby ČNB";
+// The statutory rate of the rule in force on the first day of the delay (ZakonnaSazba.h).
+inline constexpr std::string_view Zakonny = "Zákonný úrok z prodlení";
 // Fixed sums typed into the progressive calculation's kind box; the amount does not enter them.
 inline constexpr std::string_view CastkaDenne = "částka Kč denně";
 inline constexpr std::string_view CastkaRocne = "částka Kč ročně";

@@ -92,6 +92,7 @@ void nactiRepoZTextu(std::string_view content, const RegionalSettings& rs, RepoT
         Date date = datumNebo13(y, m, d);
         table.lstDatum.push_back(date);
         table.lstSazba.push_back(sazba);
+        table.repoSazba.push_back(repo);
     }
 }
 

@@ -14,11 +14,13 @@
 
 namespace kalvion {
 
-// The repo table: first day of each half-year and its statutory rate
-// (repo rate + 7 percentage points).
+// The repo table: first day of each half-year, its statutory rate under the
+// half-year rule (repo rate + 7 percentage points) and the bare repo rate as the
+// file gives it, from which the fixed rates of later rules are taken.
 struct RepoTable {
     std::vector<Date> lstDatum;
     std::vector<float> lstSazba;
+    std::vector<double> repoSazba;
     std::size_t size() const { return lstDatum.size(); }
 };
 

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             nactiRepoZTextu(content, rs, t);
         } catch (const RuntimeError&) {
         }
-        if (t.lstDatum.size() != t.lstSazba.size()) std::abort();
+        if (t.lstDatum.size() != t.lstSazba.size() || t.lstDatum.size() != t.repoSazba.size()) std::abort();
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "Numeric.h"
 #include "Podokno.h"
 #include "QtRegional.h"
+#include "QtTexty.h"
 #include "Sluzby.h"
 #include "TextForms.h"
 
@@ -19,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace kalvion;
 
@@ -44,15 +47,15 @@ frmFaktura::frmFaktura(Aplikace& app, HlavniOkno& hlavni) : QWidget(hlavni.oblas
 void frmFaktura::postav() {
     auto* lay = new QVBoxLayout(this);
     auto ramec = [&](const char* jmeno, const char* titulek, std::initializer_list<int> pole) {
-        auto* g = new QGroupBox(titulek, this);
+        auto* g = new QGroupBox(q(titulek), this);
         g->setObjectName(jmeno);
         auto* m = new QGridLayout(g);
         int r = 0;
         for (int i : pole) {
             auto* l = new QLabel(g);
-            l->setObjectName(QString("lblFaktura(%1)").arg(i));
+            l->setObjectName(u"lblFaktura(%1)"_s.arg(i));
             txtFaktura_[i] = new QLineEdit(g);
-            txtFaktura_[i]->setObjectName(QString("txtFaktura(%1)").arg(i));
+            txtFaktura_[i]->setObjectName(u"txtFaktura(%1)"_s.arg(i));
             txtFaktura_[i]->setMaxLength(maxima[i]);
             // F1 in an invoice field opens the invoice's own help topic.
             txtFaktura_[i]->setProperty("vlastniNapoveda", true);
@@ -80,7 +83,7 @@ void frmFaktura::postav() {
     txtTextFaktury_->document()->setDefaultTextOption(volba);
     lay->addWidget(txtTextFaktury_);
     auto* tlacitka = new QHBoxLayout;
-    cmdHelp_ = new QPushButton("&Nápověda", this);
+    cmdHelp_ = new QPushButton(u"&Nápověda"_s, this);
     cmdHelp_->setObjectName("cmdHelp");
     cmdTisk_ = new QPushButton(this);
     cmdTisk_->setObjectName("cmdTisk");
@@ -112,22 +115,22 @@ void frmFaktura::postav() {
     connect(cmdKonec_, &QPushButton::clicked, this, trap("cmdKonec_Click", [this] { zavriPodokno(this); }));
 
     auto* napovedy = new Napovedy(hlavni_, this);
-    napovedy->priFokusuIMysi(cmdTisk_, "Vytiskne penalizační fakturu");
-    napovedy->priFokusuIMysi(cmdKonec_, "Zavřít okno");
+    napovedy->priFokusuIMysi(cmdTisk_, u"Vytiskne penalizační fakturu"_s);
+    napovedy->priFokusuIMysi(cmdKonec_, u"Zavřít okno"_s);
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraFakt, Frame1, fraFaktura}) napovedy->pozadi(w);
     for (int i = 0; i < 15; ++i) {
-        const QString pripona = i == 0 || i == 14 ? "" : i <= 6 ? " odběratele" : " dodavatele";
-        napovedy->priFokusuIMysi(txtFaktura_[i], QString(popisky[i]) + pripona);
+        const QString pripona = i == 0 || i == 14 ? u""_s : i <= 6 ? u" odběratele"_s : u" dodavatele"_s;
+        napovedy->priFokusuIMysi(txtFaktura_[i], q(popisky[i]) + pripona);
     }
 }
 
 void frmFaktura::Form_Load() {
     zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        setWindowTitle("Faktura");
-        cmdTisk_->setText("&Tisk faktury");
-        cmdKonec_->setText("&Konec");
-        for (int i = 0; i < 15; ++i) findChild<QLabel*>(QString("lblFaktura(%1)").arg(i))->setText(popisky[i]);
+        setWindowTitle(u"Faktura"_s);
+        cmdTisk_->setText(u"&Tisk faktury"_s);
+        cmdKonec_->setText(u"&Konec"_s);
+        for (int i = 0; i < 15; ++i) findChild<QLabel*>(u"lblFaktura(%1)"_s.arg(i))->setText(q(popisky[i]));
         const auto& mp = app_.mp;
         const std::pair<int, const std::string*> dodavatel[] = {{8, &mp.strNazev}, {9, &mp.strUlice},
                                                                {11, &mp.strPSC},  {10, &mp.strObec},
@@ -192,7 +195,6 @@ void frmFaktura::closeEvent(QCloseEvent* e) {
             if (app_.mp.blnOtevrenPostupny) hlavni_.zavriVypocet(false);
             if (app_.mp.blnOtevrenJednotlivy) hlavni_.zavriVypocet(true);
         });
-        setObjectName("frmFakturaZavrena");
     }
     e->accept();
 }
@@ -222,7 +224,7 @@ bool frmFaktura::eventFilter(QObject* o, QEvent* e) {
 }
 
 void otevriFakturu(Aplikace& app, HlavniOkno& hlavni) {
-    if (auto* otevrene = hlavni.oblast()->findChild<frmFaktura*>("frmFaktura")) {
+    if (auto* otevrene = otevrenePodokno<frmFaktura>(hlavni.oblast())) {
         hlavni.zobrazPodokno(otevrene);
         return;
     }

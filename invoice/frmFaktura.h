@@ -13,6 +13,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 class frmFaktura : public QWidget {
+    Q_OBJECT
+
 public:
     frmFaktura(Aplikace& app, HlavniOkno& hlavni);
     void Form_Load();

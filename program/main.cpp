@@ -3,6 +3,7 @@
 #include "QtRegional.h"
 #include "QtSluzby.h"
 #include "Spusteni.h"
+#include "Volby.h"
 #include "frmMenu.h"
 #include "frmFaktura.h"
 #include "frmJednotlivy.h"
@@ -26,6 +27,9 @@ bool maGrafickeProstredi() {
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList argumenty;
+    for (int i = 0; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
+    if (auto konec = vyridVolby(argumenty, false)) return *konec;
     if (!maGrafickeProstredi()) {
         std::fputs("Kalvion: není k dispozici grafické prostředí (proměnná DISPLAY ani WAYLAND_DISPLAY není "
                    "nastavena).\nSpusťte program v grafickém sezení, nebo bez obrazovky přes xvfb-run.\n",
@@ -34,6 +38,8 @@ int main(int argc, char** argv) {
     }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(nazevAplikace());
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.kalvion.Kalvion"));
+    if (auto konec = vyridVolby(QCoreApplication::arguments(), true)) return *konec;
 
     ModPromenne mp;
     QtSluzby sluzby;

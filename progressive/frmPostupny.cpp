@@ -6,6 +6,7 @@
 #include "PoleVstupu.h"
 #include "QtCasovace.h"
 #include "QtRegional.h"
+#include "QtTexty.h"
 #include "Sluzby.h"
 #include "TlacitkaVypoctu.h"
 #include "TextForms.h"
@@ -27,6 +28,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace kalvion;
 
 namespace {
@@ -35,7 +38,6 @@ const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tiskn
 const char* const popisky[9] = {"Celková částka", "Datum splatnosti", "Výše částečné úhrady",
                                 "Datum částečné úhrady", "Výše úhrady", "Datum úhrady",
                                 "Zůstatek dluhu", "Druh sazby ", "Výše sazby "};
-QString q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 frmPostupny::frmPostupny(Aplikace& app, HlavniOkno& hlavni)
@@ -70,12 +72,12 @@ void frmPostupny::postav() {
     auto* vlevo = new QVBoxLayout;
     auto popisek = [&](int i, QWidget* rodic) {
         auto* l = new QLabel(rodic);
-        l->setObjectName(QString("lblPopisek(%1)").arg(i));
+        l->setObjectName(u"lblPopisek(%1)"_s.arg(i));
         return l;
     };
     auto pole = [&](int i, QWidget* rodic) {
         auto* e = new QLineEdit(rodic);
-        e->setObjectName(QString("txtData(%1)").arg(i));
+        e->setObjectName(u"txtData(%1)"_s.arg(i));
         e->setAlignment(Qt::AlignRight);
         e->installEventFilter(this);
         txtData_[i] = e;
@@ -89,7 +91,7 @@ void frmPostupny::postav() {
         return d;
     };
 
-    auto* fraFaktura = new QGroupBox("Údaje faktury", fraPostupny);
+    auto* fraFaktura = new QGroupBox(u"Údaje faktury"_s, fraPostupny);
     fraFaktura->setObjectName("fraFaktura");
     auto* g1 = new QGridLayout(fraFaktura);
     g1->addWidget(popisek(0, fraFaktura), 0, 0);
@@ -103,15 +105,15 @@ void frmPostupny::postav() {
     cboDruhSazby_->setEditable(true);
     cboDruhSazby_->setInsertPolicy(QComboBox::NoInsert);
     cboDruhSazby_->setCompleter(nullptr);
-    cboDruhSazby_->lineEdit()->setPlaceholderText("Vyberte sazbu");
-    cboDruhSazby_->setToolTip("Vyberte si z nabídky sazbu");
+    cboDruhSazby_->lineEdit()->setPlaceholderText(u"Vyberte sazbu"_s);
+    cboDruhSazby_->setToolTip(u"Vyberte si z nabídky sazbu"_s);
     g1->addWidget(cboDruhSazby_, 2, 1);
     g1->addWidget(popisek(8, fraFaktura), 3, 0);
     g1->addWidget(pole(2, fraFaktura), 3, 1);
-    txtData_[2]->setToolTip("Zadejte úrokovou sazbu");
+    txtData_[2]->setToolTip(u"Zadejte úrokovou sazbu"_s);
     vlevo->addWidget(fraFaktura);
 
-    auto* fraUdaje = new QGroupBox("Údaje o splátkách", fraPostupny);
+    auto* fraUdaje = new QGroupBox(u"Údaje o splátkách"_s, fraPostupny);
     fraUdaje->setObjectName("fraUdaje");
     auto* g2 = new QGridLayout(fraUdaje);
     g2->addWidget(popisek(2, fraUdaje), 0, 0);
@@ -125,7 +127,7 @@ void frmPostupny::postav() {
     for (int i = 0; i < 3; ++i) {
         g2->addWidget(popisek(4 + i, fraUdaje), 3, i);
         List_[i] = new QListWidget(fraUdaje);
-        List_[i]->setObjectName(QString("List%1").arg(i + 1));
+        List_[i]->setObjectName(u"List%1"_s.arg(i + 1));
         List_[i]->setMinimumHeight(200);
         List_[i]->setMinimumWidth(100);
         g2->addWidget(List_[i], 4, i);
@@ -185,13 +187,13 @@ void frmPostupny::postav() {
     connect(cmdKonec_, &QPushButton::clicked, this, trap("cmdKonec_Click", [this] { zavri(); }));
 
     auto* napovedy = new Napovedy(hlavni_, this);
-    napovedy->priFokusu(cboDruhSazby_, "Vyberte z nabídky druh sazby ");
-    napovedy->priFokusuIMysi(txtData_[0], "Zadejte celkovou částku faktury");
-    napovedy->priFokusuIMysi(txtData_[1], "Zadejte výši částečné platby");
-    napovedy->priFokusuIMysi(txtData_[2], "Zadejte výši úrokové sazby");
+    napovedy->priFokusu(cboDruhSazby_, u"Vyberte z nabídky druh sazby "_s);
+    napovedy->priFokusuIMysi(txtData_[0], u"Zadejte celkovou částku faktury"_s);
+    napovedy->priFokusuIMysi(txtData_[1], u"Zadejte výši částečné platby"_s);
+    napovedy->priFokusuIMysi(txtData_[2], u"Zadejte výši úrokové sazby"_s);
     for (QDateEdit* d : {dtpSplatnost_, dtpZaplaceni_})
-        napovedy->priFokusuIMysi(d, "Datum vyberte klepnutím na šipku, nebo přepište ručně");
-    napovedy->priFokusuIMysi(cmdPridat_, "Provede výpočet pro částečnou úhradu a vybranou sazbu");
+        napovedy->priFokusuIMysi(d, u"Datum vyberte klepnutím na šipku, nebo přepište ručně"_s);
+    napovedy->priFokusuIMysi(cmdPridat_, u"Provede výpočet pro částečnou úhradu a vybranou sazbu"_s);
     tlacitka_->napovedy(*napovedy);
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraFaktura, fraUdaje, fraPostupny}) napovedy->pozadi(w);
 }
@@ -204,10 +206,10 @@ void frmPostupny::Form_Load() {
         app_.mp.blnOtevrenJednotlivy = false;
         hlavni_.prihlasVypocet(false, this);
 
-        setWindowTitle("Postupný výpočet");
-        cmdPridat_->setText("&Přidat do výpočtu");
+        setWindowTitle(u"Postupný výpočet"_s);
+        cmdPridat_->setText(u"&Přidat do výpočtu"_s);
         tlacitka_->popisky();
-        for (int i = 0; i < 9; ++i) findChild<QLabel*>(QString("lblPopisek(%1)").arg(i))->setText(popisky[i]);
+        for (int i = 0; i < 9; ++i) findChild<QLabel*>(u"lblPopisek(%1)"_s.arg(i))->setText(q(popisky[i]));
 
         const QDate dnes = app_.sluzby.dnes();
         dtpSplatnost_->setDate(dnes.addDays(-15));
@@ -311,7 +313,6 @@ void frmPostupny::closeEvent(QCloseEvent* e) {
     });
     if (!zavreno_) hlavni_.odhlasVypocet(this);
     zavreno_ = true;
-    setObjectName("frmPostupnyZavreny");
     e->accept();
 }
 
@@ -404,7 +405,7 @@ void frmPostupny::zobrazReport(const std::string& text) {
 }
 
 void otevriPostupny(Aplikace& app, HlavniOkno& hlavni, std::function<void()> otevriFakturu) {
-    if (hlavni.oblast()->findChild<frmPostupny*>("frmPostupny")) return;
+    if (otevrenePodokno<frmPostupny>(hlavni.oblast())) return;
     auto* okno = new frmPostupny(app, hlavni);
     okno->setOtvirakFaktury(std::move(otevriFakturu));
     okno->Form_Load();

@@ -24,6 +24,8 @@ struct TlacitkaVypoctu;
 namespace kalvion { class OneShotTimer; class TimerService; }
 
 class frmPostupny : public QWidget, public OknoPostupneho, public VypocetniOkno, public kalvion::RepoOznameni {
+    Q_OBJECT
+
 public:
     frmPostupny(Aplikace& app, HlavniOkno& hlavni);
     ~frmPostupny() override;

@@ -4,11 +4,12 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev libqt6sql6-sqlite qt6-translations-l10n
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev libqt6sql6-sqlite libqt6svg6 qt6-translations-l10n
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils xvfb xauth
+  librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

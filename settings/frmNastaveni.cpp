@@ -6,6 +6,7 @@
 #include "Nastaveni.h"
 #include "Numeric.h"
 #include "Podokno.h"
+#include "QtTexty.h"
 #include "RateFiles.h"
 #include "Rounding.h"
 #include "Sluzby.h"
@@ -30,6 +31,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace kalvion;
 
 namespace {
@@ -48,7 +51,6 @@ const PoleFirmy polaFirmy[8] = {{"Název", "Nazev", 32},     {"Ulice", "Ulice", 
                                 {"IČO", "ICO", 10},         {"DIČ", "DIC", 16},
                                 {"Bank. spoj.", "Banka", 75}, {"Obch. rejstřík", "Rejstrik", 75}};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 frmNastaveni::frmNastaveni(Aplikace& app, HlavniOkno& hlavni)
@@ -59,7 +61,7 @@ frmNastaveni::frmNastaveni(Aplikace& app, HlavniOkno& hlavni)
 }
 
 void frmNastaveni::postav() {
-    setWindowTitle("Nastavení programu Kalvion");
+    setWindowTitle(u"Nastavení programu Kalvion"_s);
     auto* lay = new QVBoxLayout(this);
     auto* fraTop = new QGroupBox(this);
     fraTop->setObjectName("fraTop");
@@ -67,8 +69,8 @@ void frmNastaveni::postav() {
     skupinaStranek_ = new QButtonGroup(this);
     skupinaStranek_->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
-        optFramy_[i] = new QPushButton(stranky[i], fraTop);
-        optFramy_[i]->setObjectName(QString("optFramy(%1)").arg(i));
+        optFramy_[i] = new QPushButton(q(stranky[i]), fraTop);
+        optFramy_[i]->setObjectName(u"optFramy(%1)"_s.arg(i));
         optFramy_[i]->setCheckable(true);
         skupinaStranek_->addButton(optFramy_[i], i);
         horni->addWidget(optFramy_[i]);
@@ -77,7 +79,7 @@ void frmNastaveni::postav() {
 
     auto* stoh = new QStackedLayout;
     auto stranka = [&](int i, const char* jmeno, const char* titulek) {
-        auto* g = new QGroupBox(titulek, this);
+        auto* g = new QGroupBox(q(titulek), this);
         g->setObjectName(jmeno);
         stranky_[i] = g;
         stoh->addWidget(g);
@@ -87,18 +89,18 @@ void frmNastaveni::postav() {
     // Page 0: the invoice texts and the rounding.
     auto* fraFaktura = stranka(0, "fraFaktura", "Penalizační faktura");
     auto* f0 = new QVBoxLayout(fraFaktura);
-    auto* Frame3 = new QGroupBox("Zaokrouhlení částky penále", fraFaktura);
+    auto* Frame3 = new QGroupBox(u"Zaokrouhlení částky penále"_s, fraFaktura);
     Frame3->setObjectName("Frame3");
     auto* f3 = new QHBoxLayout(Frame3);
     auto* skupinaZaok = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        optZaok_[i] = new QRadioButton(popisyZaok[i], Frame3);
-        optZaok_[i]->setObjectName(QString("optZaok(%1)").arg(i));
+        optZaok_[i] = new QRadioButton(q(popisyZaok[i]), Frame3);
+        optZaok_[i]->setObjectName(u"optZaok(%1)"_s.arg(i));
         skupinaZaok->addButton(optZaok_[i], i);
         f3->addWidget(optZaok_[i]);
     }
     f0->addWidget(Frame3);
-    auto* Frame4 = new QGroupBox("Zde zadejte text penalizační faktury", fraFaktura);
+    auto* Frame4 = new QGroupBox(u"Zde zadejte text penalizační faktury"_s, fraFaktura);
     Frame4->setObjectName("Frame4");
     auto* f4 = new QVBoxLayout(Frame4);
     Text1_ = new QLineEdit(Frame4);
@@ -106,14 +108,14 @@ void frmNastaveni::postav() {
     Text1_->setMaxLength(65);
     f4->addWidget(Text1_);
     f0->addWidget(Frame4);
-    auto* Frame5 = new QGroupBox("Zde zadejte dovětek faktury", fraFaktura);
+    auto* Frame5 = new QGroupBox(u"Zde zadejte dovětek faktury"_s, fraFaktura);
     Frame5->setObjectName("Frame5");
     auto* f5 = new QGridLayout(Frame5);
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel(QString::number(i + 1), Frame5);
-        l->setObjectName(QString("Label3(%1)").arg(i));
+        l->setObjectName(u"Label3(%1)"_s.arg(i));
         Text2_[i] = new QLineEdit(Frame5);
-        Text2_[i]->setObjectName(QString("Text2(%1)").arg(i));
+        Text2_[i]->setObjectName(u"Text2(%1)"_s.arg(i));
         Text2_[i]->setMaxLength(75);
         f5->addWidget(l, i, 0);
         f5->addWidget(Text2_[i], i, 1);
@@ -125,10 +127,10 @@ void frmNastaveni::postav() {
     auto* fraFirma = stranka(1, "fraFirma", "Nastavení vaší firmy - údaje pro tisk penalizační faktury");
     auto* f1 = new QGridLayout(fraFirma);
     for (int i = 0; i < 8; ++i) {
-        auto* l = new QLabel(polaFirmy[i].popis, fraFirma);
-        l->setObjectName(QString("lblPopis(%1)").arg(i));
+        auto* l = new QLabel(q(polaFirmy[i].popis), fraFirma);
+        l->setObjectName(u"lblPopis(%1)"_s.arg(i));
         txtfields_[i] = new QLineEdit(fraFirma);
-        txtfields_[i]->setObjectName(QString("txtfields(%1)").arg(i));
+        txtfields_[i]->setObjectName(u"txtfields(%1)"_s.arg(i));
         txtfields_[i]->setMaxLength(polaFirmy[i].max);
         f1->addWidget(l, i, 0);
         f1->addWidget(txtfields_[i], i, 1);
@@ -138,15 +140,15 @@ void frmNastaveni::postav() {
     // Page 2: the discount-rate history as four columns of one table.
     auto* fraCnb = stranka(2, "fraCnb", "Diskontní sazby ČNB");
     auto* f2 = new QVBoxLayout(fraCnb);
-    auto* fraSazbyCnb = new QGroupBox("Diskontní sazby ČNB a úroky z prodlení", fraCnb);
+    auto* fraSazbyCnb = new QGroupBox(u"Diskontní sazby ČNB a úroky z prodlení"_s, fraCnb);
     fraSazbyCnb->setObjectName("fraSazbyCnb");
     auto* g2 = new QGridLayout(fraSazbyCnb);
     const char* sloupce[4] = {"Od", "Do", "Diskont", "Úrok z prodlení % p.a."};
     for (int i = 0; i < 4; ++i) {
-        auto* l = new QLabel(sloupce[i], fraSazbyCnb);
-        l->setObjectName(QString("lblPopis(%1)").arg(8 + i));
+        auto* l = new QLabel(q(sloupce[i]), fraSazbyCnb);
+        l->setObjectName(u"lblPopis(%1)"_s.arg(8 + i));
         lstCnb_[i] = new QListWidget(fraSazbyCnb);
-        lstCnb_[i]->setObjectName(QString("lstCnb(%1)").arg(i));
+        lstCnb_[i]->setObjectName(u"lstCnb(%1)"_s.arg(i));
         lstCnb_[i]->setMinimumHeight(240);
         g2->addWidget(l, 0, i);
         g2->addWidget(lstCnb_[i], 1, i);
@@ -162,20 +164,20 @@ void frmNastaveni::postav() {
         }
     }
     f2->addWidget(fraSazbyCnb);
-    cmdPridat_ = new QPushButton("&Aktualizovat", fraCnb);
+    cmdPridat_ = new QPushButton(u"&Aktualizovat"_s, fraCnb);
     cmdPridat_->setObjectName("cmdPridat");
     f2->addWidget(cmdPridat_, 0, Qt::AlignRight);
 
     // Page 3: the repo-rate history.
     auto* fraRepo = stranka(3, "fraRepo", "Repo sazby ČNB");
     auto* f3r = new QVBoxLayout(fraRepo);
-    auto* fraRepoCNB = new QGroupBox("Repo sazby ČNB a úroky z prodlení po pololetích", fraRepo);
+    auto* fraRepoCNB = new QGroupBox(u"Repo sazby ČNB a úroky z prodlení po pololetích"_s, fraRepo);
     fraRepoCNB->setObjectName("fraRepoCNB");
     auto* g3 = new QGridLayout(fraRepoCNB);
     const char* sloupceRepo[3] = {"Od", "Repo sazba", "Úrok z prodlení % p.a."};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(sloupceRepo[i], fraRepoCNB);
-        l->setObjectName(QString("lblPopis(%1)").arg(12 + i));
+        auto* l = new QLabel(q(sloupceRepo[i]), fraRepoCNB);
+        l->setObjectName(u"lblPopis(%1)"_s.arg(12 + i));
         g3->addWidget(l, 0, i);
     }
     lstRepo_ = new QListWidget(fraRepoCNB);
@@ -183,17 +185,17 @@ void frmNastaveni::postav() {
     lstRepo_->setMinimumHeight(240);
     g3->addWidget(lstRepo_, 1, 0, 1, 3);
     f3r->addWidget(fraRepoCNB);
-    cmdRepoAkt_ = new QPushButton("&Aktualizovat", fraRepo);
+    cmdRepoAkt_ = new QPushButton(u"&Aktualizovat"_s, fraRepo);
     cmdRepoAkt_->setObjectName("cmdRepoAkt");
     f3r->addWidget(cmdRepoAkt_, 0, Qt::AlignRight);
     lay->addLayout(stoh);
 
     auto* tlacitka = new QHBoxLayout;
-    cmdNapoveda_ = new QPushButton("&Nápověda", this);
+    cmdNapoveda_ = new QPushButton(u"&Nápověda"_s, this);
     cmdNapoveda_->setObjectName("cmdNapoveda");
-    cmdPouzit_ = new QPushButton("&Použít", this);
+    cmdPouzit_ = new QPushButton(u"&Použít"_s, this);
     cmdPouzit_->setObjectName("cmdPouzit");
-    cmdKonec_ = new QPushButton("&Konec", this);
+    cmdKonec_ = new QPushButton(u"&Konec"_s, this);
     cmdKonec_->setObjectName("cmdKonec");
     tlacitka->addStretch(1);
     tlacitka->addWidget(cmdNapoveda_);
@@ -225,7 +227,7 @@ void frmNastaveni::postav() {
             }));
     connect(cmdRepoAkt_, &QPushButton::clicked, this, [this] {
         try {
-            app_.sluzby.otevriAdresu(adresy::podpora);
+            app_.sluzby.otevriAdresu(q(adresy::podpora));
         } catch (...) {
         }
     });
@@ -234,17 +236,17 @@ void frmNastaveni::postav() {
     for (QLineEdit* e : txtfields_) e->installEventFilter(this);
 
     auto* napovedy = new Napovedy(hlavni_, this);
-    napovedy->priFokusuIMysi(cmdKonec_, "Zavře okno");
-    napovedy->priFokusuIMysi(cmdNapoveda_, "Vyvolá nápovědu s tématem");
-    napovedy->priFokusuIMysi(cmdPouzit_, "Zapíše provedené změny a uloží je");
-    napovedy->priFokusuIMysi(cmdPridat_, "Aktualizuje diskontní sazby ČNB přes internet !");
+    napovedy->priFokusuIMysi(cmdKonec_, u"Zavře okno"_s);
+    napovedy->priFokusuIMysi(cmdNapoveda_, u"Vyvolá nápovědu s tématem"_s);
+    napovedy->priFokusuIMysi(cmdPouzit_, u"Zapíše provedené změny a uloží je"_s);
+    napovedy->priFokusuIMysi(cmdPridat_, u"Aktualizuje diskontní sazby ČNB přes internet !"_s);
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraTop, fraFaktura, fraFirma, fraCnb}) napovedy->pozadi(w);
-    for (int i = 0; i < 4; ++i) napovedy->priMysi(optFramy_[i], stranky[i]);
+    for (int i = 0; i < 4; ++i) napovedy->priMysi(optFramy_[i], q(stranky[i]));
     for (int i = 0; i < 3; ++i)
-        napovedy->priMysi(optZaok_[i], Frame3->title() + " " + optZaok_[i]->text());
-    napovedy->priFokusuIMysi(Text1_, "Zde zadejte text penalizační faktury");
-    for (QLineEdit* e : Text2_) napovedy->priFokusuIMysi(e, "Zde zadejte dovětek faktury");
-    for (int i = 0; i < 8; ++i) napovedy->priMysi(txtfields_[i], QString(polaFirmy[i].popis) + " vaší firmy");
+        napovedy->priMysi(optZaok_[i], Frame3->title() + u" "_s + optZaok_[i]->text());
+    napovedy->priFokusuIMysi(Text1_, u"Zde zadejte text penalizační faktury"_s);
+    for (QLineEdit* e : Text2_) napovedy->priFokusuIMysi(e, u"Zde zadejte dovětek faktury"_s);
+    for (int i = 0; i < 8; ++i) napovedy->priMysi(txtfields_[i], q(polaFirmy[i].popis) + u" vaší firmy"_s);
 
     optFramy_[0]->setChecked(true);
     stoh->setCurrentIndex(0);
@@ -257,11 +259,11 @@ void frmNastaveni::Form_Load() {
     zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
         auto& u = app_.nastaveni;
         app_.mp.blnZmenaNastaveni = false;
-        for (int i = 0; i < 8; ++i) txtfields_[i]->setText(u.cti(polaFirmy[i].klic));
-        Text1_->setText(u.cti("TextRadku", QString::fromUtf8(nastaveni::vychoziTextRadku)));
-        for (int i = 0; i < 3; ++i) Text2_[i]->setText(u.cti(QString("Dovetek%1").arg(i)));
+        for (int i = 0; i < 8; ++i) txtfields_[i]->setText(u.cti(q(polaFirmy[i].klic)));
+        Text1_->setText(u.cti(u"TextRadku"_s, QString::fromUtf8(nastaveni::vychoziTextRadku)));
+        for (int i = 0; i < 3; ++i) Text2_[i]->setText(u.cti(u"Dovetek%1"_s.arg(i)));
         // A calculation started after this opening uses the stored rounding mode.
-        app_.mp.varZaokrouhlit = u.cti("Zaokrouhlit").toStdString();
+        app_.mp.varZaokrouhlit = u.cti(u"Zaokrouhlit"_s).toStdString();
         for (int i = 0; i < 3; ++i)
             if (app_.mp.varZaokrouhlit == rezimy[i]) optZaok_[i]->setChecked(true);
         nactiCnb();
@@ -271,7 +273,7 @@ void frmNastaveni::Form_Load() {
 
 void frmNastaveni::nactiCnb() {
     // Shown as the file has them: each field's characters without conversion.
-    const auto radky = radkySazeb(nactiSouborSazeb((app_.slozkaProgramu + "/cnb.dat").toStdString()));
+    const auto radky = radkySazeb(nactiSouborSazeb((app_.slozkaProgramu + u"/cnb.dat"_s).toStdString()));
     const std::pair<std::size_t, std::size_t> pole[4] = {{0, 19}, {19, 19}, {39, 19}, {59, 19}};
     for (const auto& r : radky)
         for (int i = 0; i < 4; ++i)
@@ -280,7 +282,7 @@ void frmNastaveni::nactiCnb() {
 }
 
 void frmNastaveni::nactiRepo() {
-    const std::filesystem::path soubor = (app_.slozkaProgramu + "/repo.dat").toStdString();
+    const std::filesystem::path soubor = (app_.slozkaProgramu + u"/repo.dat"_s).toStdString();
     sNazvemSouboru(soubor, [&] { nactiRepoDoSeznamu(radkySazeb(nactiSouborSazeb(soubor))); });
 }
 
@@ -313,15 +315,15 @@ void frmNastaveni::optFramy_Click() {
 void frmNastaveni::optZaok_Click() {
     app_.mp.blnZmenaNastaveni = true;
     for (int i = 0; i < 3; ++i)
-        if (optZaok_[i]->isChecked()) app_.nastaveni.zapis("Zaokrouhlit", rezimy[i]);
+        if (optZaok_[i]->isChecked()) app_.nastaveni.zapis(u"Zaokrouhlit"_s, q(rezimy[i]));
 }
 
 void frmNastaveni::cmdPouzit_Click() {
     if (!app_.mp.blnZmenaNastaveni) return;
     auto& u = app_.nastaveni;
-    for (int i = 0; i < 8; ++i) u.zapis(polaFirmy[i].klic, txtfields_[i]->text());
-    u.zapis("TextRadku", Text1_->text());
-    for (int i = 0; i < 3; ++i) u.zapis(QString("Dovetek%1").arg(i), Text2_[i]->text());
+    for (int i = 0; i < 8; ++i) u.zapis(q(polaFirmy[i].klic), txtfields_[i]->text());
+    u.zapis(u"TextRadku"_s, Text1_->text());
+    for (int i = 0; i < 3; ++i) u.zapis(u"Dovetek%1"_s.arg(i), Text2_[i]->text());
     app_.sluzby.zprava("Změna v nastavení programu se projeví\r\naž při příštím startu programu", Ikona::Informace);
 }
 
@@ -346,13 +348,8 @@ bool frmNastaveni::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void frmNastaveni::closeEvent(QCloseEvent* e) {
-    setObjectName("frmNastaveniZavreny"); // on its way out: the next command opens a new window
-    e->accept();
-}
-
 void otevriNastaveni(Aplikace& app, HlavniOkno& hlavni) {
-    if (auto* otevrene = hlavni.oblast()->findChild<frmNastaveni*>("frmNastaveni")) {
+    if (auto* otevrene = otevrenePodokno<frmNastaveni>(hlavni.oblast())) {
         hlavni.zobrazPodokno(otevrene);
         return;
     }

@@ -19,6 +19,8 @@ class QPushButton;
 class QRadioButton;
 
 class frmNastaveni : public QWidget {
+    Q_OBJECT
+
 public:
     frmNastaveni(Aplikace& app, HlavniOkno& hlavni);
     void Form_Load();
@@ -26,7 +28,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void postav();

@@ -7,6 +7,7 @@
 #include "Podokno.h"
 #include "QtCasovace.h"
 #include "QtRegional.h"
+#include "QtTexty.h"
 #include "Rounding.h"
 #include "Sluzby.h"
 #include "TlacitkaVypoctu.h"
@@ -28,6 +29,8 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace kalvion;
 
 namespace {
@@ -40,7 +43,6 @@ const char* const popisky[8] = {"Zadejte datum splatnosti faktury", "Zadejte dat
 // The whole-crown part of the largest amount that money holds.
 constexpr double nejvyssiCastka = 922337203685477.0;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 frmJednotlivy::frmJednotlivy(Aplikace& app, HlavniOkno& hlavni)
@@ -66,7 +68,7 @@ void frmJednotlivy::postav() {
     auto* lay = new QVBoxLayout(this);
     auto popisek = [&](int i, QWidget* rodic) {
         auto* l = new QLabel(rodic);
-        l->setObjectName(QString("lblPopis(%1)").arg(i));
+        l->setObjectName(u"lblPopis(%1)"_s.arg(i));
         return l;
     };
     auto pole = [](QLabel* l) {
@@ -77,7 +79,7 @@ void frmJednotlivy::postav() {
         return l;
     };
 
-    auto* fraDatJed = new QGroupBox("Zadání data", this);
+    auto* fraDatJed = new QGroupBox(u"Zadání data"_s, this);
     fraDatJed->setObjectName("fraDatJed");
     auto* g1 = new QGridLayout(fraDatJed);
     dtpSplatnost_ = new QDateEdit(fraDatJed);
@@ -97,7 +99,7 @@ void frmJednotlivy::postav() {
     g1->addWidget(popisek(2, fraDatJed), 2, 0);
     g1->addWidget(lblPocetDnu_, 2, 1);
 
-    auto* fraDluJed = new QGroupBox("Zadání dlužné částky a sazby", this);
+    auto* fraDluJed = new QGroupBox(u"Zadání dlužné částky a sazby"_s, this);
     fraDluJed->setObjectName("fraDluJed");
     auto* g2 = new QGridLayout(fraDluJed);
     txtDluznaCastka_ = new QLineEdit(fraDluJed);
@@ -107,8 +109,8 @@ void frmJednotlivy::postav() {
     cboDruhSazby_->setObjectName("cboDruhSazby");
     cboDruhSazby_->setEditable(true);
     cboDruhSazby_->setInsertPolicy(QComboBox::NoInsert);
-    cboDruhSazby_->lineEdit()->setPlaceholderText("Vyberte sazbu");
-    cboDruhSazby_->setToolTip("Vyberte si z nabídky sazbu");
+    cboDruhSazby_->lineEdit()->setPlaceholderText(u"Vyberte sazbu"_s);
+    cboDruhSazby_->setToolTip(u"Vyberte si z nabídky sazbu"_s);
     cboDruhSazby_->setCompleter(nullptr);
     txtVyseSazby_ = new QLineEdit(fraDluJed);
     txtVyseSazby_->setObjectName("txtVyseSazby");
@@ -120,7 +122,7 @@ void frmJednotlivy::postav() {
     g2->addWidget(popisek(7, fraDluJed), 2, 0);
     g2->addWidget(txtVyseSazby_, 2, 1);
 
-    auto* fraVysJed = new QGroupBox("Výsledek", this);
+    auto* fraVysJed = new QGroupBox(u"Výsledek"_s, this);
     fraVysJed->setObjectName("fraVysJed");
     auto* g3 = new QGridLayout(fraVysJed);
     lblPenale_ = pole(new QLabel(fraVysJed));
@@ -198,16 +200,16 @@ void frmJednotlivy::postav() {
     txtVyseSazby_->installEventFilter(this);
 
     napovedy_ = new Napovedy(hlavni_, this);
-    napovedy_->priFokusu(cboDruhSazby_, "Vyberte z nabídky druh sazby ");
-    napovedy_->priFokusu(txtDluznaCastka_, "Zadejte dlužnou částku");
-    napovedy_->priFokusu(txtVyseSazby_, "Zadejte výši úrokové sazby");
+    napovedy_->priFokusu(cboDruhSazby_, u"Vyberte z nabídky druh sazby "_s);
+    napovedy_->priFokusu(txtDluznaCastka_, u"Zadejte dlužnou částku"_s);
+    napovedy_->priFokusu(txtVyseSazby_, u"Zadejte výši úrokové sazby"_s);
     for (QDateEdit* d : {dtpSplatnost_, dtpZaplaceni_}) {
-        napovedy_->priFokusu(d, "Datum vyberte klepnutím na šipku, nebo přepište ručně");
-        napovedy_->priMysi(d, "Vyberte datum klepnutím na šipku");
+        napovedy_->priFokusu(d, u"Datum vyberte klepnutím na šipku, nebo přepište ručně"_s);
+        napovedy_->priMysi(d, u"Vyberte datum klepnutím na šipku"_s);
     }
-    napovedy_->priMysi(lblPocetDnu_, "Trvání dluhu ve dnech");
-    napovedy_->priMysi(lblPenale_, "Vypočtený úrok z prodlení");
-    napovedy_->priMysi(lblPenaleDluh_, "Úrok z prodlení s dlužnou částkou");
+    napovedy_->priMysi(lblPocetDnu_, u"Trvání dluhu ve dnech"_s);
+    napovedy_->priMysi(lblPenale_, u"Vypočtený úrok z prodlení"_s);
+    napovedy_->priMysi(lblPenaleDluh_, u"Úrok z prodlení s dlužnou částkou"_s);
     tlacitka_->napovedy(*napovedy_);
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraDatJed, fraDluJed, fraVysJed}) napovedy_->pozadi(w);
 }
@@ -220,9 +222,9 @@ void frmJednotlivy::Form_Load() {
         app_.mp.blnOtevrenPostupny = false;
         hlavni_.prihlasVypocet(true, this);
 
-        setWindowTitle("Jednotlivý výpočet");
+        setWindowTitle(u"Jednotlivý výpočet"_s);
         tlacitka_->popisky();
-        for (int i = 0; i < 8; ++i) findChild<QLabel*>(QString("lblPopis(%1)").arg(i))->setText(popisky[i]);
+        for (int i = 0; i < 8; ++i) findChild<QLabel*>(u"lblPopis(%1)"_s.arg(i))->setText(q(popisky[i]));
 
         const QDate dnes = app_.sluzby.dnes();
         {
@@ -249,7 +251,7 @@ void frmJednotlivy::Form_Load() {
 
 // The handling of a changed kind, for a choice from the list and for typed text.
 void frmJednotlivy::cboDruhSazby_Change() {
-    hlavni_.zobrazNapovedu("Vybraná sazba : " + cboDruhSazby_->currentText());
+    hlavni_.zobrazNapovedu(u"Vybraná sazba : "_s + cboDruhSazby_->currentText());
     const int index = druhIndex();
     zablokujSazbu(txtVyseSazby_, index == 4 || index == 5);
     if (index == 4 || index == 5) app_.mp.sngSazba = 0;
@@ -272,7 +274,7 @@ void frmJednotlivy::txtDluznaCastka_Change() {
         app_.sluzby.zprava("Maximální hodnota proměnné typu měna je 922 337 203 685 477,58 Kč\r\n"
                            " pro větší hodnotu nelze použít",
                            Ikona::Kriticka);
-        txtDluznaCastka_->setText("922 337 203 685 477,58");
+        txtDluznaCastka_->setText(u"922 337 203 685 477,58"_s);
         return;
     }
     vypocet_.VypocitejJednotlivy();
@@ -356,7 +358,6 @@ void frmJednotlivy::closeEvent(QCloseEvent* e) {
     });
     if (!zavreno_) hlavni_.odhlasVypocet(this);
     zavreno_ = true;
-    setObjectName("frmJednotlivyZavreny"); // on its way out: the next command opens a new window
     e->accept();
 }
 
@@ -430,14 +431,14 @@ void frmJednotlivy::nastavTabulatory() {
     // Labels in one column after a small indent, values in a second one past the longest label.
     const QFontMetricsF m(txtReport_->font());
     const double odsazeni = m.horizontalAdvance(QLatin1Char('0')) * 1.5;
-    const double hodnoty = odsazeni + m.horizontalAdvance("Úrok z prodlení + dlužná částka") + m.horizontalAdvance("00");
+    const double hodnoty = odsazeni + m.horizontalAdvance(u"Úrok z prodlení + dlužná částka"_s) + m.horizontalAdvance(u"00"_s);
     QTextOption volba = txtReport_->document()->defaultTextOption();
     volba.setTabs({QTextOption::Tab(odsazeni, QTextOption::LeftTab), QTextOption::Tab(hodnoty, QTextOption::LeftTab)});
     txtReport_->document()->setDefaultTextOption(volba);
 }
 
 void otevriJednotlivy(Aplikace& app, HlavniOkno& hlavni, std::function<void()> otevriFakturu) {
-    if (auto* otevrene = hlavni.oblast()->findChild<frmJednotlivy*>("frmJednotlivy")) {
+    if (auto* otevrene = otevrenePodokno<frmJednotlivy>(hlavni.oblast())) {
         hlavni.zobrazPodokno(otevrene);
         return;
     }

@@ -25,6 +25,8 @@ struct TlacitkaVypoctu;
 namespace kalvion { class OneShotTimer; class TimerService; }
 
 class frmJednotlivy : public QWidget, public OknoJednotliveho, public VypocetniOkno, public kalvion::RepoOznameni {
+    Q_OBJECT
+
 public:
     frmJednotlivy(Aplikace& app, HlavniOkno& hlavni);
     ~frmJednotlivy() override;

@@ -12,14 +12,7 @@ const auto cz = RegionalSettings::czech();
 const auto en = RegionalSettings::english();
 const std::filesystem::path data = KALVION_DATA_DIR;
 Date D(int d, int m, int y) { return *makeDate(y, m, d); }
-
-
-// A cnb.dat line in its fixed columns.
-std::string cnbRadek(const std::string& od, const std::string& doDne, const std::string& diskont,
-                     const std::string& zakonna) {
-    auto pad = [](std::string s, std::size_t n) { s.resize(n, ' '); return s; };
-    return pad(od, 19) + pad(doDne, 19) + " " + pad(diskont, 19) + "  " + zakonna;
-}
+using test::cnbRadek;
 } // namespace
 
 TEST(RateFiles, ShippedRepoHistoryCoversConsecutiveHalfYears) {
@@ -64,6 +57,7 @@ TEST(RateFiles, RepoLinesAddSevenPointsAndReadTheCommaInEitherLocale) {
         EXPECT_EQ(t.lstSazba[0], 9.25f);
         EXPECT_EQ(t.lstSazba[1], 7.f);
         EXPECT_EQ(t.lstSazba[2], 8.75f);
+        EXPECT_EQ(t.repoSazba, (std::vector<double>{2.25, 0, 1.75}));
         EXPECT_EQ(t.lstDatum[2], D(1, 1, 2006));
     }
 }

@@ -1,4 +1,5 @@
 #include "Nastaveni.h"
+#include "Podokno.h"
 #include "Prostredi.h"
 #include "QtTisk.h"
 #include "frmFaktura.h"
@@ -76,7 +77,7 @@ struct FakturaTest : ::testing::Test {
     frmJednotlivy* jednotlivy(const QString& castka = "10000", int druh = 1, QDate od = {2005, 3, 1},
                               QDate doDne = {2005, 3, 31}) {
         hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
-        auto* j = hlavni->findChild<frmJednotlivy*>("frmJednotlivy");
+        auto* j = otevrenePodokno<frmJednotlivy>(hlavni->oblast());
         v<QDateEdit>(j, "dtpSplatnost")->setDate(od);
         v<QDateEdit>(j, "dtpZaplaceni")->setDate(doDne);
         v<QComboBox>(j, "cboDruhSazby")->setCurrentIndex(druh);
@@ -86,7 +87,7 @@ struct FakturaTest : ::testing::Test {
     }
     frmPostupny* postupny(int platby, int druh = 1) {
         hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
-        auto* o = hlavni->findChild<frmPostupny*>("frmPostupny");
+        auto* o = otevrenePodokno<frmPostupny>(hlavni->oblast());
         napis(v(o, "txtData(0)"), QString::number(platby * 1000));
         v<QDateEdit>(o, "dtpSplatnost")->setDate(QDate(2005, 5, 10));
         v<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(druh);
@@ -104,7 +105,7 @@ struct FakturaTest : ::testing::Test {
     }
     frmFaktura* otevriFakturu() {
         QTest::keyClick(hlavni.get(), Qt::Key_F, Qt::ControlModifier);
-        auto* f = hlavni->findChild<frmFaktura*>("frmFaktura");
+        auto* f = otevrenePodokno<frmFaktura>(hlavni->oblast());
         EXPECT_TRUE(f);
         return f;
     }
@@ -154,7 +155,7 @@ TEST_F(FakturaTest, OpensFromASingleCalculationWithTheSupplierAndTheInterestLine
     for (int i = 0; i < 15; ++i) EXPECT_EQ(pole(f, i)->maxLength(), maxima[i]) << i;
 
     // The calculation window's own button brings the same window to the front.
-    auto* j = hlavni->findChild<frmJednotlivy*>("frmJednotlivy");
+    auto* j = otevrenePodokno<frmJednotlivy>(hlavni->oblast());
     QTest::mouseClick(v<QPushButton>(j, "cmdTiskFa"), Qt::LeftButton);
     EXPECT_EQ(hlavni->findChildren<frmFaktura*>("frmFaktura").size(), 1);
 }
@@ -295,7 +296,7 @@ TEST_F(FakturaTest, AProgressiveInvoiceWithThreePaymentsPrintsTwiceAlike) {
     EXPECT_EQ(r[33 + 25], box("")) << "one more empty line before the signature";
     EXPECT_EQ(r[59], box(sloupce({{6, "Fakturoval "}, {34, std::string(43, '-')}})));
     EXPECT_EQ(r.size(), 25u + 5 + 3 + 25 + 13);
-    auto* o = hlavni->findChild<frmPostupny*>("frmPostupny");
+    auto* o = otevrenePodokno<frmPostupny>(hlavni->oblast());
     EXPECT_EQ(v<QListWidget>(o, "List1")->currentRow(), 2) << "reading the table leaves its last row selected";
 }
 
@@ -330,7 +331,7 @@ TEST_F(FakturaTest, ClosingTheInvoiceClosesTheCalculationAndTheOpenersRefuse) {
     EXPECT_FALSE(p->mp.blnVypocteno);
     QTest::keyClick(hlavni.get(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
-    EXPECT_FALSE(hlavni->findChild<frmFaktura*>("frmFaktura"));
+    EXPECT_FALSE(otevrenePodokno<frmFaktura>(hlavni->oblast()));
 
     // A new calculation opens a fresh invoice.
     jednotlivy();

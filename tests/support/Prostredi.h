@@ -13,11 +13,11 @@
 
 struct Prostredi {
     // The program folder: the build folder with the shipped files, or a folder of the test's own.
-    explicit Prostredi(QString slozka = KALVION_BUILD_DIR) : slozkaProgramu(std::move(slozka)) {}
+    explicit Prostredi(QString slozka = QStringLiteral(KALVION_BUILD_DIR)) : slozkaProgramu(std::move(slozka)) {}
 
     // A program folder of the test's own, holding copies of the named shipped files.
     static std::unique_ptr<Prostredi> sVlastniSlozkou(QTemporaryDir& dir, const QStringList& soubory) {
-        for (const auto& f : soubory) QFile::copy(QString(KALVION_BUILD_DIR) + "/" + f, dir.path() + "/" + f);
+        for (const auto& f : soubory) QFile::copy(QStringLiteral(KALVION_BUILD_DIR "/") + f, dir.path() + u'/' + f);
         return std::make_unique<Prostredi>(dir.path());
     }
 

@@ -55,7 +55,7 @@ public:
     QStringList adresy;
     std::vector<Program> programy;
     bool programyJsou = true;
-    std::optional<QString> uzivatel = QString("jana");
+    std::optional<QString> uzivatel = QStringLiteral("jana");
     QDate dnesek{2026, 3, 15};
     QTime cas{9, 30, 5};
 };

@@ -90,6 +90,16 @@ public:
     std::vector<Timer*> timers;
 };
 
+// A cnb.dat line in its fixed columns, without its line end.
+inline std::string cnbRadek(const std::string& od, const std::string& doDne, const std::string& diskont,
+                            const std::string& zakonna) {
+    auto pad = [](std::string s, std::size_t n) {
+        s.resize(n, ' ');
+        return s;
+    };
+    return pad(od, 19) + pad(doDne, 19) + " " + pad(diskont, 19) + "  " + zakonna;
+}
+
 // A folder of its own for a test's files, removed afterwards.
 class TempDir {
 public:
