@@ -10,8 +10,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class frmAbout;
 class frmHistory;
@@ -70,6 +72,12 @@ private:
                   void (frmMenu::*prikaz)());
     void obnovPovoleni();
     void cmdMenu_Click(int i);
+    bool patriSem(const QWidget* w) const;
+    void spolkni(QKeyEvent* ke);
+    bool stiskniKlavesuPodokna(QWidget* w, const QKeyEvent* ke);
+    // F1: the topic of the highlighted menu item, else of the window with the focus.
+    int temaKontextu() const;
+    void napovedaKontextu();
 
     Aplikace& app_;
     QMdiArea* mdi_ = nullptr;
@@ -85,4 +93,5 @@ private:
     // Each opens once: asking again brings the open one to the front.
     QPointer<frmAbout> about_;
     QPointer<frmHistory> historie_;
+    std::optional<QKeyCombination> spolknout_;
 };

@@ -2,7 +2,18 @@
 #include "Podokno.h"
 #include "ZakonnaSazba.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QtTest/QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -51,4 +62,67 @@ TEST(Help, AMissingHelpFileCannotBeShown) {
     OknoNapovedy okno;
     EXPECT_FALSE(okno.otevri(souborNapovedy(dir.path())));
     EXPECT_FALSE(okno.ukaz(70));
+}
+
+namespace {
+// Runs the event loop until the condition holds; false when it did not within the time.
+template <class Podminka>
+bool dockej(Podminka podminka, int ms = 10000) {
+    QDeadlineTimer konec(ms);
+    while (!podminka()) {
+        if (konec.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+} // namespace
+
+TEST(Help, TheWindowShowsContentsIndexAndFullTextSearchAndEscapeClosesIt) {
+    OknoNapovedy okno;
+    ASSERT_TRUE(okno.otevri(souborNapovedy(KALVION_BUILD_DIR)));
+    QSignalSpy zaindexovano(okno.engine()->searchEngine(), &QHelpSearchEngine::indexingFinished);
+    okno.show();
+    auto* panely = okno.findChild<QTabWidget*>("panelyNapovedy");
+    ASSERT_TRUE(panely);
+    ASSERT_EQ(panely->count(), 3);
+    EXPECT_EQ(panely->tabText(0), "&Obsah");
+    EXPECT_EQ(panely->tabText(1), "&Rejstřík");
+    EXPECT_EQ(panely->tabText(2), "&Hledat");
+
+    auto* obsah = okno.findChild<QHelpContentWidget*>("obsahNapovedy");
+    ASSERT_TRUE(obsah);
+    ASSERT_TRUE(dockej([&] { return obsah->model()->rowCount() > 0; }));
+    const QModelIndex koren = obsah->model()->index(0, 0);
+    EXPECT_EQ(koren.data().toString(), "Nápověda programu Kalvion");
+    QStringList kapitoly;
+    for (int i = 0; i < obsah->model()->rowCount(koren); ++i) kapitoly << obsah->model()->index(i, 0, koren).data().toString();
+    EXPECT_EQ(kapitoly, (QStringList{"Nabídka Výpočty", "Nabídka Zpracování", "Sazby a zákonná úprava",
+                                     "Zaokrouhlení úroku", "Historie verzí"}));
+    emit obsah->linkActivated(okno.engine()->contentModel()->contentItemAt(obsah->model()->index(4, 0, koren))->url());
+    EXPECT_TRUE(okno.soucasnaAdresa().toString().endsWith("historie.html"));
+
+    auto* index = okno.findChild<QHelpIndexWidget*>("rejstrikNapovedy");
+    ASSERT_TRUE(index);
+    ASSERT_TRUE(dockej([&] { return index->model()->rowCount() > 10; }));
+    auto* hledat = okno.findChild<QLineEdit*>("hledatVRejstriku");
+    QTest::keyClicks(hledat, "Repo sazba");
+    ASSERT_TRUE(dockej([&] { return index->model()->rowCount() >= 1; }));
+    EXPECT_EQ(index->model()->index(0, 0).data().toString(), "Repo sazba ČNB");
+    index->setCurrentIndex(index->model()->index(0, 0));
+    QTest::keyClick(hledat, Qt::Key_Return);
+    EXPECT_TRUE(okno.soucasnaAdresa().toString().endsWith("sazby.html")) << okno.soucasnaAdresa().toString().toStdString();
+
+    QHelpSearchEngine* vyhledavac = okno.engine()->searchEngine();
+    ASSERT_TRUE(dockej([&] { return !zaindexovano.isEmpty(); }));
+    QSignalSpy hotovo(vyhledavac, &QHelpSearchEngine::searchingFinished);
+    vyhledavac->search("zaokrouhlení");
+    ASSERT_TRUE(dockej([&] { return !hotovo.isEmpty(); }));
+    EXPECT_GT(hotovo[0][0].toInt(), 0);
+    QStringList nalezene;
+    for (const auto& v : vyhledavac->searchResults(0, vyhledavac->searchResultCount())) nalezene << v.url().fileName();
+    EXPECT_TRUE(nalezene.contains("zaokrouhleni.html")) << nalezene.join(" ").toStdString();
+
+    QTest::keyClick(okno.findChild<QTextBrowser*>("txtNapoveda"), Qt::Key_Escape);
+    EXPECT_FALSE(okno.isVisible());
 }

@@ -221,3 +221,86 @@ TEST_F(HlavniOknoTest, ExitClosesTheHelpWindowsAndTheChildWindows) {
     EXPECT_FALSE(historie);
     EXPECT_EQ(p->sluzby.zavreniNapovedy, 1);
 }
+
+namespace {
+QMenu* menu(frmMenu& okno, const char* jmeno) { return okno.findChild<QMenu*>(jmeno); }
+} // namespace
+
+TEST_F(HlavniOknoTest, F1OpensTheTopicOfTheHighlightedMenuItemOrOfTheFocusedWindow) {
+    okno->setFocus();
+    QTest::keyClick(okno.get(), Qt::Key_F1);
+    ASSERT_EQ(p->sluzby.napovedy.size(), 1u);
+    EXPECT_EQ(p->sluzby.napovedy.back().second, 0) << "no window: the contents";
+
+    // A highlighted item gives its topic; an item without one gives its menu's.
+    const std::tuple<const char*, const char*, int> polozky[] = {
+        {"mnuZpracovani", "mnuTiskVypoctu", 100}, {"mnuZpracovani", "mnuVystavitFakturu", 110},
+        {"mnuNapoveda", "mnuVersionHistory", 50},
+        {"mnuVypocty", nullptr, 60},              {"mnuZpracovani", nullptr, 100},
+        {"mnuNapoveda", "mnuOProgramu", 0}};
+    for (auto [nabidka, polozka, tema] : polozky) {
+        QMenu* m = menu(*okno, nabidka);
+        okno->menuBar()->setActiveAction(m->menuAction());
+        ASSERT_EQ(QApplication::activePopupWidget(), m) << nabidka;
+        if (polozka) m->setActiveAction(akce(polozka));
+        QTest::keyClick(m, Qt::Key_F1);
+        EXPECT_EQ(p->sluzby.napovedy.back().second, tema) << nabidka << " " << (polozka ? polozka : "");
+        EXPECT_FALSE(QApplication::activePopupWidget()) << "the menu closes for the help";
+    }
+
+    // In the version history, wherever the focus is in it: topic 50.
+    akce("mnuVersionHistory")->trigger();
+    auto* historie = okno->findChild<frmHistory*>("frmHistory");
+    ASSERT_TRUE(historie);
+    for (const char* prvek : {"txtHistory", "cmdTisk"}) {
+        auto* w = historie->findChild<QWidget*>(prvek);
+        w->setFocus();
+        const auto pred = p->sluzby.napovedy.size();
+        QTest::keyClick(w, Qt::Key_F1);
+        ASSERT_EQ(p->sluzby.napovedy.size(), pred + 1) << prvek;
+        EXPECT_EQ(p->sluzby.napovedy.back().second, 50) << prvek;
+    }
+    EXPECT_EQ(p->sluzby.dialogu, 0) << "F1 on the print button is no typed key";
+    EXPECT_EQ(p->sluzby.napovedy.back().first, okno->helpFile());
+
+    akce("mnuObsah")->trigger();
+    EXPECT_EQ(p->sluzby.napovedy.back().second, 0) << "the menu item itself shows the contents";
+}
+
+TEST_F(HlavniOknoTest, TheActiveChildWindowsAccessKeysWinAndTheMenusStayReachable) {
+    akce("mnuVersionHistory")->trigger();
+    QPointer<frmHistory> historie = okno->findChild<frmHistory*>("frmHistory");
+    ASSERT_TRUE(historie);
+    auto* text = historie->findChild<QWidget*>("txtHistory");
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_T, Qt::AltModifier);
+    QTest::qWait(200); // the button's animated click
+    EXPECT_EQ(p->sluzby.dialogu, 1) << "Alt+T presses \"&Tisk\"";
+    EXPECT_FALSE(QApplication::activePopupWidget());
+
+    // Alt+O has no button in the window: the "&Ostatní" menu opens.
+    QTest::keyClick(text, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu(*okno, "mnuOstatni"));
+    QApplication::activePopupWidget()->close();
+
+    // F10 opens the first menu, from which the keyboard reaches every other.
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu(*okno, "mnuVypocty"));
+    QApplication::activePopupWidget()->close();
+
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_K, Qt::AltModifier);
+    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(historie) << "Alt+K presses \"&Konec\" of the window, not the \"&Konec\" menu";
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_TRUE(okno->isVisible());
+
+    // Without a child window the menu bar has the access keys.
+    QApplication::setActiveWindow(okno.get());
+    okno->setFocus();
+    QTest::keyClick(okno.get(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu(*okno, "mnuKonec"));
+    QApplication::activePopupWidget()->close();
+}
