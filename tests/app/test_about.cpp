@@ -1,4 +1,4 @@
-#include "Prostredi.h"
+#include "OknoTest.h"
 #include "frmAbout.h"
 #include "frmMenu.h"
 
@@ -11,15 +11,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct AboutTest : ::testing::Test {
+struct AboutTest : OknoTest {
     frmAbout* otevri() {
-        auto* a = new frmAbout(p.app, okno, &okno);
+        auto* a = new frmAbout(p->app, *hlavni, hlavni.get());
         a->Form_Load();
         return a;
     }
-    QString text(frmAbout* a, const char* jmeno) { return a->findChild<QLabel*>(jmeno)->text(); }
-    Prostredi p;
-    frmMenu okno{p.app};
+    QString text(frmAbout* a, const char* jmeno) { return prvek<QLabel>(a, jmeno)->text(); }
 };
 } // namespace
 
@@ -39,10 +37,10 @@ TEST_F(AboutTest, LabelsVersionAndTheUser) {
     auto* ok = a->findChild<QPushButton*>("cmdOK");
     EXPECT_EQ(ok->text(), "&OK");
     EXPECT_TRUE(a->isVisible());
-    EXPECT_EQ(a->parentWidget(), &okno);
+    EXPECT_EQ(a->parentWidget(), hlavni.get());
     delete a;
 
-    p.sluzby.uzivatel.reset();
+    p->sluzby.uzivatel.reset();
     auto* b = otevri();
     EXPECT_EQ(text(b, "lblUzivatel"), "Uživatel  <neznámý>");
     delete b;
@@ -52,7 +50,7 @@ TEST_F(AboutTest, LinksOpenTheirAddressesAndTheMailProgram) {
     auto* a = otevri();
     for (const char* odkaz : {"Label8", "lblInternet", "LblMailto"})
         QTest::mouseClick(a->findChild<QLabel*>(odkaz), Qt::LeftButton);
-    EXPECT_EQ(p.sluzby.adresy, QStringList({"https://www.kalvion.cz/techhelp.htm", "https://www.kalvion.cz/",
+    EXPECT_EQ(p->sluzby.adresy, QStringList({"https://www.kalvion.cz/techhelp.htm", "https://www.kalvion.cz/",
                                             "mailto:podpora@kalvion.cz"}));
     delete a;
 }
@@ -61,32 +59,32 @@ TEST_F(AboutTest, HintsAndClosingByAnyKey) {
     auto* a = otevri();
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(a->findChild<QPushButton*>("cmdOK"), &enter);
-    EXPECT_EQ(okno.textMsg(), "Zavřít okno O Aplikaci");
+    EXPECT_EQ(hlavni->textMsg(), "Zavřít okno O Aplikaci");
     QApplication::sendEvent(a->findChild<QLabel*>("LblMailto"), &enter);
-    EXPECT_EQ(okno.textMsg(), "Zaslat E-mail na technickou podporu");
+    EXPECT_EQ(hlavni->textMsg(), "Zaslat E-mail na technickou podporu");
     QApplication::sendEvent(a->findChild<QLabel*>("lblInternet"), &enter);
-    EXPECT_EQ(okno.textMsg(), "Klepnutím na odkaz zobrazíte naše www stránky");
+    EXPECT_EQ(hlavni->textMsg(), "Klepnutím na odkaz zobrazíte naše www stránky");
     QPointer<frmAbout> hlidac = a;
     QTest::keyClick(a, Qt::Key_Q);
-    QTRY_VERIFY(!hlidac);
-    EXPECT_EQ(okno.textMsg(), "Připraven");
+    POCKEJ_NA(!hlidac);
+    EXPECT_EQ(hlavni->textMsg(), "Připraven");
 }
 
 TEST_F(AboutTest, OnlyATypedKeyClosesAndTheMenuShowsTheOpenBoxInsteadOfASecond) {
-    okno.findChild<QAction*>("mnuOProgramu")->trigger();
-    auto boxy = okno.findChildren<QWidget*>("frmAbout");
+    hlavni->findChild<QAction*>("mnuOProgramu")->trigger();
+    auto boxy = hlavni->findChildren<QWidget*>("frmAbout");
     ASSERT_EQ(boxy.size(), 1);
     QPointer<frmAbout> a = static_cast<frmAbout*>(boxy[0]);
     for (auto k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) QTest::keyClick(a, k);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->isVisible());
-    okno.findChild<QAction*>("mnuOProgramu")->trigger();
-    okno.findChild<QAction*>("mnuOProgramu")->trigger();
-    EXPECT_EQ(okno.findChildren<QWidget*>("frmAbout").size(), 1);
+    hlavni->findChild<QAction*>("mnuOProgramu")->trigger();
+    hlavni->findChild<QAction*>("mnuOProgramu")->trigger();
+    EXPECT_EQ(hlavni->findChildren<QWidget*>("frmAbout").size(), 1);
     QTest::keyClick(a, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(a);
-    okno.findChild<QAction*>("mnuOProgramu")->trigger();
-    EXPECT_EQ(okno.findChildren<QWidget*>("frmAbout").size(), 1);
+    hlavni->findChild<QAction*>("mnuOProgramu")->trigger();
+    EXPECT_EQ(hlavni->findChildren<QWidget*>("frmAbout").size(), 1);
 }

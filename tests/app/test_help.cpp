@@ -1,3 +1,4 @@
+#include "Cekani.h"
 #include "OknoNapovedy.h"
 #include "Podokno.h"
 #include "ZakonnaSazba.h"
@@ -64,19 +65,6 @@ TEST(Help, AMissingHelpFileCannotBeShown) {
     EXPECT_FALSE(okno.ukaz(70));
 }
 
-namespace {
-// Runs the event loop until the condition holds; false when it did not within the time.
-template <class Podminka>
-bool dockej(Podminka podminka, int ms = 10000) {
-    QDeadlineTimer konec(ms);
-    while (!podminka()) {
-        if (konec.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-} // namespace
 
 TEST(Help, TheWindowShowsContentsIndexAndFullTextSearchAndEscapeClosesIt) {
     OknoNapovedy okno;
@@ -92,7 +80,7 @@ TEST(Help, TheWindowShowsContentsIndexAndFullTextSearchAndEscapeClosesIt) {
 
     auto* obsah = okno.findChild<QHelpContentWidget*>("obsahNapovedy");
     ASSERT_TRUE(obsah);
-    ASSERT_TRUE(dockej([&] { return obsah->model()->rowCount() > 0; }));
+    POCKEJ_NA(obsah->model()->rowCount() > 0);
     const QModelIndex koren = obsah->model()->index(0, 0);
     EXPECT_EQ(koren.data().toString(), "Nápověda programu Kalvion");
     QStringList kapitoly;
@@ -104,20 +92,20 @@ TEST(Help, TheWindowShowsContentsIndexAndFullTextSearchAndEscapeClosesIt) {
 
     auto* index = okno.findChild<QHelpIndexWidget*>("rejstrikNapovedy");
     ASSERT_TRUE(index);
-    ASSERT_TRUE(dockej([&] { return index->model()->rowCount() > 10; }));
+    POCKEJ_NA(index->model()->rowCount() > 10);
     auto* hledat = okno.findChild<QLineEdit*>("hledatVRejstriku");
     QTest::keyClicks(hledat, "Repo sazba");
-    ASSERT_TRUE(dockej([&] { return index->model()->rowCount() >= 1; }));
+    POCKEJ_NA(index->model()->rowCount() >= 1);
     EXPECT_EQ(index->model()->index(0, 0).data().toString(), "Repo sazba ČNB");
     index->setCurrentIndex(index->model()->index(0, 0));
     QTest::keyClick(hledat, Qt::Key_Return);
     EXPECT_TRUE(okno.soucasnaAdresa().toString().endsWith("sazby.html")) << okno.soucasnaAdresa().toString().toStdString();
 
     QHelpSearchEngine* vyhledavac = okno.engine()->searchEngine();
-    ASSERT_TRUE(dockej([&] { return !zaindexovano.isEmpty(); }));
+    POCKEJ_NA(!zaindexovano.isEmpty());
     QSignalSpy hotovo(vyhledavac, &QHelpSearchEngine::searchingFinished);
     vyhledavac->search("zaokrouhlení");
-    ASSERT_TRUE(dockej([&] { return !hotovo.isEmpty(); }));
+    POCKEJ_NA(!hotovo.isEmpty());
     EXPECT_GT(hotovo[0][0].toInt(), 0);
     QStringList nalezene;
     for (const auto& v : vyhledavac->searchResults(0, vyhledavac->searchResultCount())) nalezene << v.url().fileName();
