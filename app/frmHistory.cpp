@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,7 +50,6 @@ frmHistory::frmHistory(Aplikace& app, HlavniOkno& hlavni)
     tlacitka->addWidget(cmdTisk_);
     tlacitka->addWidget(cmdKonec_);
     lay->addLayout(tlacitka);
-    resize(680, 520);
 
     connect(cmdTisk_, &QPushButton::clicked, this, [this] { cmdTisk_Click(); });
     connect(cmdKonec_, &QPushButton::clicked, this, [this] {
@@ -77,6 +77,18 @@ void frmHistory::Form_Load() {
         hlavni_.zobrazPodokno(this);
         unsetCursor();
     });
+}
+
+QSize frmHistory::sizeHint() const {
+    // Wide enough for the file's longest line and about thirty of its lines; the main
+    // window cuts it to its area.
+    const QFontMetrics m(txtHistory_->font());
+    qsizetype sloupcu = 60;
+    for (const QString& r : text_.split(u'\n')) sloupcu = std::max(sloupcu, r.size());
+    const int okraje = QWidget::sizeHint().width() - txtHistory_->sizeHint().width();
+    return {m.horizontalAdvance(QString(sloupcu + 2, u'0')) + txtHistory_->verticalScrollBar()->sizeHint().width() +
+                std::max(okraje, 0) + 2 * txtHistory_->frameWidth(),
+            QWidget::sizeHint().height() - txtHistory_->sizeHint().height() + m.lineSpacing() * 30};
 }
 
 void frmHistory::cmdTisk_Click() {

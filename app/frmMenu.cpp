@@ -20,6 +20,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QAbstractButton>
 #include <QStatusBar>
@@ -36,6 +38,8 @@ const char* const bezEditoru = "Program Poznámkový blok nebyl nalezen";
 const char* const bezNapovedy = "Na tomto počítači není instalován program pro zobrazení nápovědy v novém formátu.\r\n"
                                 "Použijte prosím program z instalačního CD";
 const char* const modul = "frmMenu";
+// The main window's size and place, kept in the settings between runs.
+const char* const klicOkna = "HlavniOkno";
 
 // The help topics of the child windows by their names, as their "Nápověda" buttons ask for them.
 int temaOkna(const QString& jmeno) {
@@ -98,11 +102,24 @@ void frmMenu::MDIForm_Load() {
         lblMSG_->setText(textPripraven);
         nastaveni::nactiCache(app_.nastaveni, app_.mp);
         app_.mp.blnVypocteno = false;
-        resize(1024, 720);
+        umistiOkno();
         QApplication::restoreOverrideCursor();
         SetHelpFile();
     });
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void frmMenu::umistiOkno() {
+    // The size and place of the last run; else 1024 × 720, both within the screen's free
+    // area (a screen scaled up may have less room than that).
+    QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect(0, 0, 1024, 720);
+    const QByteArray ulozene = QByteArray::fromBase64(app_.nastaveni.cti(QString::fromLatin1(klicOkna)).toLatin1());
+    if (!ulozene.isEmpty() && restoreGeometry(ulozene) && plocha.contains(geometry())) return;
+    // Room for the frame the desktop puts around the window.
+    const QSize ramec(16, 48);
+    resize(QSize(1024, 720).boundedTo(plocha.size() - ramec));
+    move(plocha.topLeft());
 }
 
 void frmMenu::SetHelpFile() {
@@ -242,6 +259,8 @@ void frmMenu::zobrazPodokno(QWidget* okno) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(windowIcon());
         sub->adjustSize();
+        // A window larger than the area is cut to it, so its buttons stay in reach.
+        sub->resize(sub->size().boundedTo(mdi_->viewport()->size()));
         sub->move(0, 0);
     }
     okno->show();
@@ -376,6 +395,7 @@ void frmMenu::mnuKonecProgramu_Click() {
 void frmMenu::closeEvent(QCloseEvent* e) {
     kalvion::zachytChyby(app_.sluzby, "MDIForm_QueryUnload", modul, [&] { app_.sluzby.zavriNapovedu(); });
     kalvion::zachytChyby(app_.sluzby, "MDIForm_Unload", modul, [&] {
+        app_.nastaveni.zapis(QString::fromLatin1(klicOkna), QString::fromLatin1(saveGeometry().toBase64()));
         // Closing the calculation windows discards their engines with them.
         mdi_->closeAllSubWindows();
     });

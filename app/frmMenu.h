@@ -66,6 +66,7 @@ protected:
 private:
     void MDIForm_Load();
     void SetHelpFile();
+    void umistiOkno();
     void postavMenu();
     void postavTlacitka();
     QAction* akce(QMenu* menu, const char* jmeno, const char* text, const QKeySequence& zkratka, int tema,

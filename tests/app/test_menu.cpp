@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -295,4 +297,51 @@ TEST_F(HlavniOknoTest, TheActiveChildWindowsAccessKeysWinAndTheMenusStayReachabl
     QTest::keyClick(hlavni.get(), Qt::Key_K, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), menu(*hlavni, "mnuKonec"));
     QApplication::activePopupWidget()->close();
+}
+
+TEST_F(HlavniOknoTest, TheMainWindowOpensWithinTheScreenAndKeepsItsSizeAndPlaceBetweenRuns) {
+    const QRect plocha = hlavni->screen()->availableGeometry();
+    EXPECT_TRUE(plocha.contains(hlavni->geometry())) << "an empty store: the default size cut to the screen";
+    EXPECT_LE(hlavni->width(), 1024);
+
+    hlavni->setGeometry(plocha.left() + 30, plocha.top() + 20, 700, 560);
+    const QRect zvolena = hlavni->geometry();
+    ASSERT_NE(zvolena.size(), QSize(1024, 720));
+    hlavni->close();
+    ASSERT_TRUE(p->nastaveni.hodnoty.count("HlavniOkno"));
+    hlavni = std::make_unique<frmMenu>(p->app);
+    EXPECT_EQ(hlavni->geometry(), zvolena);
+    hlavni->close();
+
+    // A size kept from a larger screen (or a smaller scale) gives way to the default.
+    {
+        QWidget velke;
+        velke.setGeometry(0, 0, plocha.width() * 2, plocha.height() * 2);
+        p->nastaveni.hodnoty["HlavniOkno"] = QString::fromLatin1(velke.saveGeometry().toBase64());
+    }
+    hlavni = std::make_unique<frmMenu>(p->app);
+    EXPECT_TRUE(plocha.contains(hlavni->geometry()));
+}
+
+TEST_F(HlavniOknoTest, TheVersionHistoryShowsItsWidestLineAndFitsTheArea) {
+    hlavni->resize(1400, 900);
+    spust("mnuVersionHistory");
+    auto* historie = podokno<frmHistory>();
+    ASSERT_TRUE(historie);
+    auto* text = prvek<QPlainTextEdit>(historie, "txtHistory");
+    QStringList radky = text->toPlainText().split('\n');
+    const auto nejdelsi = std::max_element(radky.begin(), radky.end(), [](auto& a, auto& b) { return a.size() < b.size(); });
+    ASSERT_GT(nejdelsi->size(), 70) << "the shipped history has long lines";
+    EXPECT_GE(text->viewport()->width(), QFontMetrics(text->font()).horizontalAdvance(*nejdelsi));
+    EXPECT_GT(text->viewport()->height(), QFontMetrics(text->font()).lineSpacing() * 20);
+    historie->close();
+    zavriPodokno(historie);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    hlavni->resize(500, 400);
+    spust("mnuVersionHistory");
+    auto* ramec = qobject_cast<QMdiSubWindow*>(podokno<frmHistory>()->parentWidget());
+    ASSERT_TRUE(ramec);
+    EXPECT_LE(ramec->width(), hlavni->oblast()->viewport()->width());
+    EXPECT_LE(ramec->height(), hlavni->oblast()->viewport()->height());
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -270,4 +271,17 @@ TEST_F(NastaveniTest, AModifierOrTabAloneIsNoChange) {
     EXPECT_TRUE(p->nastaveni.poradi.isEmpty());
     QTest::keyClick(prvek<QLineEdit>("Text2(1)"), Qt::Key_A, Qt::ShiftModifier);
     EXPECT_TRUE(p->mp.blnZmenaNastaveni) << "a capital letter typed with Shift is a change";
+}
+
+TEST_F(NastaveniTest, TheFrameFitsTheWindowAndItsButtonsLieInsideTheMainWindow) {
+    hlavni->resize(1024, 720);
+    otevri();
+    auto* ramec = qobject_cast<QMdiSubWindow*>(okno->parentWidget());
+    ASSERT_TRUE(ramec);
+    EXPECT_LE(ramec->width() - okno->width(), 2 * ramec->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth) + 2)
+        << "no empty band beside the window: " << ramec->width() << " around " << okno->width();
+    const QRect vOblasti = ramec->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), hlavni->oblast()->viewport()->size()).contains(vOblasti));
+    auto* konec = prvek<QPushButton>("cmdKonec");
+    EXPECT_TRUE(okno->rect().contains(konec->geometry().translated(konec->parentWidget()->mapTo(okno, QPoint(0, 0)))));
 }
