@@ -3,7 +3,7 @@
 // lower part for the single or the progressive calculation.
 #pragma once
 
-#include "HlavniOkno.h"
+#include "PodkladyFaktury.h"
 #include "ModPromenne.h"
 #include "PrintSurface.h"
 #include "Regional.h"
