@@ -33,7 +33,7 @@ inline void naplnDruhySazby(QComboBox* box) {
         for (auto d : kalvion::druhySazby) box->addItem(QString::fromUtf8(d.data(), static_cast<int>(d.size())));
         box->setCurrentIndex(-1);
     }
-    box->setCurrentIndex(1);
+    box->setCurrentIndex(kalvion::pozice::ProcentRocne);
 }
 
 // Either decimal key types the user's decimal separator. True when the key was taken.

@@ -5,12 +5,18 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -72,6 +78,33 @@ bool QtSluzby::spustProgram(Program program) {
         if (!cesta.isEmpty() && QProcess::startDetached(cesta, {})) return true;
     }
     return false;
+}
+
+std::optional<QString> QtSluzby::vyberSouboru(const QString& titulek, const QString& filtr) {
+    const QString cesta = QFileDialog::getOpenFileName(hlavni_, titulek, QString(), filtr);
+    if (cesta.isEmpty()) return std::nullopt;
+    return cesta;
+}
+
+bool QtSluzby::potvrzeniZmen(const QString& text) {
+    // A list of changed rows can be long: it scrolls instead of growing past the screen.
+    QDialog dialog(hlavni_);
+    dialog.setObjectName(u"dlgPotvrzeni"_s);
+    dialog.setWindowTitle(u"Kalvion"_s);
+    auto* lay = new QVBoxLayout(&dialog);
+    auto* txtZmeny = new QPlainTextEdit(text, &dialog);
+    txtZmeny->setObjectName(u"txtZmeny"_s);
+    txtZmeny->setReadOnly(true);
+    txtZmeny->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtZmeny->setMinimumSize(760, 300);
+    lay->addWidget(txtZmeny);
+    auto* tlacitka = new QDialogButtonBox(&dialog);
+    tlacitka->addButton(u"Použít"_s, QDialogButtonBox::AcceptRole)->setObjectName(u"cmdPouzit"_s);
+    tlacitka->addButton(u"Zrušit"_s, QDialogButtonBox::RejectRole)->setObjectName(u"cmdZrusit"_s);
+    QObject::connect(tlacitka, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(tlacitka, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    lay->addWidget(tlacitka);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> QtSluzby::jmenoUzivatele() {

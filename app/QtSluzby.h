@@ -28,6 +28,8 @@ public:
     bool otevriAdresu(const QString& adresa) override;
     bool spustProgram(Program program) override;
     std::optional<QString> jmenoUzivatele() override;
+    std::optional<QString> vyberSouboru(const QString& titulek, const QString& filtr) override;
+    bool potvrzeniZmen(const QString& text) override;
     QDate dnes() override;
     QTime ted() override;
 

@@ -14,9 +14,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-frmSplash::frmSplash(Aplikace& app, std::function<void()> otevriHlavni)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), app_(app), otevriHlavni_(std::move(otevriHlavni)),
-      casovace_(std::make_unique<QtCasovace>(this)) {
+frmSplash::frmSplash(Aplikace& app, std::function<void()> otevriHlavni, kalvion::TimerService* casovace)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), app_(app), otevriHlavni_(std::move(otevriHlavni)) {
+    if (!casovace) {
+        vlastniCasovace_ = std::make_unique<QtCasovace>(this);
+        casovace = vlastniCasovace_.get();
+    }
     setObjectName("frmSplash");
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(u"#frmSplash { background: white; border: 1px solid #2b4a6f; }"_s);
@@ -52,7 +55,7 @@ frmSplash::frmSplash(Aplikace& app, std::function<void()> otevriHlavni)
     firma->setAlignment(Qt::AlignCenter);
     firma->hide(); // one line with the maker's name is enough on screen
     lay->addWidget(firma);
-    Timer1_ = casovace_->createTimer("Timer1");
+    Timer1_ = casovace->createTimer("Timer1");
     Timer1_->setHandler([this] { Timer1_Timer(); });
     Form_Load();
 }

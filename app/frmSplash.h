@@ -16,8 +16,9 @@ class frmSplash : public QWidget {
     Q_OBJECT
 
 public:
-    // otevriHlavni opens the main window when the start-up step runs.
-    frmSplash(Aplikace& app, std::function<void()> otevriHlavni);
+    // otevriHlavni opens the main window when the start-up step runs. The step runs on
+    // the given timers, or on the event loop's when none are given.
+    frmSplash(Aplikace& app, std::function<void()> otevriHlavni, kalvion::TimerService* casovace = nullptr);
     ~frmSplash() override;
 
     static QString textVerze(int hlavni, int vedlejsi, int revize);
@@ -28,7 +29,7 @@ private:
 
     Aplikace& app_;
     std::function<void()> otevriHlavni_;
-    std::unique_ptr<kalvion::TimerService> casovace_;
+    std::unique_ptr<kalvion::TimerService> vlastniCasovace_;
     std::unique_ptr<kalvion::OneShotTimer> Timer1_;
     QLabel* lblVersion_;
 };

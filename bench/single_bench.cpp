@@ -52,7 +52,7 @@ void Keystroke(benchmark::State& state) {
     }
     if (!mp.blnVypocteno || !h.zpravy.empty()) state.SkipWithError("no result");
 }
-BENCHMARK(Keystroke)->DenseRange(0, 4)->Name("Keystroke/kind");
+BENCHMARK(Keystroke)->DenseRange(pozice::ProcentDenne, pozice::Diskontni)->Name("Keystroke/kind");
 
 void RepoFinishingStep40Periods(benchmark::State& state) {
     ModPromenne mp;

@@ -4,8 +4,8 @@ namespace kalvion {
 
 std::optional<PrepnutiDruhu> prepnutiDruhu(Date splatnost, int druhIndex) {
     const bool novePravidlo = splatnost >= *makeDate(zmenaPravidlaRok, zmenaPravidlaMesic, zmenaPravidlaDen);
-    if (novePravidlo && druhIndex == 4) return PrepnutiDruhu{5, "Měním na REPO sazbu"};
-    if (!novePravidlo && druhIndex == 5) return PrepnutiDruhu{4, "Měním na DISKONTNÍ sazbu"};
+    if (novePravidlo && druhIndex == pozice::Diskontni) return PrepnutiDruhu{pozice::Repo, "Měním na REPO sazbu"};
+    if (!novePravidlo && druhIndex == pozice::Repo) return PrepnutiDruhu{pozice::Diskontni, "Měním na DISKONTNÍ sazbu"};
     return std::nullopt;
 }
 

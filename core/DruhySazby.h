@@ -4,6 +4,7 @@
 
 #include "Dates.h"
 
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -23,9 +24,24 @@ inline constexpr std::string_view CastkaDenne = "částka Kč denně";
 inline constexpr std::string_view CastkaRocne = "částka Kč ročně";
 } // namespace druh
 
-// The six kinds of the rate-kind box, in its order (indices 0–5).
+// The positions of the kinds in the rate-kind box, the one place that numbers them.
+namespace pozice {
+inline constexpr int Zadna = -1; // typed text that is no entry of the box
+inline constexpr int ProcentDenne = 0;
+inline constexpr int ProcentRocne = 1; // chosen when a calculation window opens
+inline constexpr int PromileDenne = 2;
+inline constexpr int PromileRocne = 3;
+inline constexpr int Diskontni = 4;
+inline constexpr int Repo = 5;
+} // namespace pozice
+
+// The kinds of the rate-kind box, in its order.
 inline constexpr std::string_view druhySazby[] = {druh::ProcentDenne, druh::ProcentRocne, druh::PromileDenne,
                                                    druh::PromileRocne, druh::Diskontni,    druh::Repo};
+static_assert(std::size(druhySazby) == pozice::Repo + 1);
+
+// The ČNB kinds take their rate from the rate files, not from the rate input.
+constexpr bool sazbaZeSouboru(int pozice) { return pozice == pozice::Diskontni || pozice == pozice::Repo; }
 
 // The day on which the half-year repo rule took over from the discount rule.
 inline constexpr int zmenaPravidlaRok = 2005, zmenaPravidlaMesic = 4, zmenaPravidlaDen = 28;

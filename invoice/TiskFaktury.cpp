@@ -1,6 +1,7 @@
 #include "TiskFaktury.h"
 
 #include "Adresy.h"
+#include "DruhySazby.h"
 #include "Numeric.h"
 #include "QrKod.h"
 #include "QrPlatba.h"
@@ -140,11 +141,11 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         f.radek([&](PrintSurface& s) {
             s.tab(6).text("Počet dnů prodlení ").tab(73).number(std::to_string(mp.lngPocetDnu));
         });
-        if (druh >= 0 && druh <= 4)
+        if (druh >= pozice::ProcentDenne && druh <= pozice::Diskontni)
             f.radek([&](PrintSurface& s) {
-                s.tab(6).text("Úroková sazba ").tab(74).number(sazba).text(druh == 4 ? " %" : " " + mp.strDruhSazby);
+                s.tab(6).text("Úroková sazba ").tab(74).number(sazba).text(druh == pozice::Diskontni ? " %" : " " + mp.strDruhSazby);
             });
-        else if (druh == 5)
+        else if (druh == pozice::Repo)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO + 7 %"); });
         f.prazdny(2);
         f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
@@ -161,13 +162,13 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
     } else {
         f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(pole[7]); });
         f.radek([&](PrintSurface& s) { s.tab(6).text("Splatná dne ").tab(74).text(textDatum(mp.datSplatnost, rs)); });
-        if (druh >= 0 && druh <= 3)
+        if (druh >= pozice::ProcentDenne && druh <= pozice::PromileRocne)
             f.radek([&](PrintSurface& s) {
                 s.tab(6).text("Úroková sazba ").tab(73).number(sazba).text(" " + mp.strDruhSazby);
             });
-        else if (druh == 4)
+        else if (druh == pozice::Diskontni)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2*diskontní ČNB"); });
-        else if (druh == 5)
+        else if (druh == pozice::Repo)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO ČNB + 7%"); });
         f.prazdny();
         auto zahlavi = [&] {
@@ -182,7 +183,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         const int zaTabulkou = (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + (ucet ? 1 : 0) + (ucet && !vedleUctu ? 2 : 0) + 13;
         // With the repo rate the interest list holds one entry per rate period, not per
         // payment: no rows, but the payments still count for the filler lines.
-        if (druh < 5) {
+        if (druh != pozice::Repo) {
             const std::size_t n = podklady.List1.size();
             for (std::size_t i = 0; i < n; ++i) {
                 // A full page closes its box; the table goes on under its header. The last

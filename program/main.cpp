@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     QtSluzby sluzby;
     const kalvion::RegionalSettings rs = regionalniNastaveni();
     QSettingsUloziste nastaveni(nazevAplikace());
-    Aplikace app{mp, sluzby, rs, nastaveni, QCoreApplication::applicationDirPath()};
+    Aplikace app{mp, sluzby, rs, nastaveni, QCoreApplication::applicationDirPath(),
+                 QString::fromStdString(kalvion::slozkaDatUzivatele().string())};
 
     QPointer<frmMenu> hlavni;
     auto* splash = new frmSplash(app, [&] {

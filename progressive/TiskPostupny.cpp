@@ -1,5 +1,6 @@
 #include "TiskPostupny.h"
 
+#include "DruhySazby.h"
 #include "Numeric.h"
 #include "Report.h"
 #include "TextForms.h"
@@ -26,7 +27,7 @@ std::string rozvinTabulatory(std::string_view text) {
 
 void vytiskniPostupny(PrintSurface& p, const ModPromenne& mp, const VypocetPostupny& v, int druhIndex,
                       const RegionalSettings& rs) {
-    if (druhIndex == 5) {
+    if (druhIndex == pozice::Repo) {
         p.endLine();
         p.text(rozvinTabulatory(mp.strRadek));
         p.endLine();
@@ -37,7 +38,7 @@ void vytiskniPostupny(PrintSurface& p, const ModPromenne& mp, const VypocetPostu
     p.tab(5).text(std::string(report::nadpis) + "\r\n");
     p.endLine();
     const std::string sazba =
-        textSingle(mp.sngSazba, rs) + (druhIndex == 4 ? std::string(" %") : " " + mp.strDruhSazby);
+        textSingle(mp.sngSazba, rs) + (druhIndex == pozice::Diskontni ? std::string(" %") : " " + mp.strDruhSazby);
     for (std::size_t i = 0; i < v.List1.size(); ++i) {
         p.tab(5).text(std::string(report::hvezdickyTisku) + "\r\n");
         p.endLine();

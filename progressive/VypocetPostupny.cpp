@@ -64,7 +64,7 @@ void VypocetPostupny::cmdPridat_Click() {
             return;
         }
         curUhrada = naMenu(uhrada, rs_);
-        if (okno_.sazba().empty() && okno_.druhIndex() < 4) {
+        if (okno_.sazba().empty() && !sazbaZeSouboru(okno_.druhIndex())) {
             hlaseni_.zprava("Nezadali jste sazbu pro výpočet", Ikona::Kriticka);
             okno_.fokus(OknoPostupneho::Pole::Sazba);
             return;
@@ -76,62 +76,30 @@ void VypocetPostupny::cmdPridat_Click() {
 
 void VypocetPostupny::UdelejVypocet() {
     zachytChyby(hlaseni_, "UdelejVypocet", modul, [&] {
-        const auto zaplaceni = okno_.zaplaceni();
-        if (!zaplaceni) return;
-        mp_.datZaplaceni = *zaplaceni;
-        const auto splatnost = okno_.splatnost();
-        if (!splatnost) return;
-        mp_.datSplatnost = *splatnost;
+        if (!nactiProdleni(mp_, okno_, hlaseni_)) return;
         datumUhrady_ = textDatum(mp_.datZaplaceni, rs_);
-
-        // The repo rule governs delays from 28 April 2005, the discount rule earlier ones.
-        if (auto p = prepnutiDruhu(mp_.datSplatnost, okno_.druhIndex())) {
-            hlaseni_.zprava(p->zprava, Ikona::Informace);
-            okno_.zvolDruh(p->index);
-        }
-        if (mp_.datSplatnost >= mp_.datZaplaceni) {
-            hlaseni_.zprava("Datum zaplacení je chybně zadáno", Ikona::Kriticka);
-            return;
-        }
-        mp_.lngPocetDnu = static_cast<std::int32_t>(dnyMezi(mp_.datSplatnost, mp_.datZaplaceni));
-        if (mp_.lngPocetDnu < 1) return;
         if (!IsNumeric(okno_.celkovaCastka(), rs_)) return;
 
-        const std::string druhText = okno_.druhText();
-        mp_.strDruhSazby = druhText;
-        const bool repo = druhText == druh::Repo;
-        const bool diskontni = druhText == druh::Diskontni;
-        if (!repo && !diskontni) {
-            const std::string sazba = okno_.sazba();
-            if (!IsNumeric(sazba, rs_)) return;
-            mp_.sngSazba = naSingle(sazba, rs_);
-        }
-        const double P = curUhrada.toDouble();
-        if (repo) {
+        const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, curUhrada.toDouble(), true, rs_);
+        switch (sazba.stav) {
+        case SazbaDruhu::Stav::Nic: return;
+        case SazbaDruhu::Stav::Repo:
             if (!repo_) return;
-            repo_->dtpSplatnost = mp_.datSplatnost;
-            repo_->dtpZaplaceni = mp_.datZaplaceni;
             repo_->txtPostupnaUhrada = textMeny(curUhrada, rs_);
-            repo_->PrvniSazba();
+            pozadejRepo(*repo_, mp_);
             return; // tmrRepo_Timer records the payment
-        }
-        if (diskontni) {
-            if (!cnb_) return;
-            if (cnb_->sazbaProSplatnost(mp_.datSplatnost) == 0) {
-                // A due date in a period whose discount rate is not known: the payment is refused.
-                hlaseni_.zprava(textBezDiskontniSazbyPostupny, Ikona::Kriticka);
-                return;
-            }
-            mp_.sngSazba = mp_.sngPrvniSazba;
-            okno_.zobrazSazbu(textSingle(mp_.sngPrvniSazba, rs_));
-        }
-        const auto urok = urokDleDruhu(druhText, P, mp_.sngSazba, mp_.lngPocetDnu, true);
-        if (!urok) {
+        case SazbaDruhu::Stav::BezDiskontniSazby:
+            hlaseni_.zprava(textBezDiskontniSazbyPostupny, Ikona::Kriticka);
+            return;
+        case SazbaDruhu::Stav::NeznamyDruh:
             // A typed text that names no kind gives the payment no interest: it is refused.
             hlaseni_.zprava(textNeznamyDruhPostupny, Ikona::Kriticka);
             return;
+        case SazbaDruhu::Stav::Urok: break;
         }
-        mp_.dblPenale = zaokrouhliUrok(*urok, mp_.varZaokrouhlit, DruhVypoctu::Postupny, rs_, hlaseni_);
+        const bool diskontni = sazba.diskontni;
+        if (diskontni) okno_.zobrazSazbu(textSingle(mp_.sngPrvniSazba, rs_));
+        mp_.dblPenale = zaokrouhliUrok(sazba.urok, mp_.varZaokrouhlit, DruhVypoctu::Postupny, rs_, hlaseni_);
         if (!prijmi()) return;
 
         std::string& t = mp_.strRadek;

@@ -8,28 +8,22 @@
 #include "PocitejCNB.h"
 #include "PocitejRepo.h"
 #include "Regional.h"
+#include "SazbaDruhu.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 // What the calculation reads from and writes to the progressive window.
-class OknoPostupneho {
+// Its rate input is txtData(2).
+class OknoPostupneho : public OknoSazby {
 public:
     enum class Pole { Castka, Uhrada, Sazba, TiskVypoctu };
 
-    virtual ~OknoPostupneho() = default;
-    virtual std::optional<kalvion::Date> splatnost() = 0; // dtpSplatnost
-    virtual std::optional<kalvion::Date> zaplaceni() = 0; // dtpZaplaceni
-    virtual std::string celkovaCastka() = 0;              // txtData(0)
+    virtual std::string celkovaCastka() = 0; // txtData(0)
     virtual void zobrazCelkovouCastku(const std::string& text) = 0;
-    virtual std::string uhrada() = 0;                     // txtData(1)
+    virtual std::string uhrada() = 0; // txtData(1)
     virtual void vyprazdniUhradu() = 0;
-    virtual std::string sazba() = 0;                      // txtData(2)
-    virtual void zobrazSazbu(const std::string& text) = 0;
-    virtual std::string druhText() = 0;                   // cboDruhSazby
-    virtual int druhIndex() = 0;
-    virtual void zvolDruh(int index) = 0;
     virtual void fokus(Pole pole) = 0;
     // Locks the debt: total amount, rate, rate kind and due date until "Nový výpočet".
     virtual void zamkniDluh() = 0;

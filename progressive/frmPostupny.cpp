@@ -219,11 +219,11 @@ void frmPostupny::Form_Load() {
         app_.mp.blnVypocteno = false;
 
         cnb_ = std::make_unique<frmPocitejCNB>(app_.mp.sngPrvniSazba, app_.rs, app_.sluzby);
-        cnb_->Form_Load(app_.slozkaProgramu.toStdString(), naDatum(dnes));
+        cnb_->Form_Load(slozkySazeb(app_), naDatum(dnes));
         repo_ = std::make_unique<frmPocitejRepo>(RepoKontext{app_.mp.blnJednotlivy, app_.mp.curDluh, app_.mp.dblPenale},
                                                  app_.rs, *casovace_, app_.sluzby, *this);
         vypocet_.setEngines(cnb_.get(), repo_.get());
-        repo_->Form_Load(app_.slozkaProgramu.toStdString());
+        repo_->Form_Load(slozkySazeb(app_));
 
         txtPostup_->clear();
         vypocet_.novy();
@@ -352,7 +352,7 @@ std::string frmPostupny::druhText() { return cboDruhSazby_->currentText().toStdS
 
 int frmPostupny::druhIndex() {
     const int i = cboDruhSazby_->currentIndex();
-    return i >= 0 && cboDruhSazby_->currentText() == cboDruhSazby_->itemText(i) ? i : -1;
+    return i >= 0 && cboDruhSazby_->currentText() == cboDruhSazby_->itemText(i) ? i : pozice::Zadna;
 }
 
 void frmPostupny::zvolDruh(int index) {

@@ -3,6 +3,7 @@
 #include "Adresy.h"
 #include "Napovedy.h"
 #include "Nastaveni.h"
+#include "NovySouborSazeb.h"
 #include "Numeric.h"
 #include "Podokno.h"
 #include "QtTexty.h"
@@ -11,9 +12,11 @@
 #include "Sluzby.h"
 #include "TextForms.h"
 #include "Ucet.h"
+#include "ZapisSazeb.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -59,6 +62,38 @@ QString posudekUctu(const QString& text) {
     if (text.trimmed().isEmpty()) return u"Bez čísla účtu nebude na fakturách QR Platba"_s;
     if (ibanUctu(text.toStdString())) return u"Číslo účtu je v pořádku, faktury ponesou QR Platbu"_s;
     return u"Z tohoto čísla účtu QR Platba nebude: zadejte číslo účtu s kódem banky nebo IBAN"_s;
+}
+
+const char* const nacistZeSouboru = "Načíst ze souboru ČNB…";
+
+// Below a rate table: which file is in use, then the page's two buttons.
+QHBoxLayout* radekSouboru(QWidget* stranka, QLabel*& lblSoubor, const char* jmenoPopisu, QPushButton*& cmdNacist,
+                          const char* jmenoTlacitka, QPushButton* cmdAktualizovat) {
+    auto* radek = new QHBoxLayout;
+    lblSoubor = new QLabel(stranka);
+    lblSoubor->setObjectName(jmenoPopisu);
+    lblSoubor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cmdNacist = new QPushButton(q(nacistZeSouboru), stranka);
+    cmdNacist->setObjectName(jmenoTlacitka);
+    radek->addWidget(lblSoubor, 1);
+    radek->addWidget(cmdNacist);
+    radek->addWidget(cmdAktualizovat);
+    return radek;
+}
+
+// "Soubor: …" and, when the rows can be read, the first day of the newest one.
+QString popisSouboru(const std::filesystem::path& cesta, std::optional<Date> nejnovejsi, const RegionalSettings& rs) {
+    QString t = u"Soubor: "_s + q(cesta.string());
+    if (nejnovejsi) t += u"\nNejnovější řádek: "_s + q(textDatum(*nejnovejsi, rs));
+    return t;
+}
+
+template <class Radky, class Datum>
+std::optional<Date> nejnovejsiRadek(const Radky& radky, Datum datum) {
+    std::optional<Date> d;
+    for (const auto& r : radky)
+        if (!d || datum(r) > *d) d = datum(r);
+    return d;
 }
 
 } // namespace
@@ -176,7 +211,7 @@ void frmNastaveni::postav() {
     f2->addWidget(fraSazbyCnb);
     cmdPridat_ = new QPushButton(u"&Aktualizovat"_s, fraCnb);
     cmdPridat_->setObjectName("cmdPridat");
-    f2->addWidget(cmdPridat_, 0, Qt::AlignRight);
+    f2->addLayout(radekSouboru(fraCnb, lblSouborCnb_, "lblSouborCnb", cmdNacistCnb_, "cmdNacistCnb", cmdPridat_));
 
     // Page 3: the repo-rate history.
     auto* fraRepo = stranka(3, "fraRepo", "Repo sazby ČNB");
@@ -197,7 +232,8 @@ void frmNastaveni::postav() {
     f3r->addWidget(fraRepoCNB);
     cmdRepoAkt_ = new QPushButton(u"&Aktualizovat"_s, fraRepo);
     cmdRepoAkt_->setObjectName("cmdRepoAkt");
-    f3r->addWidget(cmdRepoAkt_, 0, Qt::AlignRight);
+    f3r->addLayout(
+        radekSouboru(fraRepo, lblSouborRepo_, "lblSouborRepo", cmdNacistRepo_, "cmdNacistRepo", cmdRepoAkt_));
     lay->addLayout(stoh);
 
     auto* tlacitka = new QHBoxLayout;
@@ -235,6 +271,10 @@ void frmNastaveni::postav() {
     connect(cmdPridat_, &QPushButton::clicked, this, trap("cmdPridat_Click", [this] {
                 app_.sluzby.zprava("Soubor s diskontní sazbou již není nutno aktualizovat.", Ikona::Informace);
             }));
+    connect(cmdNacistCnb_, &QPushButton::clicked, this,
+            trap("cmdNacistCnb_Click", [this] { nactiZeSouboruCnb(DruhHistorie::Diskont); }));
+    connect(cmdNacistRepo_, &QPushButton::clicked, this,
+            trap("cmdNacistRepo_Click", [this] { nactiZeSouboruCnb(DruhHistorie::Repo); }));
     connect(cmdRepoAkt_, &QPushButton::clicked, this, [this] {
         try {
             app_.sluzby.otevriAdresu(q(adresy::podpora));
@@ -250,6 +290,8 @@ void frmNastaveni::postav() {
     napovedy->priFokusuIMysi(cmdNapoveda_, u"Vyvolá nápovědu s tématem"_s);
     napovedy->priFokusuIMysi(cmdPouzit_, u"Zapíše provedené změny a uloží je"_s);
     napovedy->priFokusuIMysi(cmdPridat_, u"Aktualizuje diskontní sazby ČNB přes internet !"_s);
+    for (QPushButton* b : {cmdNacistCnb_, cmdNacistRepo_})
+        napovedy->priFokusuIMysi(b, u"Načte sazby ze souboru staženého od ČNB"_s);
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraTop, fraFaktura, fraFirma, fraCnb}) napovedy->pozadi(w);
     for (int i = 0; i < 4; ++i) napovedy->priMysi(optFramy_[i], q(stranky[i]));
     for (int i = 0; i < 3; ++i)
@@ -284,8 +326,19 @@ void frmNastaveni::Form_Load() {
 }
 
 void frmNastaveni::nactiCnb() {
+    for (QListWidget* l : lstCnb_) l->clear();
+    const auto cesta = souborSazeb(slozkySazeb(app_), "cnb.dat");
+    lblSouborCnb_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
+    const std::string obsah = nactiSoubor(cesta);
+    try {
+        lblSouborCnb_->setText(popisSouboru(
+            cesta, nejnovejsiRadek(obdobiCnbSouboru(obsah), [](const ObdobiSouboru& o) { return o.obdobi.od; }),
+            app_.rs));
+    } catch (const RuntimeError&) {
+        // A row the loaders cannot read leaves the date out; the table still shows the file.
+    }
     // Shown as the file has them: each field's characters without conversion.
-    const auto radky = radkySazeb(nactiSoubor((app_.slozkaProgramu + u"/cnb.dat"_s).toStdString()));
+    const auto radky = radkySazeb(obsah);
     const std::pair<std::size_t, std::size_t> pole[4] = {{0, 19}, {19, 19}, {39, 19}, {59, 19}};
     for (const auto& r : radky)
         for (int i = 0; i < 4; ++i)
@@ -294,7 +347,18 @@ void frmNastaveni::nactiCnb() {
 }
 
 void frmNastaveni::nactiRepo() {
-    const auto radky = radkySazeb(nactiSoubor((app_.slozkaProgramu + u"/repo.dat"_s).toStdString()));
+    lstRepo_->clear();
+    const auto cesta = souborSazeb(slozkySazeb(app_), "repo.dat");
+    lblSouborRepo_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
+    const std::string obsah = nactiSoubor(cesta);
+    try {
+        lblSouborRepo_->setText(popisSouboru(
+            cesta, nejnovejsiRadek(radkyRepoSouboru(obsah), [](const RadekRepoSouboru& r) { return r.pololeti; }),
+            app_.rs));
+    } catch (const RuntimeError&) {
+        // As for cnb.dat: the list below shows the failure.
+    }
+    const auto radky = radkySazeb(obsah);
     const bool tecka = GetDecimalSep(app_.rs) == ".";
     for (std::string r : radky) {
         auto cast = [&](std::size_t od, std::size_t n) { return od < r.size() ? r.substr(od, n) : std::string(); };
@@ -310,6 +374,37 @@ void frmNastaveni::nactiRepo() {
                             textDouble(naDouble(sazba, app_.rs) + 7, app_.rs)));
     }
     if (!radky.empty()) lstRepo_->setCurrentRow(static_cast<int>(radky.size()) - 1);
+}
+
+void frmNastaveni::nactiZeSouboruCnb(DruhHistorie druh) {
+    const auto vyber = app_.sluzby.vyberSouboru(q(nacistZeSouboru).chopped(1),
+                                                u"Soubory ČNB (*.txt);;Všechny soubory (*)"_s);
+    if (!vyber) return;
+    HistorieCnb historie;
+    try {
+        historie = ctiHistoriiCnb(nactiSoubor(s(*vyber)), druh);
+    } catch (const OdmitnutaHistorie& e) {
+        app_.sluzby.zprava("Soubor " + s(QFileInfo(*vyber).fileName()) + " nelze načíst:\r\n" + e.description() +
+                               "\r\nSazby zůstávají beze změny.",
+                           Ikona::Kriticka);
+        return;
+    }
+    const char* jmeno = druh == DruhHistorie::Repo ? "repo.dat" : "cnb.dat";
+    const auto cesta = souborSazeb(slozkySazeb(app_), jmeno);
+    const std::string stary = std::filesystem::exists(cesta) ? nactiSoubor(cesta) : std::string();
+    const NovySoubor novy = druh == DruhHistorie::Repo ? novyRepoDat(stary, historie) : novyCnbDat(stary, historie);
+    if (novy.souhrn.prazdny()) {
+        app_.sluzby.zprava("Soubor " + s(QFileInfo(*vyber).fileName()) + " nepřináší žádnou změnu sazeb.",
+                           Ikona::Informace);
+        return;
+    }
+    if (!app_.sluzby.potvrzeniZmen(u"Změny souboru %1:\n\n"_s.arg(q(jmeno)) + q(textSouhrnu(novy.souhrn))))
+        return;
+    zapisSouborSazeb(app_, q(jmeno), QByteArray::fromStdString(novy.obsah));
+    if (druh == DruhHistorie::Repo)
+        nactiRepo();
+    else
+        nactiCnb();
 }
 
 void frmNastaveni::optFramy_Click() {

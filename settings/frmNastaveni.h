@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Aplikace.h"
+#include "HistorieCnb.h"
 #include "HlavniOkno.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -32,6 +34,9 @@ private:
     void optZaok_Click();
     void nactiCnb();
     void nactiRepo();
+    // "Načíst ze souboru ČNB…": a history downloaded from the ČNB, its changes
+    // confirmed by the user, becomes the page's rate file.
+    void nactiZeSouboruCnb(kalvion::DruhHistorie druh);
 
     Aplikace& app_;
     HlavniOkno& hlavni_;
@@ -46,6 +51,8 @@ private:
     QListWidget* lstCnb_[4];
     QListWidget* lstRepo_;
     QPushButton *cmdPridat_, *cmdRepoAkt_, *cmdNapoveda_, *cmdPouzit_, *cmdKonec_;
+    QPushButton *cmdNacistCnb_, *cmdNacistRepo_;
+    QLabel *lblSouborCnb_, *lblSouborRepo_;
 };
 
 // The main window's command: shows the open window in front, or opens a new one.

@@ -1,5 +1,6 @@
 #include "TiskJednotlivy.h"
 
+#include "DruhySazby.h"
 #include "Numeric.h"
 #include "Report.h"
 #include "TextForms.h"
@@ -28,7 +29,7 @@ void vytiskniJednotlivy(PrintSurface& p, const ModPromenne& mp, int druhIndex, c
     p.tab(5).text(std::string(report::nadpis) + "\r\n");
     p.endLine();
     hvezdicky(p);
-    if (druhIndex == 5 && repo) {
+    if (druhIndex == pozice::Repo && repo) {
         for (std::size_t i = 0; i < repo->lstPenale.size(); ++i) {
             radek(p, "Úrok z prodlení ode dne:", repo->lstOd[i]);
             radek(p, "Úrok z prodlení ke dni:", repo->lstDo[i]);
@@ -46,7 +47,7 @@ void vytiskniJednotlivy(PrintSurface& p, const ModPromenne& mp, int druhIndex, c
         radek(p, "Úrok z prodlení ke dni:", textDatum(mp.datZaplaceni, rs));
         radek(p, "Počet dnů prodlení:", std::to_string(mp.lngPocetDnu));
         // The discount kind shows its rate with two blanks before the percent sign.
-        radek(p, "Úroková sazba:", textSingle(mp.sngSazba, rs) + " " + (druhIndex == 4 ? " %" : mp.strDruhSazby));
+        radek(p, "Úroková sazba:", textSingle(mp.sngSazba, rs) + " " + (druhIndex == pozice::Diskontni ? " %" : mp.strDruhSazby));
         radek(p, "Dlužná částka:", formatCurrency(mp.curDluh, rs));
         radek(p, "Úrok z prodlení", formatCurrency(mp.dblPenale, rs));
         radek(p, "Úrok z prodlení + dlužná částka", formatCurrency(mp.curPenaleDluh, rs));

@@ -44,81 +44,35 @@ std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const Regi
     return t;
 }
 
-void VypocetJednotlivy::zadnyVysledek() {
-    // The labels keep the previous figures, but they no longer belong to the inputs:
-    // print, copy and invoice wait for the next complete result.
-    mp_.blnVypocteno = false;
-}
-
 void VypocetJednotlivy::vypocti() {
-    const auto zaplaceni = okno_.zaplaceni();
-    if (!zaplaceni) return;
-    mp_.datZaplaceni = *zaplaceni;
-    const auto splatnost = okno_.splatnost();
-    if (!splatnost) return;
-    mp_.datSplatnost = *splatnost;
-    zadnyVysledek();
-
-    // The repo rule governs delays from 28 April 2005, the discount rule earlier ones.
-    if (auto p = prepnutiDruhu(mp_.datSplatnost, okno_.druhIndex())) {
-        hlaseni_.zprava(p->zprava, Ikona::Informace);
-        okno_.zvolDruh(p->index);
-    }
-    zadnyVysledek();
-
-    if (mp_.datSplatnost >= mp_.datZaplaceni) {
-        hlaseni_.zprava("Datum zaplacení je chybně zadáno", Ikona::Kriticka);
-        return;
-    }
-    const long dny = dnyMezi(mp_.datSplatnost, mp_.datZaplaceni);
-    mp_.lngPocetDnu = static_cast<std::int32_t>(dny);
-    if (mp_.lngPocetDnu < 1) return;
+    if (!nactiProdleni(mp_, okno_, hlaseni_)) return;
     okno_.zobrazPocetDnu(std::to_string(mp_.lngPocetDnu));
 
     const std::string castka = okno_.castka();
     if (!IsNumeric(castka, rs_)) return;
     mp_.curDluh = naMenu(castka, rs_);
 
-    const std::string druhText = okno_.druhText();
-    mp_.strDruhSazby = druhText;
-    const bool repo = druhText == druh::Repo;
-    const bool diskontni = druhText == druh::Diskontni;
-    if (!repo && !diskontni) {
-        const std::string sazba = okno_.sazba();
-        if (!IsNumeric(sazba, rs_)) return;
-        mp_.sngSazba = naSingle(sazba, rs_);
-    }
-
-    const double P = mp_.curDluh.toDouble();
-    if (repo) {
-        if (!repo_) return;
-        repo_->dtpSplatnost = mp_.datSplatnost;
-        repo_->dtpZaplaceni = mp_.datZaplaceni;
-        repo_->PrvniSazba();
+    const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, mp_.curDluh.toDouble(), false, rs_);
+    switch (sazba.stav) {
+    case SazbaDruhu::Stav::Nic: return;
+    case SazbaDruhu::Stav::Repo:
+        if (repo_) pozadejRepo(*repo_, mp_);
         return; // tmrRepo_Timer finishes the calculation
+    case SazbaDruhu::Stav::BezDiskontniSazby: hlaseni_.zprava(textBezDiskontniSazby, Ikona::Kriticka); return;
+    case SazbaDruhu::Stav::NeznamyDruh:
+        // A typed text that names no kind: no figure rather than a stale one.
+        okno_.zobrazPenale("", "");
+        okno_.zobrazReport("");
+        okno_.zobrazStav(textNeznamyDruh);
+        return;
+    case SazbaDruhu::Stav::Urok: break;
     }
-    if (diskontni) {
-        if (!cnb_) return;
-        if (cnb_->sazbaProSplatnost(mp_.datSplatnost) == 0) {
-            // A due date in a period whose discount rate is not known: no interest.
-            hlaseni_.zprava(textBezDiskontniSazby, Ikona::Kriticka);
-            return;
-        }
-        mp_.sngSazba = mp_.sngPrvniSazba;
-        mp_.dblPenale = *urokDleDruhu(druhText, P, mp_.sngSazba, mp_.lngPocetDnu, false);
+    mp_.dblPenale = sazba.urok;
+    if (sazba.diskontni) {
         okno_.zobrazSazbu(textSingle(mp_.sngPrvniSazba, rs_));
         okno_.zpracujUdalosti();
-    } else {
-        const auto urok = urokDleDruhu(druhText, P, mp_.sngSazba, mp_.lngPocetDnu, false);
-        if (!urok) {
-            // A typed text that names no kind: no figure rather than a stale one.
-            okno_.zobrazPenale("", "");
-            okno_.zobrazReport("");
-            okno_.zobrazStav(textNeznamyDruh);
-            return;
-        }
-        mp_.dblPenale = *urok;
     }
+    const bool diskontni = sazba.diskontni;
 
     mp_.dblPenale = zaokrouhliUrok(mp_.dblPenale, mp_.varZaokrouhlit, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
     mp_.curPenaleDluh = Currency::fromDouble(mp_.dblPenale) + mp_.curDluh;

@@ -8,23 +8,16 @@
 #include "PocitejCNB.h"
 #include "PocitejRepo.h"
 #include "Regional.h"
+#include "SazbaDruhu.h"
 
 #include <optional>
 #include <string>
 
 // What the calculation reads from and writes to the single-calculation window.
-class OknoJednotliveho {
+// Its rate input is txtVyseSazby.
+class OknoJednotliveho : public OknoSazby {
 public:
-    virtual ~OknoJednotliveho() = default;
-    virtual std::optional<kalvion::Date> splatnost() = 0; // dtpSplatnost
-    virtual std::optional<kalvion::Date> zaplaceni() = 0; // dtpZaplaceni
-    virtual std::string castka() = 0;                     // txtDluznaCastka
-    virtual std::string druhText() = 0;                   // cboDruhSazby's text
-    virtual int druhIndex() = 0;                          // its list index, -1 for typed text
-    // Chooses a kind as the user would: the window's handling of a changed kind runs.
-    virtual void zvolDruh(int index) = 0;
-    virtual std::string sazba() = 0;                      // txtVyseSazby
-    virtual void zobrazSazbu(const std::string& text) = 0;
+    virtual std::string castka() = 0; // txtDluznaCastka
     virtual void zobrazPocetDnu(const std::string& text) = 0;
     virtual void zobrazPenale(const std::string& penale, const std::string& penaleDluh) = 0;
     virtual void zobrazReport(const std::string& text) = 0; // txtReport, with its two tab stops
@@ -52,7 +45,6 @@ public:
 
 private:
     void vypocti();
-    void zadnyVysledek();
 
     ModPromenne& mp_;
     const kalvion::RegionalSettings& rs_;

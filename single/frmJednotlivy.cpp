@@ -238,12 +238,12 @@ void frmJednotlivy::Form_Load() {
         app_.mp.blnVypocteno = false;
 
         cnb_ = std::make_unique<frmPocitejCNB>(app_.mp.sngPrvniSazba, app_.rs, app_.sluzby);
-        cnb_->Form_Load(app_.slozkaProgramu.toStdString(), naDatum(dnes));
+        cnb_->Form_Load(slozkySazeb(app_), naDatum(dnes));
         vypocet_.setEngines(cnb_.get(), nullptr);
         repo_ = std::make_unique<frmPocitejRepo>(RepoKontext{app_.mp.blnJednotlivy, app_.mp.curDluh, app_.mp.dblPenale},
                                                  app_.rs, *casovace_, app_.sluzby, *this);
         vypocet_.setEngines(cnb_.get(), repo_.get());
-        repo_->Form_Load(app_.slozkaProgramu.toStdString());
+        repo_->Form_Load(slozkySazeb(app_));
 
         zobrazReport("");
     });
@@ -253,8 +253,8 @@ void frmJednotlivy::Form_Load() {
 void frmJednotlivy::cboDruhSazby_Change() {
     hlavni_.zobrazNapovedu(u"Vybraná sazba : "_s + cboDruhSazby_->currentText());
     const int index = druhIndex();
-    zablokujSazbu(txtVyseSazby_, index == 4 || index == 5);
-    if (index == 4 || index == 5) app_.mp.sngSazba = 0;
+    zablokujSazbu(txtVyseSazby_, sazbaZeSouboru(index));
+    if (sazbaZeSouboru(index)) app_.mp.sngSazba = 0;
     vypocet_.VypocitejJednotlivy();
 }
 
@@ -392,7 +392,7 @@ std::string frmJednotlivy::druhText() { return cboDruhSazby_->currentText().toSt
 
 int frmJednotlivy::druhIndex() {
     const int i = cboDruhSazby_->currentIndex();
-    return i >= 0 && cboDruhSazby_->currentText() == cboDruhSazby_->itemText(i) ? i : -1;
+    return i >= 0 && cboDruhSazby_->currentText() == cboDruhSazby_->itemText(i) ? i : pozice::Zadna;
 }
 
 void frmJednotlivy::zvolDruh(int index) {

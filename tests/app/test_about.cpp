@@ -1,4 +1,4 @@
-#include "Prostredi.h"
+#include "OknoTest.h"
 #include "frmAbout.h"
 #include "frmMenu.h"
 
@@ -10,15 +10,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct AboutTest : ::testing::Test {
+struct AboutTest : OknoTest {
     frmAbout* otevri() {
-        auto* a = new frmAbout(p.app, okno, &okno);
+        auto* a = new frmAbout(p->app, *hlavni, hlavni.get());
         a->Form_Load();
         return a;
     }
-    QString text(frmAbout* a, const char* jmeno) { return a->findChild<QLabel*>(jmeno)->text(); }
-    Prostredi p;
-    frmMenu okno{p.app};
+    QString text(frmAbout* a, const char* jmeno) { return prvek<QLabel>(a, jmeno)->text(); }
 };
 } // namespace
 
@@ -38,10 +36,10 @@ TEST_F(AboutTest, LabelsVersionAndTheUser) {
     auto* ok = a->findChild<QPushButton*>("cmdOK");
     EXPECT_EQ(ok->text(), "&OK");
     EXPECT_TRUE(a->isVisible());
-    EXPECT_EQ(a->parentWidget(), &okno);
+    EXPECT_EQ(a->parentWidget(), hlavni.get());
     delete a;
 
-    p.sluzby.uzivatel.reset();
+    p->sluzby.uzivatel.reset();
     auto* b = otevri();
     EXPECT_EQ(text(b, "lblUzivatel"), "Uživatel  <neznámý>");
     delete b;
@@ -51,7 +49,7 @@ TEST_F(AboutTest, LinksOpenTheirAddressesAndTheMailProgram) {
     auto* a = otevri();
     for (const char* odkaz : {"Label8", "lblInternet", "LblMailto"})
         QTest::mouseClick(a->findChild<QLabel*>(odkaz), Qt::LeftButton);
-    EXPECT_EQ(p.sluzby.adresy, QStringList({"https://www.kalvion.cz/techhelp.htm", "https://www.kalvion.cz/",
+    EXPECT_EQ(p->sluzby.adresy, QStringList({"https://www.kalvion.cz/techhelp.htm", "https://www.kalvion.cz/",
                                             "mailto:podpora@kalvion.cz"}));
     delete a;
 }
@@ -60,13 +58,13 @@ TEST_F(AboutTest, HintsAndClosingByAnyKey) {
     auto* a = otevri();
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(a->findChild<QPushButton*>("cmdOK"), &enter);
-    EXPECT_EQ(okno.textMsg(), "Zavřít okno O Aplikaci");
+    EXPECT_EQ(hlavni->textMsg(), "Zavřít okno O Aplikaci");
     QApplication::sendEvent(a->findChild<QLabel*>("LblMailto"), &enter);
-    EXPECT_EQ(okno.textMsg(), "Zaslat E-mail na technickou podporu");
+    EXPECT_EQ(hlavni->textMsg(), "Zaslat E-mail na technickou podporu");
     QApplication::sendEvent(a->findChild<QLabel*>("lblInternet"), &enter);
-    EXPECT_EQ(okno.textMsg(), "Klepnutím na odkaz zobrazíte naše www stránky");
+    EXPECT_EQ(hlavni->textMsg(), "Klepnutím na odkaz zobrazíte naše www stránky");
     QPointer<frmAbout> hlidac = a;
     QTest::keyClick(a, Qt::Key_Q);
-    QTRY_VERIFY(!hlidac);
-    EXPECT_EQ(okno.textMsg(), "Připraven");
+    POCKEJ_NA(!hlidac);
+    EXPECT_EQ(hlavni->textMsg(), "Připraven");
 }

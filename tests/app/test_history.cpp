@@ -1,4 +1,4 @@
-#include "Prostredi.h"
+#include "OknoTest.h"
 #include "QtTisk.h"
 #include "frmHistory.h"
 #include "frmMenu.h"
@@ -21,27 +21,24 @@ namespace {
 
 const QByteArray triRadky = "Verze 1.0.0 - prosinec 2026\r\n * Jednotlivý výpočet\r\n * Postupný výpočet\r\n";
 
-struct HistorieTest : ::testing::Test {
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
+struct HistorieTest : OknoTest {
+    std::unique_ptr<Prostredi> prostredi() override {
+        EXPECT_TRUE(dir.isValid());
         QFile f(dir.path() + "/HISTORY.TXT");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(triRadky);
         f.close();
-        p = std::make_unique<Prostredi>(dir.path());
-        okno = std::make_unique<frmMenu>(p->app);
-        okno->show();
-        QApplication::setActiveWindow(okno.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
-        okno->findChild<QAction*>("mnuVersionHistory")->trigger();
-        historie = okno->findChild<frmHistory*>("frmHistory");
+        return std::make_unique<Prostredi>(dir.path());
+    }
+    void SetUp() override {
+        OknoTest::SetUp();
+        spust("mnuVersionHistory");
+        historie = podokno<frmHistory>();
         ASSERT_TRUE(historie);
     }
-    QPushButton* tlacitko(const char* jmeno) { return historie->findChild<QPushButton*>(jmeno); }
+    QPushButton* tlacitko(const char* jmeno) { return prvek<QPushButton>(historie, jmeno); }
 
     QTemporaryDir dir;
-    std::unique_ptr<Prostredi> p;
-    std::unique_ptr<frmMenu> okno;
     frmHistory* historie = nullptr;
 };
 
@@ -95,11 +92,11 @@ TEST_F(HistorieTest, KeysOnTheButtonsPrintAndClose) {
     tlacitko("cmdTisk")->setFocus();
     QTest::keyClick(tlacitko("cmdTisk"), Qt::Key_P);
     EXPECT_EQ(p->sluzby.tisky.size(), 1u);
-    EXPECT_EQ(okno->textMsg(), "Zavřít okno") << "the focus moved on to Konec with its hint";
+    EXPECT_EQ(hlavni->textMsg(), "Zavřít okno") << "the focus moved on to Konec with its hint";
     QPointer<frmHistory> h = historie;
     QTest::keyClick(tlacitko("cmdKonec"), Qt::Key_X);
-    QTRY_VERIFY(!h);
-    EXPECT_TRUE(okno->oblast()->subWindowList().isEmpty());
+    POCKEJ_NA(!h);
+    EXPECT_TRUE(hlavni->oblast()->subWindowList().isEmpty());
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Prostredi.h"
+#include "OknoTest.h"
 #include "frmAbout.h"
 #include "frmHistory.h"
 #include "frmMenu.h"
@@ -28,20 +28,12 @@ struct FalesnyVypocet : VypocetniOkno {
     int tisku = 0;
 };
 
-struct HlavniOknoTest : ::testing::Test {
-    void SetUp() override {
-        okno = std::make_unique<frmMenu>(p->app);
-        okno->show();
-        QApplication::setActiveWindow(okno.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
-    }
-    QAction* akce(const char* jmeno) { return okno->findChild<QAction*>(jmeno); }
-    QToolButton* tlacitko(int i) { return okno->findChild<QToolButton*>(QString("cmdMenu(%1)").arg(i)); }
+struct HlavniOknoTest : OknoTest {
+    QAction* akce(const char* jmeno) { return hlavni->findChild<QAction*>(jmeno); }
+    QToolButton* tlacitko(int i) { return hlavni->findChild<QToolButton*>(QString("cmdMenu(%1)").arg(i)); }
     void klavesa(QWidget* w, char k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
         QTest::keyClick(w, static_cast<Qt::Key>(k), m);
     }
-    std::unique_ptr<Prostredi> p = std::make_unique<Prostredi>();
-    std::unique_ptr<frmMenu> okno;
 };
 
 } // namespace
@@ -71,11 +63,11 @@ TEST_F(HlavniOknoTest, MenuTableWithAccessKeysShortcutsAndHelpTopics) {
         EXPECT_EQ(a->property("helpContextId").toInt(), x.tema) << x.jmeno;
     }
     QStringList tituly;
-    for (QAction* a : okno->menuBar()->actions()) tituly << a->text();
+    for (QAction* a : hlavni->menuBar()->actions()) tituly << a->text();
     EXPECT_EQ(tituly, QStringList({"&Výpočty", "&Zpracování", "&Ostatní", "&Nápověda", "&Konec"}));
-    EXPECT_EQ(okno->findChild<QMenu*>("mnuVypocty")->property("helpContextId").toInt(), 60);
-    EXPECT_EQ(okno->findChild<QMenu*>("mnuZpracovani")->property("helpContextId").toInt(), 100);
-    EXPECT_EQ(okno->windowTitle(), "Kalvion");
+    EXPECT_EQ(hlavni->findChild<QMenu*>("mnuVypocty")->property("helpContextId").toInt(), 60);
+    EXPECT_EQ(hlavni->findChild<QMenu*>("mnuZpracovani")->property("helpContextId").toInt(), 100);
+    EXPECT_EQ(hlavni->windowTitle(), "Kalvion");
 }
 
 TEST_F(HlavniOknoTest, ButtonBarStatusLineAndDisabledCommandsOfWindowsNotYetBuilt) {
@@ -84,19 +76,19 @@ TEST_F(HlavniOknoTest, ButtonBarStatusLineAndDisabledCommandsOfWindowsNotYetBuil
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(tlacitko(i));
         EXPECT_FALSE(tlacitko(i)->icon().isNull()) << i;
-        EXPECT_EQ(okno->findChild<QLabel*>(QString("lblMenu(%1)").arg(i))->text(), QString::fromUtf8(popisky[i]));
+        EXPECT_EQ(hlavni->findChild<QLabel*>(QString("lblMenu(%1)").arg(i))->text(), QString::fromUtf8(popisky[i]));
     }
-    EXPECT_EQ(okno->findChild<QLabel*>("lblMSG")->text(), "Připraven");
-    EXPECT_EQ(okno->findChild<QLabel*>("lblDatum")->text(), "15.3.2026   9:30:05");
+    EXPECT_EQ(hlavni->findChild<QLabel*>("lblMSG")->text(), "Připraven");
+    EXPECT_EQ(hlavni->findChild<QLabel*>("lblDatum")->text(), "15.3.2026   9:30:05");
     EXPECT_FALSE(akce("mnuJednotlivyVypocet")->isEnabled());
     EXPECT_FALSE(tlacitko(0)->isEnabled());
     EXPECT_FALSE(tlacitko(4)->isEnabled());
     EXPECT_TRUE(tlacitko(3)->isEnabled());
     int otevreno = 0;
-    okno->setOtvirac(frmMenu::Okno::Jednotlivy, [&] { ++otevreno; });
+    hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [&] { ++otevreno; });
     EXPECT_TRUE(tlacitko(0)->isEnabled());
     QTest::mouseClick(tlacitko(0), Qt::LeftButton);
-    klavesa(okno.get(), 'J');
+    klavesa(hlavni.get(), 'J');
     EXPECT_EQ(otevreno, 2);
     EXPECT_FALSE(p->mp.blnVypocteno);
 }
@@ -104,11 +96,11 @@ TEST_F(HlavniOknoTest, ButtonBarStatusLineAndDisabledCommandsOfWindowsNotYetBuil
 TEST_F(HlavniOknoTest, PrintInvoiceAndCopyBeforeAnyCalculationRefuse) {
     akce("mnuTiskVypoctu")->trigger();
     QTest::mouseClick(tlacitko(2), Qt::LeftButton);
-    klavesa(okno.get(), 'V');
+    klavesa(hlavni.get(), 'V');
     akce("mnuVystavitFakturu")->trigger();
     QTest::mouseClick(tlacitko(3), Qt::LeftButton);
-    klavesa(okno.get(), 'F');
-    klavesa(okno.get(), 'C');
+    klavesa(hlavni.get(), 'F');
+    klavesa(hlavni.get(), 'C');
     const std::vector<std::string> cekane = {neniDokoncen, neniDokoncen, neniDokoncen, neniDokoncen,
                                              neniDokoncen, neniDokoncen, "Zadání nelze kopírovat, není úplné"};
     ASSERT_EQ(p->sluzby.zpravy.size(), cekane.size());
@@ -121,9 +113,9 @@ TEST_F(HlavniOknoTest, PrintInvoiceAndCopyBeforeAnyCalculationRefuse) {
 
 TEST_F(HlavniOknoTest, MenuShortcutsWinOverATextBoxWithTheFocus) {
     FalesnyVypocet vypocet;
-    okno->prihlasVypocet(true, &vypocet);
+    hlavni->prihlasVypocet(true, &vypocet);
     auto* pole = new QLineEdit("1500");
-    okno->zobrazPodokno(pole);
+    hlavni->zobrazPodokno(pole);
     pole->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(pole->hasFocus());
@@ -139,7 +131,7 @@ TEST_F(HlavniOknoTest, MenuShortcutsWinOverATextBoxWithTheFocus) {
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 
     // A closed calculation window: the commands refuse again.
-    okno->odhlasVypocet(&vypocet);
+    hlavni->odhlasVypocet(&vypocet);
     p->mp.blnVypocteno = false;
     klavesa(pole, 'C');
     ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
@@ -163,7 +155,7 @@ TEST_F(HlavniOknoTest, CalculatorNotepadAndTheWebPage) {
 }
 
 TEST_F(HlavniOknoTest, HelpContentsAndItsOwnMessage) {
-    QTest::keyClick(okno.get(), Qt::Key_F1);
+    QTest::keyClick(hlavni.get(), Qt::Key_F1);
     ASSERT_EQ(p->sluzby.napovedy.size(), 1u);
     EXPECT_EQ(p->sluzby.napovedy[0].first, QString(KALVION_BUILD_DIR) + "/KALVION.qch");
     EXPECT_EQ(p->sluzby.napovedy[0].second, 0);
@@ -186,38 +178,38 @@ TEST(HlavniOkno, HelpFileAtTheRootGetsASingleSeparator) {
 }
 
 TEST_F(HlavniOknoTest, HintsStayUntilTheMouseMovesOverTheFreeArea) {
-    okno->zobrazNapovedu("Zadejte dlužnou částku");
-    EXPECT_EQ(okno->textMsg(), "Zadejte dlužnou částku");
-    QWidget* plocha = okno->oblast()->viewport();
+    hlavni->zobrazNapovedu("Zadejte dlužnou částku");
+    EXPECT_EQ(hlavni->textMsg(), "Zadejte dlužnou částku");
+    QWidget* plocha = hlavni->oblast()->viewport();
     QMouseEvent pohyb(QEvent::MouseMove, QPointF(50, 50), plocha->mapToGlobal(QPointF(50, 50)), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(plocha, &pohyb);
-    EXPECT_EQ(okno->textMsg(), "Připraven");
+    EXPECT_EQ(hlavni->textMsg(), "Připraven");
 }
 
 TEST_F(HlavniOknoTest, AboutBoxAndVersionHistoryOpenFromTheMenu) {
     akce("mnuOProgramu")->trigger();
-    auto* about = okno->findChild<frmAbout*>("frmAbout");
+    auto* about = hlavni->findChild<frmAbout*>("frmAbout");
     ASSERT_TRUE(about);
     EXPECT_TRUE(about->isVisible());
     about->close();
     akce("mnuVersionHistory")->trigger();
-    auto* historie = okno->findChild<frmHistory*>("frmHistory");
+    auto* historie = hlavni->findChild<frmHistory*>("frmHistory");
     ASSERT_TRUE(historie);
-    ASSERT_EQ(okno->oblast()->subWindowList().size(), 1);
-    EXPECT_EQ(okno->oblast()->subWindowList()[0]->widget(), historie);
-    EXPECT_EQ(okno->oblast()->subWindowList()[0]->pos(), QPoint(0, 0));
+    ASSERT_EQ(hlavni->oblast()->subWindowList().size(), 1);
+    EXPECT_EQ(hlavni->oblast()->subWindowList()[0]->widget(), historie);
+    EXPECT_EQ(hlavni->oblast()->subWindowList()[0]->pos(), QPoint(0, 0));
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
 
 TEST_F(HlavniOknoTest, ExitClosesTheHelpWindowsAndTheChildWindows) {
     akce("mnuVersionHistory")->trigger();
-    QPointer<frmHistory> historie = okno->findChild<frmHistory*>("frmHistory");
+    QPointer<frmHistory> historie = hlavni->findChild<frmHistory*>("frmHistory");
     ASSERT_TRUE(historie);
-    QPointer<frmMenu> hlavni = okno.release();
-    hlavni->setAttribute(Qt::WA_DeleteOnClose);
-    QTest::mouseClick(hlavni->findChild<QToolButton*>("cmdMenu(5)"), Qt::LeftButton);
-    QTRY_VERIFY(!hlavni);
+    QPointer<frmMenu> menu = hlavni.release();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QTest::mouseClick(menu->findChild<QToolButton*>("cmdMenu(5)"), Qt::LeftButton);
+    POCKEJ_NA(!menu);
     EXPECT_FALSE(historie);
     EXPECT_EQ(p->sluzby.zavreniNapovedy, 1);
 }

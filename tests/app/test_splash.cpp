@@ -1,4 +1,6 @@
+#include "Cekani.h"
 #include "Prostredi.h"
+#include "TestSupport.h"
 #include "frmMenu.h"
 #include "frmSplash.h"
 
@@ -20,18 +22,22 @@ TEST(StartUp, VersionLabelFromTheProjectVersion) {
 
 TEST(StartUp, FirstRunIsWrittenBeforeTheMainWindowReadsItsCache) {
     Prostredi p;
+    kalvion::test::ManualClock hodiny;
     QPointer<frmMenu> hlavni;
-    QPointer<frmSplash> s = new frmSplash(p.app, [&] { hlavni = new frmMenu(p.app); });
+    QPointer<frmSplash> s = new frmSplash(p.app, [&] { hlavni = new frmMenu(p.app); }, &hodiny);
     s->show();
     EXPECT_EQ(p.nastaveni.hodnoty["Hotovo"], "Ano");
     EXPECT_EQ(p.nastaveni.poradi.size(), 14);
-    auto* Timer1 = s->findChild<QTimer*>("Timer1");
-    ASSERT_TRUE(Timer1);
-    EXPECT_TRUE(Timer1->isActive());
-    EXPECT_EQ(Timer1->interval(), 2000);
+    ASSERT_EQ(hodiny.timers.size(), 1u);
+    const auto* Timer1 = hodiny.timers[0];
+    EXPECT_EQ(Timer1->name, "Timer1");
+    EXPECT_TRUE(Timer1->active);
+    EXPECT_EQ(Timer1->due, 2000);
+    hodiny.advance(1999);
     EXPECT_FALSE(hlavni);
-    QTRY_VERIFY_WITH_TIMEOUT(hlavni, 3000);
-    QTRY_VERIFY(!s);
+    hodiny.advance(1);
+    ASSERT_TRUE(hlavni);
+    POCKEJ_NA(!s);
     EXPECT_EQ(p.mp.varZaokrouhlit, "halere");
     EXPECT_EQ(p.mp.strNazev, "Název vaší firmy");
     EXPECT_EQ(p.mp.strDovetek2, "Tento text bude vytištěn na faktuře");

@@ -1,6 +1,6 @@
 #include "Nastaveni.h"
-#include "Podokno.h"
-#include "Prostredi.h"
+#include "DruhySazby.h"
+#include "OknoTest.h"
 #include "QtTisk.h"
 #include "frmFaktura.h"
 #include "frmJednotlivy.h"
@@ -57,33 +57,28 @@ std::string sloupce(std::initializer_list<std::pair<int, std::string>> casti) {
     return r;
 }
 
-struct FakturaTest : ::testing::Test {
+struct FakturaTest : OknoTest {
+    std::unique_ptr<Prostredi> prostredi() override {
+        auto prostredi = std::make_unique<Prostredi>();
+        nastaveni::prvniSpusteni(prostredi->nastaveni);
+        nastaveni::nactiCache(prostredi->nastaveni, prostredi->mp);
+        return prostredi; // the main window's cache holds the first-run rounding, "halere"
+    }
     void SetUp() override {
-        nastaveni::prvniSpusteni(p->nastaveni);
-        nastaveni::nactiCache(p->nastaveni, p->mp);
-        hlavni = std::make_unique<frmMenu>(p->app); // its cache holds the first-run rounding, "halere"
+        OknoTest::SetUp();
         auto faktura = [this] { ::otevriFakturu(p->app, *hlavni); };
         hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [this, faktura] { otevriJednotlivy(p->app, *hlavni, faktura); });
         hlavni->setOtvirac(frmMenu::Okno::Postupny, [this, faktura] { otevriPostupny(p->app, *hlavni, faktura); });
         hlavni->setOtvirac(frmMenu::Okno::Faktura, faktura);
-        hlavni->show();
-        QApplication::setActiveWindow(hlavni.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(hlavni.get()));
     }
     template <class T = QWidget>
     T* v(QWidget* okno, const QString& jmeno) {
-        auto* w = okno->findChild<T*>(jmeno);
-        EXPECT_TRUE(w) << jmeno.toStdString();
-        return w;
-    }
-    void napis(QWidget* w, const QString& text) {
-        w->setFocus();
-        QTest::keyClicks(w, text);
+        return prvek<T>(okno, jmeno);
     }
     frmJednotlivy* jednotlivy(const QString& castka = "10000", int druh = 1, QDate od = {2005, 3, 1},
                               QDate doDne = {2005, 3, 31}) {
         hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
-        auto* j = otevrenePodokno<frmJednotlivy>(hlavni->oblast());
+        auto* j = podokno<frmJednotlivy>();
         v<QDateEdit>(j, "dtpSplatnost")->setDate(od);
         v<QDateEdit>(j, "dtpZaplaceni")->setDate(doDne);
         v<QComboBox>(j, "cboDruhSazby")->setCurrentIndex(druh);
@@ -93,7 +88,7 @@ struct FakturaTest : ::testing::Test {
     }
     frmPostupny* postupny(int platby, int druh = 1) {
         hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
-        auto* o = otevrenePodokno<frmPostupny>(hlavni->oblast());
+        auto* o = podokno<frmPostupny>();
         napis(v(o, "txtData(0)"), QString::number(platby * 1000));
         v<QDateEdit>(o, "dtpSplatnost")->setDate(QDate(2005, 5, 10));
         v<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(druh);
@@ -104,14 +99,14 @@ struct FakturaTest : ::testing::Test {
             napis(uhrada, "1000");
             v<QDateEdit>(o, "dtpZaplaceni")->setDate(QDate(2005, 6, 1).addDays(i));
             QTest::mouseClick(v<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
-            if (druh == 5) (void)QTest::qWaitFor([&] { return o->vypocet().List1.size() == static_cast<std::size_t>(i + 1); }, 3000);
+            if (druh == kalvion::pozice::Repo) [&] { POCKEJ_NA(o->vypocet().List1.size() == static_cast<std::size_t>(i + 1)); }();
         }
         EXPECT_TRUE(p->mp.blnVypocteno);
         return o;
     }
     frmFaktura* otevriFakturu() {
         QTest::keyClick(hlavni.get(), Qt::Key_F, Qt::ControlModifier);
-        auto* f = otevrenePodokno<frmFaktura>(hlavni->oblast());
+        auto* f = podokno<frmFaktura>();
         EXPECT_TRUE(f);
         return f;
     }
@@ -128,19 +123,7 @@ struct FakturaTest : ::testing::Test {
         pole(f, 7)->setText("2005017");
         pole(f, 14)->setText(dny);
     }
-    std::vector<std::string> radky(std::size_t i = 0) {
-        std::vector<std::string> r;
-        for (const auto& l : p->sluzby.tisky.at(i).radky) r.push_back(l.text());
-        return r;
-    }
-    std::vector<std::string> zpravy() {
-        std::vector<std::string> r;
-        for (auto& z : p->sluzby.zpravy) r.push_back(z.text);
-        return r;
-    }
-
-    std::unique_ptr<Prostredi> p = std::make_unique<Prostredi>();
-    std::unique_ptr<frmMenu> hlavni;
+    std::vector<std::string> radky(std::size_t i = 0) { return radkyTisku(i); }
 };
 
 } // namespace
@@ -161,7 +144,7 @@ TEST_F(FakturaTest, OpensFromASingleCalculationWithTheSupplierAndTheInterestLine
     for (int i = 0; i < 15; ++i) EXPECT_EQ(pole(f, i)->maxLength(), maxima[i]) << i;
 
     // The calculation window's own button brings the same window to the front.
-    auto* j = otevrenePodokno<frmJednotlivy>(hlavni->oblast());
+    auto* j = podokno<frmJednotlivy>();
     QTest::mouseClick(v<QPushButton>(j, "cmdTiskFa"), Qt::LeftButton);
     EXPECT_EQ(hlavni->findChildren<frmFaktura*>("frmFaktura").size(), 1);
 }
@@ -303,7 +286,7 @@ TEST_F(FakturaTest, AProgressiveInvoiceWithThreePaymentsPrintsTwiceAlike) {
     EXPECT_EQ(r[33 + 25], box("")) << "one more empty line before the signature";
     EXPECT_EQ(r[59], box(sloupce({{6, "Fakturoval "}, {34, std::string(43, '-')}})));
     EXPECT_EQ(r.size(), 25u + 5 + 3 + 25 + 13);
-    auto* o = otevrenePodokno<frmPostupny>(hlavni->oblast());
+    auto* o = podokno<frmPostupny>();
     EXPECT_EQ(v<QListWidget>(o, "List1")->currentRow(), 2) << "reading the table leaves its last row selected";
 }
 
@@ -334,12 +317,12 @@ TEST_F(FakturaTest, ClosingTheInvoiceClosesTheCalculationAndTheOpenersRefuse) {
     auto* f = otevriFakturu();
     QPointer<frmFaktura> hlidac = f;
     QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
-    QTRY_VERIFY(!hlidac);
-    QTRY_VERIFY(!j);
+    POCKEJ_NA(!hlidac);
+    POCKEJ_NA(!j);
     EXPECT_FALSE(p->mp.blnVypocteno);
     QTest::keyClick(hlavni.get(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
-    EXPECT_FALSE(otevrenePodokno<frmFaktura>(hlavni->oblast()));
+    EXPECT_FALSE(podokno<frmFaktura>());
 
     // A new calculation opens a fresh invoice.
     jednotlivy();

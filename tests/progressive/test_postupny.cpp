@@ -1,4 +1,4 @@
-#include "Prostredi.h"
+#include "OknoTest.h"
 #include "TextForms.h"
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
@@ -15,9 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest/QTest>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -26,32 +23,23 @@ const std::string hvezdy(52, '*');
 const std::string hlavicka = "Podklady pro výpočet úroku z prodlení\r\n" + hvezdy + "\r\n";
 std::string kc(const std::string& castka) { return castka + nb + "Kč"; }
 
-struct PostupnyTest : ::testing::Test {
+struct PostupnyTest : OknoTest {
     void SetUp() override {
+        OknoTest::SetUp();
         p->mp.varZaokrouhlit = "NE";
-        hlavni = std::make_unique<frmMenu>(p->app);
         hlavni->setOtvirac(frmMenu::Okno::Postupny, [this] { otevriPostupny(p->app, *hlavni); });
         hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [this] { otevriJednotlivy(p->app, *hlavni); });
-        hlavni->show();
-        QApplication::setActiveWindow(hlavni.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(hlavni.get()));
-        hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
-        okno = hlavni->findChild<frmPostupny*>("frmPostupny");
+        spust("mnuPostupnyVypocet");
+        okno = podokno<frmPostupny>();
         ASSERT_TRUE(okno);
     }
     template <class T = QWidget>
     T* prvek(const QString& jmeno) {
-        auto* w = okno->findChild<T*>(jmeno);
-        EXPECT_TRUE(w) << jmeno.toStdString();
-        return w;
+        return OknoTest::prvek<T>(okno, jmeno);
     }
     QLineEdit* data(int i) { return prvek<QLineEdit>(QString("txtData(%1)").arg(i)); }
     QComboBox* druh() { return prvek<QComboBox>("cboDruhSazby"); }
     QPushButton* tlacitko(const char* j) { return prvek<QPushButton>(j); }
-    void napis(QLineEdit* pole, const QString& text) {
-        pole->setFocus();
-        QTest::keyClicks(pole, text);
-    }
     // The debt, fixed once: amount, due date, kind and rate.
     void dluh(const QString& castka, QDate splatnost, int kind, const QString& sazba = {}) {
         napis(data(0), castka);
@@ -65,13 +53,6 @@ struct PostupnyTest : ::testing::Test {
         prvek<QDateEdit>("dtpZaplaceni")->setDate(datum);
         QTest::mouseClick(tlacitko("cmdPridat"), Qt::LeftButton);
     }
-    void pockejNaRepo() {
-        auto* tmrRepo = okno->findChild<QTimer*>("tmrRepo");
-        QTRY_VERIFY_WITH_TIMEOUT(okno->repoEngine()->obdobiHotova() && !tmrRepo->isActive() &&
-                                     !okno->repoEngine()->casovac().isActive(),
-                                 3000);
-        QTest::qWait(20);
-    }
     QStringList seznam(int i) {
         QStringList v;
         auto* l = prvek<QListWidget>(QString("List%1").arg(i));
@@ -79,19 +60,7 @@ struct PostupnyTest : ::testing::Test {
         return v;
     }
     std::string report() { return okno->textReportu().toStdString(); }
-    std::vector<std::string> zpravy() {
-        std::vector<std::string> v;
-        for (auto& z : p->sluzby.zpravy) v.push_back(z.text);
-        return v;
-    }
-    std::vector<std::string> radkyTisku(std::size_t i = 0) {
-        std::vector<std::string> v;
-        for (const auto& r : p->sluzby.tisky.at(i).radky) v.push_back(r.text());
-        return v;
-    }
 
-    std::unique_ptr<Prostredi> p = std::make_unique<Prostredi>();
-    std::unique_ptr<frmMenu> hlavni;
     frmPostupny* okno = nullptr;
 };
 
@@ -268,10 +237,10 @@ TEST_F(PostupnyTest, RepoPaymentsOverThreeHalfYearsAndBothRepoTotalForms) {
     EXPECT_FALSE(data(2)->isEnabled());
     platba("12345", QDate(2006, 1, 15));
     EXPECT_TRUE(seznam(1).isEmpty()) << "recorded by the deferred step";
-    pockejNaRepo();
+    pockejNaRepo(okno);
     EXPECT_EQ(seznam(1), QStringList{"12345"});
     platba("7655", QDate(2006, 2, 20));
-    pockejNaRepo();
+    pockejNaRepo(okno);
     EXPECT_TRUE(p->mp.blnVypocteno);
     EXPECT_EQ(okno->vypocet().List4.size(), 6u);
     EXPECT_EQ(report(), hlavicka + blokRepo("10.5.2005", "30.6.2005", "12" + nb + "345,00", "51", "9,5", "163,87") +
@@ -287,7 +256,7 @@ TEST_F(PostupnyTest, RepoPaymentsOverThreeHalfYearsAndBothRepoTotalForms) {
     QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
     napis(data(0), "5000");
     platba("5000", QDate(2005, 6, 20));
-    pockejNaRepo();
+    pockejNaRepo(okno);
     EXPECT_EQ(report(), hlavicka + blokRepo("10.5.2005", "20.6.2005", "5" + nb + "000,00", "41", "9,5", "53,36") +
                             "\r\nÚrok z prodlení celkem  :\t" + kc("53,36"));
     EXPECT_EQ(okno->vypocet().List5, std::vector<std::string>{"53,3562"});
@@ -337,7 +306,7 @@ TEST_F(PostupnyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
     platba("1000", QDate(2005, 5, 28));
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Měním na REPO sazbu"});
     EXPECT_EQ(druh()->currentIndex(), 5);
-    pockejNaRepo();
+    pockejNaRepo(okno);
     EXPECT_TRUE(p->mp.blnVypocteno);
 }
 
@@ -412,9 +381,9 @@ TEST_F(PostupnyTest, PrintsThePaymentsWithTheBoldTotal) {
 TEST_F(PostupnyTest, TheRepoKindPrintsItsReportFromTheMainWindow) {
     dluh("5000", QDate(2005, 5, 10), 5);
     platba("5000", QDate(2005, 6, 20));
-    pockejNaRepo();
+    pockejNaRepo(okno);
     QTest::keyClick(data(1), Qt::Key_V, Qt::ControlModifier);
-    QTRY_COMPARE(p->sluzby.tisky.size(), 1u);
+    POCKEJ_NA(p->sluzby.tisky.size() == 1u);
     const auto r = radkyTisku();
     ASSERT_GE(r.size(), 12u);
     EXPECT_EQ(r[0], "");
@@ -436,14 +405,14 @@ TEST_F(PostupnyTest, TheTwoCalculationWindowsCloseEachOther) {
     EXPECT_EQ(hlavni->oblast()->subWindowList().size(), 1) << "a second command does nothing";
     QPointer<frmPostupny> postupny = okno;
     hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
-    QTRY_VERIFY(!postupny);
+    POCKEJ_NA(!postupny);
     EXPECT_TRUE(p->mp.blnJednotlivy);
     EXPECT_TRUE(p->mp.blnOtevrenJednotlivy);
     EXPECT_FALSE(p->mp.blnOtevrenPostupny);
-    QPointer<frmJednotlivy> jednotlivy = hlavni->findChild<frmJednotlivy*>("frmJednotlivy");
+    QPointer<frmJednotlivy> jednotlivy = podokno<frmJednotlivy>();
     ASSERT_TRUE(jednotlivy);
     hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
-    QTRY_VERIFY(!jednotlivy);
+    POCKEJ_NA(!jednotlivy);
     EXPECT_FALSE(p->mp.blnJednotlivy);
-    EXPECT_TRUE(hlavni->findChild<frmPostupny*>("frmPostupny"));
+    EXPECT_TRUE(podokno<frmPostupny>());
 }

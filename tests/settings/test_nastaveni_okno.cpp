@@ -1,5 +1,6 @@
+#include "JednotlivyVypocet.h"
 #include "Nastaveni.h"
-#include "Prostredi.h"
+#include "OknoTest.h"
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmNastaveni.h"
@@ -22,42 +23,38 @@
 
 namespace {
 
-struct NastaveniTest : ::testing::Test {
+struct NastaveniTest : OknoTest {
     // The program folder: a copy of the shipped files, so a test can take one away.
+    std::unique_ptr<Prostredi> prostredi() override {
+        EXPECT_TRUE(dir.isValid());
+        auto prostredi = Prostredi::sVlastniSlozkou(dir, {"repo.dat", "cnb.dat"});
+        nastaveni::prvniSpusteni(prostredi->nastaveni);
+        return prostredi;
+    }
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        p = Prostredi::sVlastniSlozkou(dir, {"repo.dat", "cnb.dat"});
-        nastaveni::prvniSpusteni(p->nastaveni);
-        hlavni = std::make_unique<frmMenu>(p->app);
+        OknoTest::SetUp();
         hlavni->setOtvirac(frmMenu::Okno::Nastaveni, [this] { otevriNastaveni(p->app, *hlavni); });
         hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [this] { otevriJednotlivy(p->app, *hlavni); });
-        hlavni->show();
-        QApplication::setActiveWindow(hlavni.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(hlavni.get()));
     }
     frmNastaveni* otevri() {
         QTest::keyClick(hlavni.get(), Qt::Key_N, Qt::ControlModifier);
-        okno = hlavni->findChild<frmNastaveni*>("frmNastaveni");
+        okno = podokno<frmNastaveni>();
         EXPECT_TRUE(okno);
         return okno;
     }
     void zavri() {
         QPointer<frmNastaveni> h = okno;
         QTest::mouseClick(prvek<QPushButton>("cmdKonec"), Qt::LeftButton);
-        QTRY_VERIFY(!h);
+        POCKEJ_NA(!h);
     }
     template <class T = QWidget>
     T* prvek(const QString& jmeno) {
-        auto* w = okno->findChild<T*>(jmeno);
-        EXPECT_TRUE(w) << jmeno.toStdString();
-        return w;
+        return OknoTest::prvek<T>(okno, jmeno);
     }
     QRadioButton* zaok(int i) { return prvek<QRadioButton>(QString("optZaok(%1)").arg(i)); }
     QListWidget* cnb(int i) { return prvek<QListWidget>(QString("lstCnb(%1)").arg(i)); }
 
     QTemporaryDir dir;
-    std::unique_ptr<Prostredi> p;
-    std::unique_ptr<frmMenu> hlavni;
     frmNastaveni* okno = nullptr;
 };
 
@@ -118,14 +115,8 @@ TEST_F(NastaveniTest, TheRoundingOptionIsStoredAtOnceAndGovernsTheNextCalculatio
     EXPECT_EQ(p->mp.varZaokrouhlit, "koruny");
     zavri();
 
-    hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
-    auto* j = hlavni->findChild<frmJednotlivy*>("frmJednotlivy");
+    auto* j = jednotlivyVypocet(*hlavni, QDate(2005, 3, 1), QDate(2005, 3, 31), "10000");
     ASSERT_TRUE(j);
-    j->findChild<QDateEdit*>("dtpSplatnost")->setDate(QDate(2005, 3, 1));
-    j->findChild<QDateEdit*>("dtpZaplaceni")->setDate(QDate(2005, 3, 31));
-    auto* castka = j->findChild<QLineEdit*>("txtDluznaCastka");
-    castka->setFocus();
-    QTest::keyClicks(castka, "10000");
     auto* sazba = j->findChild<QLineEdit*>("txtVyseSazby");
     sazba->setFocus();
     QTest::keyClicks(sazba, "8,5");

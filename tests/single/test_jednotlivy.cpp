@@ -107,7 +107,7 @@ TEST_F(JednotlivyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
     EXPECT_EQ(p->sluzby.zpravy[0].ikona, kalvion::Ikona::Informace);
     EXPECT_EQ(druh()->currentIndex(), 5);
     EXPECT_FALSE(sazba()->isEnabled());
-    pockejNaRepo();
+    pockejNaRepo(okno);
     EXPECT_EQ(penale(), "163,97" + nb + "Kč"); // 10 000 × 9,5 / 100 × 63 / 365 = 163,9726
 
     p->sluzby.zpravy.clear();
@@ -131,7 +131,7 @@ TEST_F(JednotlivyTest, ARepoCalculationOverThreeHalfYearsRoundsTheTotalAfterEver
     vyberDruh(5);
     data(QDate(2005, 5, 10), QDate(2006, 1, 15));
     napis(castka(), "12345");
-    pockejNaRepo();
+    pockejNaRepo(okno);
     // The periods: 163,8672 + 544,5329 + 45,6596. Rounded once the sum would be 754;
     // rounded after every period: 164, then 709, then 755.
     EXPECT_EQ(penale(), "755,00" + nb + "Kč");
@@ -159,7 +159,7 @@ TEST_F(JednotlivyTest, FiveDigitsTypedQuicklyWithTheRepoKindEndInOneResult) {
     data(QDate(2025, 1, 10), QDate(2025, 9, 20));
     castka()->setFocus();
     QTest::keyClicks(castka(), "12345", Qt::NoModifier, 5);
-    pockejNaRepo();
+    pockejNaRepo(okno);
     EXPECT_EQ(okno->repoEngine()->lstPenale.size(), 2u);
     // 12 345 × 11 / 100 × 171 / 365 + 12 345 × 10,5 / 100 × 82 / 365
     const double cekane = 636.1903 + 291.2067;
@@ -198,13 +198,13 @@ TEST_F(JednotlivyTest, AnEmptiedAmountOrAPendingRepoStepMakesPrintCopyAndInvoice
     p->sluzby.zpravy.clear();
     data(QDate(2005, 5, 10), QDate(2005, 8, 20));
     vyberDruh(5);
-    pockejNaRepo();
+    pockejNaRepo(okno);
     ASSERT_TRUE(p->mp.blnVypocteno);
     prvek<QDateEdit>("dtpZaplaceni")->setDate(QDate(2005, 9, 20));
     EXPECT_FALSE(p->mp.blnVypocteno);
     hlavni->findChild<QAction*>("mnuKopirovat")->trigger();
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Zadání nelze kopírovat, není úplné"});
-    pockejNaRepo();
+    pockejNaRepo(okno);
     EXPECT_TRUE(p->mp.blnVypocteno);
     hlavni->findChild<QAction*>("mnuKopirovat")->trigger();
     EXPECT_EQ(p->sluzby.schranka.toStdString(), report());
@@ -366,7 +366,7 @@ TEST_F(JednotlivyTest, ClosingResetsTheStateAndTheCommandBringsAnOpenWindowToThe
 
     QPointer<frmJednotlivy> hlidac = okno;
     QTest::mouseClick(prvek<QPushButton>("cmdKonec"), Qt::LeftButton);
-    QTRY_VERIFY(!hlidac);
+    POCKEJ_NA(!hlidac);
     EXPECT_FALSE(p->mp.blnJednotlivy);
     EXPECT_FALSE(p->mp.blnVypocteno);
     EXPECT_TRUE(p->mp.blnOtevrenJednotlivy);

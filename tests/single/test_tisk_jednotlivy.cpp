@@ -76,7 +76,7 @@ TEST_F(JednotlivyTest, PrintsOneBlockPerRatePeriodForTheRepoKind) {
     vyberDruh(5);
     data(QDate(2005, 5, 10), QDate(2006, 1, 15));
     napis(castka(), "12345");
-    pockejNaRepo();
+    pockejNaRepo(okno);
     QTest::mouseClick(prvek<QPushButton>("cmdTiskVyp"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
     auto cekane = zahlavi();
@@ -123,7 +123,7 @@ TEST_F(JednotlivyTest, PrintingFromTheMainWindowCancelAndNoResult) {
     EXPECT_TRUE(tmr->isActive());
     EXPECT_EQ(tmr->interval(), 50);
     EXPECT_TRUE(p->sluzby.tisky.empty()) << "the print step runs after the command has returned";
-    QTRY_COMPARE(p->sluzby.tisky.size(), 1u);
+    POCKEJ_NA(p->sluzby.tisky.size() == 1u);
     EXPECT_FALSE(tmr->isActive());
     EXPECT_EQ(castka()->text(), "10000") << "Ctrl+V prints and does not paste";
 }

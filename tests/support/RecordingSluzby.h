@@ -40,6 +40,14 @@ public:
         return programyJsou;
     }
     std::optional<QString> jmenoUzivatele() override { return uzivatel; }
+    std::optional<QString> vyberSouboru(const QString& titulek, const QString& filtr) override {
+        vyberySouboru.push_back({titulek, filtr});
+        return vybranySoubor;
+    }
+    bool potvrzeniZmen(const QString& text) override {
+        potvrzeni << text;
+        return potvrdit;
+    }
     QDate dnes() override { return dnesek; }
     QTime ted() override { return cas; }
 
@@ -56,6 +64,10 @@ public:
     std::vector<Program> programy;
     bool programyJsou = true;
     std::optional<QString> uzivatel = QStringLiteral("jana");
+    std::vector<std::pair<QString, QString>> vyberySouboru; // title and filter of each file dialog
+    std::optional<QString> vybranySoubor;                  // nothing = the user cancels
+    QStringList potvrzeni;                                 // the text of each confirmation
+    bool potvrdit = true;                                  // "Použít"
     QDate dnesek{2026, 3, 15};
     QTime cas{9, 30, 5};
 };

@@ -1,0 +1,55 @@
+// What both calculations make of the dates and the chosen rate kind: the kind that the
+// due date demands, the days of the delay, and the rate and interest of the kind or the
+// reason there is none. No widgets: the window answers through OknoSazby.
+#pragma once
+
+#include "Messages.h"
+#include "ModPromenne.h"
+#include "PocitejCNB.h"
+#include "PocitejRepo.h"
+#include "Regional.h"
+
+#include <optional>
+#include <string>
+
+// What both calculation windows hold of a calculation's dates, kind and rate.
+class OknoSazby {
+public:
+    virtual ~OknoSazby() = default;
+    virtual std::optional<kalvion::Date> splatnost() = 0; // dtpSplatnost
+    virtual std::optional<kalvion::Date> zaplaceni() = 0; // dtpZaplaceni
+    virtual std::string druhText() = 0;                   // cboDruhSazby's text
+    virtual int druhIndex() = 0;                          // its list position, pozice::Zadna for typed text
+    // Chooses a kind as the user would: the window's handling of a changed kind runs.
+    virtual void zvolDruh(int index) = 0;
+    virtual std::string sazba() = 0; // the rate input
+    virtual void zobrazSazbu(const std::string& text) = 0;
+};
+
+// Reads both dates into mp, switches to the kind that the due date demands (with its
+// notice) and counts the days of the delay into mp.lngPocetDnu. False when there is
+// nothing to compute: a date missing, the dates in the wrong order (with its message)
+// or not a day between them. The previous result no longer counts either way.
+bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, kalvion::Hlaseni& hlaseni);
+
+struct SazbaDruhu {
+    enum class Stav {
+        Urok,              // the interest of the kind is urok; mp.sngSazba holds its rate
+        Repo,              // the repo engine computes the interest period by period
+        Nic,               // nothing yet: the typed rate is no number, or the engine is missing
+        BezDiskontniSazby, // no discount rate is known for the due date: refused
+        NeznamyDruh,       // the typed text names no kind: refused
+    };
+    Stav stav = Stav::Nic;
+    bool diskontni = false; // the discount kind, whose rate the engine gives
+    double urok = 0;        // unrounded
+};
+
+// The one dispatch of the rate kinds for the amount P over mp.lngPocetDnu days. Sets
+// mp.strDruhSazby, and mp.sngSazba from the rate input or the discount engine.
+// pevneCastky: the progressive calculation's fixed sums count as kinds.
+SazbaDruhu urciSazbu(ModPromenne& mp, OknoSazby& okno, kalvion::frmPocitejCNB* cnb, double P, bool pevneCastky,
+                     const kalvion::RegionalSettings& rs);
+
+// Hands the dates of mp to the repo engine and starts its deferred steps.
+void pozadejRepo(kalvion::frmPocitejRepo& repo, const ModPromenne& mp);

@@ -1,0 +1,65 @@
+#include "OknoTest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+
+void OknoTest::SetUp() {
+    p = prostredi();
+    hlavni = std::make_unique<frmMenu>(p->app);
+    hlavni->show();
+    QApplication::setActiveWindow(hlavni.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hlavni.get()));
+}
+
+void OknoTest::TearDown() {
+    if (hlavni) {
+        hlavni->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList otevrena;
+        for (QMdiSubWindow* s : hlavni->oblast()->subWindowList())
+            otevrena << (s->widget() ? s->widget()->objectName() : s->objectName());
+        EXPECT_TRUE(otevrena.isEmpty()) << "child windows still open after the exit: "
+                                        << otevrena.join(QStringLiteral(", ")).toStdString();
+        hlavni.reset();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList okna;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) okna << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    EXPECT_TRUE(okna.isEmpty()) << "top-level windows still open: " << okna.join(QStringLiteral(", ")).toStdString();
+}
+
+void OknoTest::spust(const char* akce) {
+    auto* a = hlavni->findChild<QAction*>(QString::fromLatin1(akce));
+    ASSERT_TRUE(a) << akce;
+    a->trigger();
+}
+
+void OknoTest::napis(QWidget* pole, const QString& text) {
+    ASSERT_TRUE(pole);
+    pole->setFocus();
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(pole, c.toLatin1());
+        } else {
+            QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(pole, &stisk);
+            QApplication::sendEvent(pole, &pusteni);
+        }
+    }
+}
+
+std::vector<std::string> OknoTest::zpravy() const {
+    std::vector<std::string> v;
+    for (const auto& z : p->sluzby.zpravy) v.push_back(z.text);
+    return v;
+}
+
+std::vector<std::string> OknoTest::radkyTisku(std::size_t i) const {
+    std::vector<std::string> v;
+    for (const auto& r : p->sluzby.tisky.at(i).radky) v.push_back(r.text());
+    return v;
+}
