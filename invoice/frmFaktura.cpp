@@ -1,6 +1,7 @@
 #include "frmFaktura.h"
 
 #include "Napovedy.h"
+#include "NazevPdf.h"
 #include "Numeric.h"
 #include "Podokno.h"
 #include "QtRegional.h"
@@ -185,7 +186,7 @@ void frmFaktura::cmdTisk_Click() {
     }
     // From here on any failure, cancelling the printer dialog included, ends silently.
     try {
-        const auto kopie = app_.sluzby.dialogTisku();
+        const auto kopie = app_.sluzby.dialogTisku(nazevPdf(u"faktura"_s, txtFaktura_[0]->text()));
         if (!kopie) return;
         PoleFaktury pole;
         for (int i = 0; i < 15; ++i) pole[i] = txtFaktura_[i]->text().toStdString();

@@ -2,6 +2,7 @@
 
 #include "DruhySazby.h"
 #include "Napovedy.h"
+#include "NazevPdf.h"
 #include "Podokno.h"
 #include "PoleVstupu.h"
 #include "QtCasovace.h"
@@ -262,7 +263,7 @@ void frmPostupny::cmdTiskVyp_Click() {
     }
     // From here on any failure, cancelling the printer dialog included, ends silently.
     try {
-        const auto kopie = app_.sluzby.dialogTisku();
+        const auto kopie = app_.sluzby.dialogTisku(nazevPdf(u"vypocet"_s, naQDate(app_.mp.datZaplaceni).toString(Qt::ISODate)));
         if (!kopie) return;
         PrintSurface p;
         p.copies(static_cast<std::int16_t>(*kopie));

@@ -2,6 +2,7 @@
 
 #include "DruhySazby.h"
 #include "Napovedy.h"
+#include "NazevPdf.h"
 #include "Numeric.h"
 #include "PoleVstupu.h"
 #include "Podokno.h"
@@ -305,7 +306,7 @@ void frmJednotlivy::cmdTiskVyp_Click() {
     }
     // From here on any failure, cancelling the printer dialog included, ends silently.
     try {
-        const auto kopie = app_.sluzby.dialogTisku();
+        const auto kopie = app_.sluzby.dialogTisku(nazevPdf(u"vypocet"_s, naQDate(app_.mp.datZaplaceni).toString(Qt::ISODate)));
         if (!kopie) return;
         PrintSurface p;
         p.copies(static_cast<std::int16_t>(*kopie));

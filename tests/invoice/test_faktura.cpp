@@ -214,6 +214,7 @@ TEST_F(FakturaTest, TheSingleInvoiceLineByLine) {
     p->sluzby.odpovedDialogu = 2;
     QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    EXPECT_EQ(p->sluzby.navrhyPdf, QStringList{"faktura-2026001.pdf"});
     const auto& d = p->sluzby.tisky[0];
     EXPECT_EQ(d.kopie, 2);
     const auto r = radky();
