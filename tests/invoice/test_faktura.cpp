@@ -680,6 +680,15 @@ TEST_F(VzorFaktury, TheRenderedCodesReadAsTheirPayment) {
     EXPECT_EQ(j.stran, 1);
     EXPECT_EQ(j.qr.toStdString(), spaydJednotlive);
     EXPECT_GE(j.sirkaMm, 30);
+    // Every field at its longest: still one sheet, the invoice number in the message.
+    p->sluzby.tisky.clear();
+    nejdelsiNastaveni();
+    nejdelsiPole(f);
+    vytiskni(f);
+    j = vytiskniDoPdf(p->sluzby.tisky.at(0), "jednotliva-nejdelsi");
+    EXPECT_EQ(j.stran, 1);
+    EXPECT_EQ(j.qr.toStdString(), "SPD*1.0*ACC:CZ6508000000192000145399*AM:1276.10*CC:CZK*DT:20260329"
+                                  "*MSG:202600000001, úrok z prodlení, faktura 20050170000001");
     QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
 
     // The longest fields and thirty payments still go onto one sheet with their code.
