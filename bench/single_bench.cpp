@@ -1,6 +1,7 @@
 // One keystroke of the single calculation must stay far below a frame.
 #include "TestSupport.h"
 #include "DruhySazby.h"
+#include "OknoJednotlivehoBezWidgetu.h"
 #include "VypocetJednotlivy.h"
 
 #include <benchmark/benchmark.h>
@@ -8,26 +9,6 @@
 using namespace kalvion;
 
 namespace {
-
-// The window's side, without widgets: inputs as typed, outputs kept.
-struct Okno : OknoJednotliveho {
-    std::optional<Date> splatnost() override { return s; }
-    std::optional<Date> zaplaceni() override { return z; }
-    std::string castka() override { return c; }
-    std::string druhText() override { return std::string(druhySazby[index]); }
-    int druhIndex() override { return index; }
-    void zvolDruh(int i) override { index = i; }
-    std::string sazba() override { return r; }
-    void zobrazSazbu(const std::string& t) override { r = t; }
-    void zobrazPocetDnu(const std::string& t) override { dny = t; }
-    void zobrazPenale(const std::string& a, const std::string& b) override { penale = a + b; }
-    void zobrazReport(const std::string& t) override { report = t; }
-    void zobrazStav(const std::string&) override {}
-    void zpracujUdalosti() override {}
-    std::optional<Date> s, z;
-    std::string c = "1234567,89", r = "8,5", dny, penale, report;
-    int index = 1;
-};
 
 struct Tichy : RepoOznameni {
     void spustTmrRepo(bool) override {}
@@ -38,8 +19,10 @@ void Keystroke(benchmark::State& state) {
     mp.varZaokrouhlit = "halere";
     const auto rs = RegionalSettings::czech();
     test::RecordingHlaseni h;
-    Okno okno;
-    okno.index = static_cast<int>(state.range(0));
+    OknoJednotlivehoBezWidgetu okno;
+    okno.zvolDruh(static_cast<int>(state.range(0)));
+    okno.c = "1234567,89";
+    if (!sazbaZeSouboru(okno.index)) okno.r = "8,5";
     okno.s = *makeDate(2005, 2, 10);
     okno.z = *makeDate(2005, 4, 20);
     frmPocitejCNB cnb(mp.sngPrvniSazba, rs, h);
@@ -63,7 +46,7 @@ void RepoFinishingStep40Periods(benchmark::State& state) {
     test::RecordingHlaseni h;
     test::ManualClock clock;
     Tichy o;
-    Okno okno;
+    OknoJednotlivehoBezWidgetu okno;
     frmPocitejRepo repo({mp.blnJednotlivy, mp.curDluh, mp.dblPenale}, rs, clock, h, o);
     repo.Form_Load(KALVION_DATA_DIR);
     repo.dtpSplatnost = *makeDate(2006, 1, 2);

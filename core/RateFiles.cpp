@@ -68,13 +68,15 @@ void nactiRepoZTextu(std::string_view content, const RegionalSettings& rs, RepoT
         if (GetDecimalSep(rs) == ".")
             for (char& c : line)
                 if (c == ',') c = '.';
-        double repo = naDouble(usek(line, 8, std::string::npos), rs);
+        const std::string_view repoText = usek(line, 8, std::string::npos);
+        double repo = naDouble(repoText, rs);
         // The table holds the statutory rate: the repo rate plus 7 percentage points.
         float sazba = static_cast<float>(repo + 7.0);
         Date date = datumNebo13(y, m, d);
         table.lstDatum.push_back(date);
         table.lstSazba.push_back(sazba);
         table.repoSazba.push_back(repo);
+        table.repoText.emplace_back(repoText);
     }
 }
 

@@ -18,6 +18,7 @@ struct RepoTable {
     std::vector<Date> lstDatum;
     std::vector<float> lstSazba;
     std::vector<double> repoSazba;
+    std::vector<std::string> repoText; // the repo rate as the file writes it, in the user's decimal separator
     std::size_t size() const { return lstDatum.size(); }
 };
 

@@ -4,7 +4,7 @@
 // account a QR Platba code, and on request the fixed compensation of recovery costs.
 #pragma once
 
-#include "HlavniOkno.h"
+#include "PodkladyFaktury.h"
 #include "ModPromenne.h"
 #include "PrintSurface.h"
 #include "Regional.h"

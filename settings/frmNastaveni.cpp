@@ -358,22 +358,21 @@ void frmNastaveni::nactiRepo() {
     } catch (const RuntimeError&) {
         // As for cnb.dat: the list below shows the failure.
     }
-    const auto radky = radkySazeb(obsah);
-    const bool tecka = GetDecimalSep(app_.rs) == ".";
-    for (std::string r : radky) {
-        auto cast = [&](std::size_t od, std::size_t n) { return od < r.size() ? r.substr(od, n) : std::string(); };
-        const long d = naCeleCislo(cast(0, 2), app_.rs), m = naCeleCislo(cast(2, 2), app_.rs),
-                   y = naCeleCislo(cast(4, 4), app_.rs);
-        const auto datum = makeDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
-        if (!datum) throw RuntimeError::of(chyba::NeshodaTypu);
-        if (tecka)
-            for (char& c : r)
-                if (c == ',') c = '.';
-        const std::string sazba = cast(8, std::string::npos);
-        lstRepo_->addItem(q(textDatum(*datum, app_.rs) + "\t\t" + sazba + "\t\t" +
-                            textDouble(naDouble(sazba, app_.rs) + 7, app_.rs)));
+    // The rows as the calculations read them; those read before a faulty line are shown too.
+    RepoTable tabulka;
+    auto ukaz = [&] {
+        for (std::size_t i = 0; i < tabulka.size(); ++i)
+            lstRepo_->addItem(q(textDatum(tabulka.lstDatum[i], app_.rs) + "\t\t" + tabulka.repoText[i] + "\t\t" +
+                                textDouble(tabulka.repoSazba[i] + 7, app_.rs)));
+    };
+    try {
+        nactiRepoZTextu(obsah, app_.rs, tabulka);
+    } catch (...) {
+        ukaz();
+        throw;
     }
-    if (!radky.empty()) lstRepo_->setCurrentRow(static_cast<int>(radky.size()) - 1);
+    ukaz();
+    if (tabulka.size() > 0) lstRepo_->setCurrentRow(static_cast<int>(tabulka.size()) - 1);
 }
 
 void frmNastaveni::nactiZeSouboruCnb(DruhHistorie druh) {

@@ -75,7 +75,7 @@ struct FakturaTest : OknoTest {
     T* v(QWidget* okno, const QString& jmeno) {
         return prvek<T>(okno, jmeno);
     }
-    frmJednotlivy* jednotlivy(const QString& castka = "10000", int druh = 1, QDate od = {2005, 3, 1},
+    frmJednotlivy* jednotlivy(const QString& castka = "10000", int druh = kalvion::pozice::ProcentRocne, QDate od = {2005, 3, 1},
                               QDate doDne = {2005, 3, 31}) {
         hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
         auto* j = podokno<frmJednotlivy>();
@@ -83,16 +83,16 @@ struct FakturaTest : OknoTest {
         v<QDateEdit>(j, "dtpZaplaceni")->setDate(doDne);
         v<QComboBox>(j, "cboDruhSazby")->setCurrentIndex(druh);
         napis(v(j, "txtDluznaCastka"), castka);
-        if (druh < 4) napis(v(j, "txtVyseSazby"), "9,25");
+        if (!kalvion::sazbaZeSouboru(druh)) napis(v(j, "txtVyseSazby"), "9,25");
         return j;
     }
-    frmPostupny* postupny(int platby, int druh = 1) {
+    frmPostupny* postupny(int platby, int druh = kalvion::pozice::ProcentRocne) {
         hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
         auto* o = podokno<frmPostupny>();
         napis(v(o, "txtData(0)"), QString::number(platby * 1000));
         v<QDateEdit>(o, "dtpSplatnost")->setDate(QDate(2005, 5, 10));
         v<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(druh);
-        if (druh < 4) napis(v(o, "txtData(2)"), "10");
+        if (!kalvion::sazbaZeSouboru(druh)) napis(v(o, "txtData(2)"), "10");
         for (int i = 0; i < platby; ++i) {
             auto* uhrada = v<QLineEdit>(o, "txtData(1)");
             uhrada->clear();
@@ -293,7 +293,7 @@ TEST_F(FakturaTest, AProgressiveInvoiceWithThreePaymentsPrintsTwiceAlike) {
 
 TEST_F(FakturaTest, RepoKindHasNoRowsAndThirtyPaymentsNoFiller) {
     p->mp.strBanka = "";
-    postupny(2, 5);
+    postupny(2, kalvion::pozice::Repo);
     auto* f = otevriFakturu();
     zakaznik(f);
     QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
@@ -450,7 +450,7 @@ TEST_F(VzorFaktury, TheProgressiveInvoicesAsBefore) {
     porovnej("postupna-3");
     QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
     p->sluzby.tisky.clear();
-    postupny(2, 5);
+    postupny(2, kalvion::pozice::Repo);
     f = otevriFakturu();
     zakaznik(f);
     vytiskni(f);

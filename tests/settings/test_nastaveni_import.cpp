@@ -1,16 +1,15 @@
 // Importing the ČNB's own history files through the settings window.
+#include "DruhySazby.h"
 #include "HistorieCnb.h"
 #include "HistorieSazeb.h"
 #include "JednotlivyVypocet.h"
 #include "Nastaveni.h"
-#include "Prostredi.h"
+#include "OknoTest.h"
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmNastaveni.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,27 +62,25 @@ QByteArray obsah(const QString& cesta) {
     return f.readAll();
 }
 
-struct ImportTest : ::testing::Test {
+struct ImportTest : OknoTest {
+    std::unique_ptr<Prostredi> prostredi() override {
+        EXPECT_TRUE(program.isValid() && data.isValid() && stazene.isValid());
+        auto prostredi = Prostredi::sVlastniSlozkou(program, {"repo.dat", "cnb.dat"});
+        prostredi->app.slozkaDat = slozkaDat;
+        nastaveni::prvniSpusteni(prostredi->nastaveni);
+        return prostredi;
+    }
     void SetUp() override {
-        ASSERT_TRUE(program.isValid() && data.isValid() && stazene.isValid());
-        p = Prostredi::sVlastniSlozkou(program, {"repo.dat", "cnb.dat"});
-        p->app.slozkaDat = slozkaDat;
-        nastaveni::prvniSpusteni(p->nastaveni);
-        hlavni = std::make_unique<frmMenu>(p->app);
+        OknoTest::SetUp();
         hlavni->setOtvirac(frmMenu::Okno::Nastaveni, [this] { otevriNastaveni(p->app, *hlavni); });
         hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [this] { otevriJednotlivy(p->app, *hlavni); });
-        hlavni->show();
-        QApplication::setActiveWindow(hlavni.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(hlavni.get()));
         QTest::keyClick(hlavni.get(), Qt::Key_N, Qt::ControlModifier);
-        okno = hlavni->findChild<frmNastaveni*>("frmNastaveni");
+        okno = podokno<frmNastaveni>();
         ASSERT_TRUE(okno);
     }
     template <class T = QWidget>
     T* prvek(const char* jmeno) {
-        auto* w = okno->findChild<T*>(jmeno);
-        EXPECT_TRUE(w) << jmeno;
-        return w;
+        return OknoTest::prvek<T>(okno, QString::fromLatin1(jmeno));
     }
     // A file as the user saved it from the ČNB's pages.
     QString stazeny(const QString& jmeno, const std::string& text) {
@@ -105,8 +102,6 @@ struct ImportTest : ::testing::Test {
 
     QTemporaryDir program, data, stazene;
     const QString slozkaDat = data.path() + "/Kalvion";
-    std::unique_ptr<Prostredi> p;
-    std::unique_ptr<frmMenu> hlavni;
     frmNastaveni* okno = nullptr;
 };
 
@@ -214,7 +209,7 @@ TEST_F(ImportTest, AReadOnlyProgramFolderSendsTheFileToTheUsersDataFolderWhichTh
     // A delay that began in the former gap now has its statutory rate.
     auto* j = jednotlivyVypocet(*hlavni, QDate(2001, 6, 1), QDate(2001, 7, 1), "10000");
     ASSERT_TRUE(j);
-    j->findChild<QComboBox*>("cboDruhSazby")->setCurrentIndex(4);
+    j->findChild<QComboBox*>("cboDruhSazby")->setCurrentIndex(kalvion::pozice::Diskontni);
     EXPECT_EQ(j->findChild<QLineEdit*>("txtVyseSazby")->text(), "12");
     // 10 000 × 12 % × 30 / 365 = 98,63, up to the next 10 haléřů as the stored rounding says.
     EXPECT_EQ(j->findChild<QLabel*>("lblPenale")->text().toStdString(), "98,70\u00A0Kč");
