@@ -1,6 +1,7 @@
 #include "OknoVypoctu.h"
 
 #include "Napovedy.h"
+#include "NazevPdf.h"
 #include "PoleVstupu.h"
 #include "Podokno.h"
 #include "QtCasovace.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;
 
 namespace {
@@ -144,7 +146,8 @@ void OknoVypoctu::cmdTiskVyp_Click() {
     }
     // From here on any failure, cancelling the printer dialog included, ends silently.
     try {
-        const auto kopie = app_.sluzby.dialogTisku();
+        const auto kopie =
+            app_.sluzby.dialogTisku(nazevPdf(u"vypocet"_s, naQDate(app_.mp.datZaplaceni).toString(Qt::ISODate)));
         if (!kopie) return;
         PrintSurface p;
         p.copies(static_cast<std::int16_t>(*kopie));
