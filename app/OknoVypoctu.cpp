@@ -1,6 +1,7 @@
 #include "OknoVypoctu.h"
 
 #include "Napovedy.h"
+#include "NazevPdf.h"
 #include "PoleVstupu.h"
 #include "Podokno.h"
 #include "QtCasovace.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;
 
 namespace {
@@ -83,9 +85,9 @@ void OknoVypoctu::tlacitka(QBoxLayout* rada, int temaNapovedy) {
 }
 
 void OknoVypoctu::poradiTabulatoru(std::initializer_list<QWidget*> poradi) {
-    const QWidget* predchozi = nullptr;
+    QWidget* predchozi = nullptr;
     for (QWidget* w : poradi) {
-        if (predchozi) setTabOrder(const_cast<QWidget*>(predchozi), w);
+        if (predchozi) setTabOrder(predchozi, w);
         predchozi = w;
     }
 }
@@ -130,11 +132,11 @@ void OknoVypoctu::vytvorStroje() {
     app_.mp.blnVypocteno = false;
     const QDate dnes = app_.sluzby.dnes();
     cnb_ = std::make_unique<frmPocitejCNB>(app_.mp.sngPrvniSazba, app_.rs, app_.sluzby);
-    cnb_->Form_Load(app_.slozkaProgramu.toStdString(), naDatum(dnes));
+    cnb_->Form_Load(slozkySazeb(app_), naDatum(dnes));
     repo_ = std::make_unique<frmPocitejRepo>(RepoKontext{app_.mp.blnJednotlivy, app_.mp.curDluh, app_.mp.dblPenale},
                                              app_.rs, *casovace_, app_.sluzby, *this);
     vypocetOkna().setEngines(cnb_.get(), repo_.get());
-    repo_->Form_Load(app_.slozkaProgramu.toStdString());
+    repo_->Form_Load(slozkySazeb(app_));
 }
 
 void OknoVypoctu::cmdTiskVyp_Click() {
@@ -144,7 +146,8 @@ void OknoVypoctu::cmdTiskVyp_Click() {
     }
     // From here on any failure, cancelling the printer dialog included, ends silently.
     try {
-        const auto kopie = app_.sluzby.dialogTisku();
+        const auto kopie =
+            app_.sluzby.dialogTisku(nazevPdf(u"vypocet"_s, naQDate(app_.mp.datZaplaceni).toString(Qt::ISODate)));
         if (!kopie) return;
         PrintSurface p;
         p.copies(static_cast<std::int16_t>(*kopie));

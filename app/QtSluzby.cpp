@@ -1,16 +1,24 @@
 #include "QtSluzby.h"
 
+#include "NazevPdf.h"
 #include "OknoNapovedy.h"
 #include "QtTisk.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -29,10 +37,21 @@ void QtSluzby::zprava(const std::string& text, kalvion::Ikona ikona) {
     box.exec();
 }
 
-std::optional<int> QtSluzby::dialogTisku() {
+std::optional<int> QtSluzby::dialogTisku(const QString& nazevPdf) {
     if (!tiskarna_) tiskarna_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The dialog's file field starts from the printer's file name, which also turns
+    // the printer to PDF: a printer chosen before is chosen again.
+    const bool naTiskarnu = tiskarna_->outputFormat() == QPrinter::NativeFormat && !tiskarna_->printerName().isEmpty();
+    const QString tiskarna = tiskarna_->printerName();
+    const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(slozka);
+    tiskarna_->setOutputFileName(volnaCestaPdf(slozka, nazevPdf));
     QPrintDialog dialog(tiskarna_.get(), hlavni_);
-    dialog.setObjectName("cdlOne");
+    if (naTiskarnu) {
+        tiskarna_->setOutputFormat(QPrinter::NativeFormat);
+        tiskarna_->setPrinterName(tiskarna);
+    }
+    dialog.setObjectName(u"cdlOne"_s);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return tiskarna_->copyCount();
@@ -72,6 +91,33 @@ bool QtSluzby::spustProgram(Program program) {
         if (!cesta.isEmpty() && QProcess::startDetached(cesta, {})) return true;
     }
     return false;
+}
+
+std::optional<QString> QtSluzby::vyberSouboru(const QString& titulek, const QString& filtr) {
+    const QString cesta = QFileDialog::getOpenFileName(hlavni_, titulek, QString(), filtr);
+    if (cesta.isEmpty()) return std::nullopt;
+    return cesta;
+}
+
+bool QtSluzby::potvrzeniZmen(const QString& text) {
+    // A list of changed rows can be long: it scrolls instead of growing past the screen.
+    QDialog dialog(hlavni_);
+    dialog.setObjectName(u"dlgPotvrzeni"_s);
+    dialog.setWindowTitle(u"Kalvion"_s);
+    auto* lay = new QVBoxLayout(&dialog);
+    auto* txtZmeny = new QPlainTextEdit(text, &dialog);
+    txtZmeny->setObjectName(u"txtZmeny"_s);
+    txtZmeny->setReadOnly(true);
+    txtZmeny->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtZmeny->setMinimumSize(760, 300);
+    lay->addWidget(txtZmeny);
+    auto* tlacitka = new QDialogButtonBox(&dialog);
+    tlacitka->addButton(u"Použít"_s, QDialogButtonBox::AcceptRole)->setObjectName(u"cmdPouzit"_s);
+    tlacitka->addButton(u"Zrušit"_s, QDialogButtonBox::RejectRole)->setObjectName(u"cmdZrusit"_s);
+    QObject::connect(tlacitka, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(tlacitka, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    lay->addWidget(tlacitka);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> QtSluzby::jmenoUzivatele() {

@@ -20,7 +20,7 @@ public:
     void setHlavniOkno(QWidget* okno) { hlavni_ = okno; }
 
     void zprava(const std::string& text, kalvion::Ikona ikona) override;
-    std::optional<int> dialogTisku() override;
+    std::optional<int> dialogTisku(const QString& nazevPdf) override;
     void tiskni(const TiskovyDokument& dokument) override;
     void doSchranky(const QString& text) override;
     bool napoveda(const QString& souborNapovedy, int tema) override;
@@ -28,6 +28,8 @@ public:
     bool otevriAdresu(const QString& adresa) override;
     bool spustProgram(Program program) override;
     std::optional<QString> jmenoUzivatele() override;
+    std::optional<QString> vyberSouboru(const QString& titulek, const QString& filtr) override;
+    bool potvrzeniZmen(const QString& text) override;
     QDate dnes() override;
     QTime ted() override;
 

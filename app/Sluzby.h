@@ -1,6 +1,6 @@
 // What the windows ask of the platform outside their widgets: message boxes, the
 // printer dialog and printer, clipboard, help, addresses, other programs, the user
-// name, today and the time. The program uses the Qt implementation; tests record.
+// name, the file dialog, the confirmation of a change, today and the time. The program uses the Qt implementation; tests record.
 #pragma once
 
 #include "Messages.h"
@@ -18,7 +18,9 @@ public:
     void zprava(const std::string& text, kalvion::Ikona ikona) override = 0;
 
     // The printer dialog (cdlOne): the number of copies chosen, nothing when cancelled.
-    virtual std::optional<int> dialogTisku() = 0;
+    // Printing to a file, it proposes the PDF named so (see nazevPdf) in the user's
+    // documents folder, never over an earlier one.
+    virtual std::optional<int> dialogTisku(const QString& nazevPdf) = 0;
     // Prints an ended document on the printer chosen in the dialog.
     virtual void tiskni(const TiskovyDokument& dokument) = 0;
 
@@ -39,6 +41,11 @@ public:
 
     // The login name of the user; nothing when the system cannot tell.
     virtual std::optional<QString> jmenoUzivatele() = 0;
+
+    // The file dialog for opening one file: its path, nothing when cancelled.
+    virtual std::optional<QString> vyberSouboru(const QString& titulek, const QString& filtr) = 0;
+    // Shows what a change will do with the buttons "Použít" and "Zrušit"; true for "Použít".
+    virtual bool potvrzeniZmen(const QString& text) = 0;
 
     virtual QDate dnes() = 0;
     virtual QTime ted() = 0;

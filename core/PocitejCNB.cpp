@@ -8,9 +8,9 @@ namespace kalvion {
 frmPocitejCNB::frmPocitejCNB(float& sngPrvniSazba, const RegionalSettings& rs, Hlaseni& hlaseni)
     : sngPrvniSazba_(sngPrvniSazba), rs_(rs), hlaseni_(hlaseni) {}
 
-void frmPocitejCNB::Form_Load(const std::filesystem::path& programFolder, Date today) {
+void frmPocitejCNB::Form_Load(const SlozkySazeb& slozky, Date today) {
     zachytChyby(hlaseni_, "Form_Load", "frmPocitejCNB",
-                [&] { nactiCnb(programFolder / "cnb.dat", rs_, today, lstCnb); });
+                [&] { nactiCnb(souborSazeb(slozky, "cnb.dat"), rs_, today, lstCnb); });
 }
 
 float frmPocitejCNB::sazbaProSplatnost(Date splatnost) {

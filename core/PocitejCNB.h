@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "RateFiles.h"
 #include "Regional.h"
+#include "SlozkySazeb.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,8 +18,9 @@ class frmPocitejCNB {
 public:
     frmPocitejCNB(float& sngPrvniSazba, const RegionalSettings& rs, Hlaseni& hlaseni);
 
-    // Loads cnb.dat; a failure shows the standard error message and keeps the rows read.
-    void Form_Load(const std::filesystem::path& programFolder, Date today);
+    // Loads cnb.dat (the user's imported one first); a failure shows the standard
+    // error message and keeps the rows read.
+    void Form_Load(const SlozkySazeb& slozky, Date today);
 
     std::string Text1;                 // the due date in the short date format
     CnbTable lstCnb;

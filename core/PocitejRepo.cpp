@@ -18,8 +18,8 @@ frmPocitejRepo::frmPocitejRepo(RepoKontext kontext, const RegionalSettings& rs, 
     timer_->setHandler([this] { VypocetPenale(); });
 }
 
-void frmPocitejRepo::Form_Load(const std::filesystem::path& programFolder) {
-    nactiRepo(programFolder / "repo.dat", rs_, tabulka);
+void frmPocitejRepo::Form_Load(const SlozkySazeb& slozky) {
+    nactiRepo(souborSazeb(slozky, "repo.dat"), rs_, tabulka);
 }
 
 void frmPocitejRepo::PrvniSazba() {

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "RateFiles.h"
 #include "Regional.h"
+#include "SlozkySazeb.h"
 #include "Timer.h"
 
 #include <filesystem>
@@ -38,8 +39,8 @@ public:
     frmPocitejRepo(RepoKontext kontext, const RegionalSettings& rs, TimerService& timers, Hlaseni& hlaseni,
                    RepoOznameni& oznameni);
 
-    // Loads repo.dat from the program folder; a failure passes to the caller.
-    void Form_Load(const std::filesystem::path& programFolder);
+    // Loads repo.dat (the user's imported one first); a failure passes to the caller.
+    void Form_Load(const SlozkySazeb& slozky);
 
     // Inputs, set by the caller before PrvniSazba.
     std::optional<Date> dtpSplatnost;

@@ -3,9 +3,13 @@
 #include "Adresy.h"
 #include "DruhySazby.h"
 #include "Numeric.h"
+#include "QrKod.h"
+#include "QrPlatba.h"
 #include "Report.h"
 #include "TextForms.h"
+#include "Ucet.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kalvion;
@@ -36,9 +40,11 @@ public:
         for (int i = 0; i < kolik; ++i) radek([](PrintSurface&) {});
     }
     void tucne(bool b) { p_.fontBold(b); }
+    // Completed lines so far.
+    int radku() const { return p_.lineCount() - 1; }
     // "Právní předpis: " and the regulation in the empty box line after the rate line;
-    // a regulation too long for the box goes on in the next line under its first word.
-    // The number of lines printed.
+    // a regulation too long for the box puts its amendment on the next line, under the
+    // regulation. The number of lines printed.
     int predpis(const std::string& text) {
         static constexpr std::string_view popis = "Právní předpis: ";
         constexpr int od = 6 + 16, sirka = 90 - od;
@@ -48,16 +54,38 @@ public:
         return static_cast<int>(casti.size());
     }
 
+    // The QR code at the right of ten box lines (with the texts at column 6 beside it),
+    // its caption centred on the line under it.
+    void qrBlok(const QrMatice& kod, std::initializer_list<const std::string*> vedle = {}) {
+        p_.qr(kod, qrSloupec, qrSloupcu, qrRadku);
+        auto text = vedle.begin();
+        for (int i = 0; i < qrRadku; ++i, text != vedle.end() ? ++text : text) {
+            if (text != vedle.end()) radek([&](PrintSurface& s) { s.tab(6).text(**text); });
+            else prazdny();
+        }
+        radek([](PrintSurface& s) { s.tab(qrSloupec + (qrSloupcu - 9) / 2).text("QR Platba"); });
+    }
+    static constexpr int qrSloupec = 68, qrSloupcu = 20, qrRadku = 10;
+
 private:
     PrintSurface& p_;
 };
 
 std::string castka(double x, const RegionalSettings& rs) { return formatCurrency(x, rs); }
 
+const std::string uhraduNa = "Úhradu proveďte na číslo účtu ";
+
 } // namespace
 
+std::optional<std::string> qrPlatbaFaktury(const std::string& strBanka, double castka, Date splatnost,
+                                           const PoleFaktury& pole) {
+    const auto iban = ibanUctu(strBanka);
+    if (!iban) return std::nullopt;
+    return textQrPlatby({*iban, castka, splatnost, pole[0], pole[7]});
+}
+
 void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,
-                     Date dnes, const RegionalSettings& rs) {
+                     Date dnes, const RegionalSettings& rs, bool sNahradou) {
     Faktura f(p);
     p.fontName("Courier New CE");
     p.fontBold(true);
@@ -100,10 +128,22 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
     const double urok = mp.blnJednotlivy ? mp.dblPenale : mp.curUrokCelkem.toDouble();
     f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strTextRadku).tab(74).text(castka(urok, rs)); });
     f.tucne(false);
-    f.prazdny(2);
+    const double celkem = sNahradou ? urok + nahradaNakladu : urok;
+    if (sNahradou) {
+        f.radek([&](PrintSurface& s) {
+            s.tab(6).text("Náhrada nákladů spojených s uplatněním pohledávky").tab(74).text(castka(nahradaNakladu, rs));
+        });
+        f.tucne(true);
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Celkem k úhradě").tab(74).text(castka(celkem, rs)); });
+        f.tucne(false);
+    } else {
+        f.prazdny(2);
+    }
     f.pravitko();
     f.prazdny();
 
+    const auto spayd = qrPlatbaFaktury(mp.strBanka, celkem, splatnostFaktury, pole);
+    const QrMatice kod = spayd ? qrKod(*spayd) : QrMatice{};
     const std::string sazba = textSingle(mp.sngSazba, rs);
     const int druh = podklady.druhIndex;
     // The statutory kind prints as the kind it mirrors: the half-year rule as the repo
@@ -130,9 +170,14 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         else if (zakonny)
             f.radek(zakonnaSazba);
         f.prazdny(2 - (zakonny ? f.predpis(mp.zakonnaSazba.pravniPredpis) : 0));
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Úhradu proveďte na číslo účtu "); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
         f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });
-        f.prazdny(12);
+        if (kod.strana > 0) {
+            f.qrBlok(kod);
+            f.prazdny();
+        } else {
+            f.prazdny(12);
+        }
         f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });
         f.radek([&](PrintSurface& s) { s.tab(34).text("Razítko a podpis"); });
         f.prazdny(7);
@@ -152,13 +197,29 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         // A regulation in two lines takes one filler line, so that the page keeps its length.
         const int radkyPredpisu = zakonny ? f.predpis(mp.zakonnaSazba.pravniPredpis) : 0;
         f.prazdny(1 - radkyPredpisu);
-        f.radek([&](PrintSurface& s) {
-            s.tab(6).text("Datum úhrady").tab(26).text("Výše úhrady").tab(46).text("Zůstatek dluhu").tab(74).text("Úrok z prod.");
-        });
+        auto zahlavi = [&] {
+            f.radek([&](PrintSurface& s) {
+                s.tab(6).text("Datum úhrady").tab(26).text("Výše úhrady").tab(46).text("Zůstatek dluhu").tab(74).text("Úrok z prod.");
+            });
+        };
+        zahlavi();
+        // The account and its code beside each other when the account leaves room.
+        const bool ucet = !bezMezerOkolo(mp.strBanka).empty();
+        const bool vedleUctu = kod.strana > 0 && 6 + pocetZnaku(mp.strBanka) < Faktura::qrSloupec;
+        const int zaTabulkou = (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + (ucet ? 1 : 0) + (ucet && !vedleUctu ? 2 : 0) + 13;
         // With the repo rate the interest list holds one entry per rate period, not per
         // payment: no rows, but the payments still count for the filler lines.
         if (druh != pozice::Repo && !pololetni) {
-            for (std::size_t i = 0; i < podklady.List1.size(); ++i) {
+            const std::size_t n = podklady.List1.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                // A full page closes its box; the table goes on under its header. The last
+                // row goes with what follows the table.
+                if (f.radku() + 1 + (i + 1 == n ? zaTabulkou : 1) > radkuNaStranu) {
+                    f.pravitko();
+                    p.newPage();
+                    f.pravitko();
+                    zahlavi();
+                }
                 const double urokPlatby = i < podklady.List4.size() ? naDouble(podklady.List4[i], rs) : 0;
                 f.radek([&](PrintSurface& s) {
                     s.tab(6).text(podklady.List2[i]).tab(26).text(formatCurrency(naMenu(podklady.List1[i], rs), rs));
@@ -166,7 +227,17 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
                 });
             }
         }
-        const long pocet = 29 + static_cast<long>(podklady.List1.size()) + std::max(0, radkyPredpisu - 1);
+        // The account and the code take the place of filler lines.
+        const int predUctem = f.radku();
+        if (ucet) f.prazdny(); // the account and the code keep clear of the table
+        if (ucet && !vedleUctu) {
+            f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
+            f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });
+        }
+        if (vedleUctu) f.qrBlok(kod, {&uhraduNa, &mp.strBanka});
+        else if (kod.strana > 0) f.qrBlok(kod);
+        const long pocet = 29 + static_cast<long>(podklady.List1.size()) + (f.radku() - predUctem) +
+                           std::max(0, radkyPredpisu - 1);
         if (pocet < 65 && 57 - pocet > 0) f.prazdny(static_cast<int>(57 - pocet));
         f.prazdny();
         f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });
@@ -181,5 +252,6 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
     p.spc(5).text(std::string("Faktura byla vystavena v programu Kalvion, kontakt ") + adresy::email);
     p.endLine();
     p.fontSize(10);
+    p.pageToSheet();
     p.endDoc();
 }

@@ -1,8 +1,10 @@
 #include "frmNastaveni.h"
 
 #include "Adresy.h"
+#include "Klavesy.h"
 #include "Napovedy.h"
 #include "Nastaveni.h"
+#include "NovySouborSazeb.h"
 #include "Numeric.h"
 #include "Podokno.h"
 #include "QtRegional.h"
@@ -12,9 +14,12 @@
 #include "Sluzby.h"
 #include "TextForms.h"
 #include "ZakonnaSazba.h"
+#include "Ucet.h"
+#include "ZapisSazeb.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,6 +56,48 @@ const PoleFirmy polaFirmy[8] = {{"Název", "Nazev", 32},     {"Ulice", "Ulice", 
                                 {"PSČ", "PSC", 6},          {"Obec", "Obec", 32},
                                 {"IČO", "ICO", 10},         {"DIČ", "DIC", 16},
                                 {"Bank. spoj.", "Banka", 75}, {"Obch. rejstřík", "Rejstrik", 75}};
+
+const int polickoBanky = 6;
+const char* const tvaryUctu = "QR Platbu na fakturách dá číslo účtu s kódem banky (např. 19-2000145399/0800) nebo IBAN";
+
+// What the account in the field gives the invoices, said as the user leaves it.
+QString posudekUctu(const QString& text) {
+    if (text.trimmed().isEmpty()) return u"Bez čísla účtu nebude na fakturách QR Platba"_s;
+    if (ibanUctu(text.toStdString())) return u"Číslo účtu je v pořádku, faktury ponesou QR Platbu"_s;
+    return u"Z tohoto čísla účtu QR Platba nebude: zadejte číslo účtu s kódem banky nebo IBAN"_s;
+}
+
+const char* const nacistZeSouboru = "Načíst ze souboru ČNB…";
+
+// Below a rate table: which file is in use, then the page's two buttons.
+QHBoxLayout* radekSouboru(QWidget* stranka, QLabel*& lblSoubor, const char* jmenoPopisu, QPushButton*& cmdNacist,
+                          const char* jmenoTlacitka, QPushButton* cmdAktualizovat) {
+    auto* radek = new QHBoxLayout;
+    lblSoubor = new QLabel(stranka);
+    lblSoubor->setObjectName(jmenoPopisu);
+    lblSoubor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cmdNacist = new QPushButton(q(nacistZeSouboru), stranka);
+    cmdNacist->setObjectName(jmenoTlacitka);
+    radek->addWidget(lblSoubor, 1);
+    radek->addWidget(cmdNacist);
+    radek->addWidget(cmdAktualizovat);
+    return radek;
+}
+
+// "Soubor: …" and, when the rows can be read, the first day of the newest one.
+QString popisSouboru(const std::filesystem::path& cesta, std::optional<Date> nejnovejsi, const RegionalSettings& rs) {
+    QString t = u"Soubor: "_s + q(cesta.string());
+    if (nejnovejsi) t += u"\nNejnovější řádek: "_s + q(textDatum(*nejnovejsi, rs));
+    return t;
+}
+
+template <class Radky, class Datum>
+std::optional<Date> nejnovejsiRadek(const Radky& radky, Datum datum) {
+    std::optional<Date> d;
+    for (const auto& r : radky)
+        if (!d || datum(r) > *d) d = datum(r);
+    return d;
+}
 
 } // namespace
 
@@ -167,7 +214,7 @@ void frmNastaveni::postav() {
     f2->addWidget(fraSazbyCnb);
     cmdPridat_ = new QPushButton(u"&Aktualizovat"_s, fraCnb);
     cmdPridat_->setObjectName("cmdPridat");
-    f2->addWidget(cmdPridat_, 0, Qt::AlignRight);
+    f2->addLayout(radekSouboru(fraCnb, lblSouborCnb_, "lblSouborCnb", cmdNacistCnb_, "cmdNacistCnb", cmdPridat_));
 
     // Page 3: the repo-rate history.
     auto* fraRepo = stranka(3, "fraRepo", "Repo sazby ČNB");
@@ -200,7 +247,8 @@ void frmNastaveni::postav() {
     f3r->addWidget(fraRepoCNB);
     cmdRepoAkt_ = new QPushButton(u"&Aktualizovat"_s, fraRepo);
     cmdRepoAkt_->setObjectName("cmdRepoAkt");
-    f3r->addWidget(cmdRepoAkt_, 0, Qt::AlignRight);
+    f3r->addLayout(
+        radekSouboru(fraRepo, lblSouborRepo_, "lblSouborRepo", cmdNacistRepo_, "cmdNacistRepo", cmdRepoAkt_));
     lay->addLayout(stoh);
 
     auto* tlacitka = new QHBoxLayout;
@@ -238,6 +286,10 @@ void frmNastaveni::postav() {
     connect(cmdPridat_, &QPushButton::clicked, this, trap("cmdPridat_Click", [this] {
                 app_.sluzby.zprava("Soubor s diskontní sazbou již není nutno aktualizovat.", Ikona::Informace);
             }));
+    connect(cmdNacistCnb_, &QPushButton::clicked, this,
+            trap("cmdNacistCnb_Click", [this] { nactiZeSouboruCnb(DruhHistorie::Diskont); }));
+    connect(cmdNacistRepo_, &QPushButton::clicked, this,
+            trap("cmdNacistRepo_Click", [this] { nactiZeSouboruCnb(DruhHistorie::Repo); }));
     connect(cmdRepoAkt_, &QPushButton::clicked, this, [this] {
         try {
             app_.sluzby.otevriAdresu(q(adresy::podpora));
@@ -253,6 +305,8 @@ void frmNastaveni::postav() {
     napovedy->priFokusuIMysi(cmdNapoveda_, u"Vyvolá nápovědu s tématem"_s);
     napovedy->priFokusuIMysi(cmdPouzit_, u"Zapíše provedené změny a uloží je"_s);
     napovedy->priFokusuIMysi(cmdPridat_, u"Aktualizuje diskontní sazby ČNB přes internet !"_s);
+    for (QPushButton* b : {cmdNacistCnb_, cmdNacistRepo_})
+        napovedy->priFokusuIMysi(b, u"Načte sazby ze souboru staženého od ČNB"_s);
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraTop, fraFaktura, fraFirma, fraCnb}) napovedy->pozadi(w);
     for (int i = 0; i < 4; ++i) napovedy->priMysi(optFramy_[i], q(stranky[i]));
     for (int i = 0; i < 3; ++i)
@@ -260,6 +314,8 @@ void frmNastaveni::postav() {
     napovedy->priFokusuIMysi(Text1_, u"Zde zadejte text penalizační faktury"_s);
     for (QLineEdit* e : Text2_) napovedy->priFokusuIMysi(e, u"Zde zadejte dovětek faktury"_s);
     for (int i = 0; i < 8; ++i) napovedy->priMysi(txtfields_[i], q(polaFirmy[i].popis) + u" vaší firmy"_s);
+    napovedy->priFokusu(txtfields_[polickoBanky], q(tvaryUctu));
+    txtfields_[polickoBanky]->setToolTip(q(tvaryUctu));
 
     optFramy_[0]->setChecked(true);
     stoh->setCurrentIndex(0);
@@ -285,8 +341,19 @@ void frmNastaveni::Form_Load() {
 }
 
 void frmNastaveni::nactiCnb() {
+    for (QListWidget* l : lstCnb_) l->clear();
+    const auto cesta = souborSazeb(slozkySazeb(app_), "cnb.dat");
+    lblSouborCnb_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
+    const std::string obsah = nactiSouborSazeb(cesta);
+    try {
+        lblSouborCnb_->setText(popisSouboru(
+            cesta, nejnovejsiRadek(obdobiCnbSouboru(obsah), [](const ObdobiSouboru& o) { return o.obdobi.od; }),
+            app_.rs));
+    } catch (const RuntimeError&) {
+        // A row the loaders cannot read leaves the date out; the table still shows the file.
+    }
     // Shown as the file has them: each field's characters without conversion.
-    const auto radky = radkySazeb(nactiSoubor((app_.slozkaProgramu + u"/cnb.dat"_s).toStdString()));
+    const auto radky = radkySazeb(obsah);
     const std::pair<std::size_t, std::size_t> pole[4] = {{0, 19}, {19, 19}, {39, 19}, {59, 19}};
     for (const auto& r : radky)
         for (int i = 0; i < 4; ++i)
@@ -295,13 +362,26 @@ void frmNastaveni::nactiCnb() {
 }
 
 void frmNastaveni::nactiRepo() {
+    lstRepo_->clear();
+    lstZakonna_->clear();
+    const auto cesta = souborSazeb(slozkySazeb(app_), "repo.dat");
+    lblSouborRepo_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
+    const std::string obsah = nactiSouborSazeb(cesta);
+    try {
+        lblSouborRepo_->setText(popisSouboru(
+            cesta, nejnovejsiRadek(radkyRepoSouboru(obsah), [](const RadekRepoSouboru& r) { return r.pololeti; }),
+            app_.rs));
+    } catch (const RuntimeError&) {
+        // As for cnb.dat: the list below shows the failure.
+    }
     // The rows as the calculations read them; those read before a faulty line are shown too.
     RepoTable tabulka;
     // The statutory column needs the discount table for the rule before 28.4.2005; a
     // faulty cnb.dat has already been reported by its own page.
     CnbTable cnb;
     try {
-        kalvion::nactiCnb((app_.slozkaProgramu + u"/cnb.dat"_s).toStdString(), app_.rs, naDatum(app_.sluzby.dnes()), cnb);
+        nactiCnbZTextu(nactiSouborSazeb(souborSazeb(slozkySazeb(app_), "cnb.dat")), app_.rs,
+                       naDatum(app_.sluzby.dnes()), cnb);
     } catch (const RuntimeError&) {
     }
     auto ukaz = [&] {
@@ -312,13 +392,44 @@ void frmNastaveni::nactiRepo() {
         }
     };
     try {
-        kalvion::nactiRepo((app_.slozkaProgramu + u"/repo.dat"_s).toStdString(), app_.rs, tabulka);
+        sNazvemSouboru(cesta, [&] { nactiRepoZTextu(obsah, app_.rs, tabulka); });
     } catch (...) {
         ukaz();
         throw;
     }
     ukaz();
     if (tabulka.size() > 0) lstRepo_->setCurrentRow(static_cast<int>(tabulka.size()) - 1);
+}
+
+void frmNastaveni::nactiZeSouboruCnb(DruhHistorie druh) {
+    const auto vyber = app_.sluzby.vyberSouboru(q(nacistZeSouboru).chopped(1),
+                                                u"Soubory ČNB (*.txt);;Všechny soubory (*)"_s);
+    if (!vyber) return;
+    HistorieCnb historie;
+    try {
+        historie = ctiHistoriiCnb(nactiSoubor(s(*vyber)), druh);
+    } catch (const OdmitnutaHistorie& e) {
+        app_.sluzby.zprava("Soubor " + s(QFileInfo(*vyber).fileName()) + " nelze načíst:\r\n" + e.description() +
+                               "\r\nSazby zůstávají beze změny.",
+                           Ikona::Kriticka);
+        return;
+    }
+    const char* jmeno = druh == DruhHistorie::Repo ? "repo.dat" : "cnb.dat";
+    const auto cesta = souborSazeb(slozkySazeb(app_), jmeno);
+    const std::string stary = std::filesystem::exists(cesta) ? nactiSoubor(cesta) : std::string();
+    const NovySoubor novy = druh == DruhHistorie::Repo ? novyRepoDat(stary, historie) : novyCnbDat(stary, historie);
+    if (novy.souhrn.prazdny()) {
+        app_.sluzby.zprava("Soubor " + s(QFileInfo(*vyber).fileName()) + " nepřináší žádnou změnu sazeb.",
+                           Ikona::Informace);
+        return;
+    }
+    if (!app_.sluzby.potvrzeniZmen(u"Změny souboru %1:\n\n"_s.arg(q(jmeno)) + q(textSouhrnu(novy.souhrn))))
+        return;
+    zapisSouborSazeb(app_, q(jmeno), QByteArray::fromStdString(novy.obsah));
+    if (druh == DruhHistorie::Repo)
+        nactiRepo();
+    else
+        nactiCnb();
 }
 
 void frmNastaveni::optFramy_Click() {
@@ -345,7 +456,9 @@ void frmNastaveni::cmdPouzit_Click() {
 }
 
 bool frmNastaveni::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::FocusOut && o == txtfields_[polickoBanky])
+        hlavni_.zobrazNapovedu(posudekUctu(txtfields_[polickoBanky]->text()));
+    if (e->type() == QEvent::KeyPress && pisePismeno(static_cast<QKeyEvent*>(e))) {
         auto* ke = static_cast<QKeyEvent*>(e);
         // Only what is typed counts as a change; a paste with the mouse alone does not.
         const char* procedura = o == Text1_ ? "Text1_KeyPress"

@@ -3,13 +3,18 @@
 #pragma once
 
 #include "Aplikace.h"
+#include "HistorieCnb.h"
 #include "HlavniOkno.h"
 
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -32,6 +37,9 @@ private:
     void optZaok_Click();
     void nactiCnb();
     void nactiRepo();
+    // "Načíst ze souboru ČNB…": a history downloaded from the ČNB, its changes
+    // confirmed by the user, becomes the page's rate file.
+    void nactiZeSouboruCnb(kalvion::DruhHistorie druh);
 
     Aplikace& app_;
     HlavniOkno& hlavni_;
@@ -47,6 +55,8 @@ private:
     QListWidget* lstRepo_;
     QListWidget* lstZakonna_;
     QPushButton *cmdPridat_, *cmdRepoAkt_, *cmdNapoveda_, *cmdPouzit_, *cmdKonec_;
+    QPushButton *cmdNacistCnb_, *cmdNacistRepo_;
+    QLabel *lblSouborCnb_, *lblSouborRepo_;
 };
 
 // The main window's command: shows the open window in front, or opens a new one.

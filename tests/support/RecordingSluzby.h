@@ -17,8 +17,9 @@ struct Zprava {
 class RecordingSluzby : public Sluzby {
 public:
     void zprava(const std::string& text, kalvion::Ikona ikona) override { zpravy.push_back({text, ikona}); }
-    std::optional<int> dialogTisku() override {
+    std::optional<int> dialogTisku(const QString& nazevPdf) override {
         ++dialogu;
+        navrhyPdf << nazevPdf;
         return odpovedDialogu;
     }
     void tiskni(const TiskovyDokument& d) override { tisky.push_back(d); }
@@ -40,12 +41,21 @@ public:
         return programyJsou;
     }
     std::optional<QString> jmenoUzivatele() override { return uzivatel; }
+    std::optional<QString> vyberSouboru(const QString& titulek, const QString& filtr) override {
+        vyberySouboru.push_back({titulek, filtr});
+        return vybranySoubor;
+    }
+    bool potvrzeniZmen(const QString& text) override {
+        potvrzeni << text;
+        return potvrdit;
+    }
     QDate dnes() override { return dnesek; }
     QTime ted() override { return cas; }
 
     std::vector<Zprava> zpravy;
     std::optional<int> odpovedDialogu = 1; // nothing = the user cancels
     int dialogu = 0;
+    QStringList navrhyPdf; // the PDF names the dialog proposed
     std::vector<TiskovyDokument> tisky;
     QString schranka;
     int zapisuDoSchranky = 0;
@@ -56,6 +66,10 @@ public:
     std::vector<Program> programy;
     bool programyJsou = true;
     std::optional<QString> uzivatel = QStringLiteral("jana");
+    std::vector<std::pair<QString, QString>> vyberySouboru; // title and filter of each file dialog
+    std::optional<QString> vybranySoubor;                  // nothing = the user cancels
+    QStringList potvrzeni;                                 // the text of each confirmation
+    bool potvrdit = true;                                  // "Použít"
     QDate dnesek{2026, 3, 15};
     QTime cas{9, 30, 5};
 };

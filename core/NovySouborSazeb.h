@@ -1,0 +1,51 @@
+// A rate file brought up to date from a ČNB history: the rows the history covers
+// are its own, the rows it does not reach stay as the file had them, and a summary
+// tells the user, before anything is written, what changes.
+#pragma once
+
+#include "HistorieCnb.h"
+#include "ProjekceHistorie.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvion {
+
+struct SouhrnZmen {
+    std::vector<std::string> pridane;        // "1.1.2027  3,75"
+    std::vector<std::string> zmenene;        // "1.7.2026  3,75 → 3,50"
+    std::vector<std::string> odebrane;       // rows of the file that the history does not have
+    std::vector<std::string> doplneneMezery; // "1.1.1994–22.12.1998"
+    bool prazdny() const { return pridane.empty() && zmenene.empty() && odebrane.empty() && doplneneMezery.empty(); }
+};
+
+struct NovySoubor {
+    std::string obsah; // the whole file in its line form, CR LF
+    SouhrnZmen souhrn;
+};
+
+// The rows of an existing file as the loaders see them (trimmed, blank lines left
+// out), each with the line itself, so a row the history does not reach is kept as
+// it stood. A row whose date cannot be read is error 13.
+struct RadekRepoSouboru {
+    Date pololeti;
+    std::string sazba; // columns 9 on, trimmed
+    std::string radek;
+};
+std::vector<RadekRepoSouboru> radkyRepoSouboru(std::string_view obsah);
+struct ObdobiSouboru {
+    ObdobiCnb obdobi;
+    std::string radek;
+};
+std::vector<ObdobiSouboru> obdobiCnbSouboru(std::string_view obsah);
+
+// `stary` is the file in use (empty when there is none). repo.dat must stay a row for
+// every half-year without a hole; a history that would leave one is error 13.
+NovySoubor novyRepoDat(std::string_view stary, const HistorieCnb& repo);
+NovySoubor novyCnbDat(std::string_view stary, const HistorieCnb& diskont);
+
+// The summary as the confirmation shows it, one section per kind of change.
+std::string textSouhrnu(const SouhrnZmen& s);
+
+} // namespace kalvion

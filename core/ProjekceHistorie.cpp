@@ -1,0 +1,59 @@
+#include "ProjekceHistorie.h"
+
+#include <chrono>
+
+namespace kalvion {
+
+namespace {
+
+Date zacatekPololeti(Date d) { return *makeDate(rok(d), mesic(d) <= 6 ? 1 : 7, 1); }
+
+std::string dveCislice(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+std::string doplnVpravo(std::string s, std::size_t sirka) {
+    if (s.size() < sirka) s.append(sirka - s.size(), ' ');
+    return s;
+}
+
+} // namespace
+
+Date prvniPololetiRepo() { return *makeDate(2005, 1, 1); }
+
+std::string datumDMY(Date d) {
+    return std::to_string(den(d)) + "." + std::to_string(mesic(d)) + "." + std::to_string(rok(d));
+}
+
+std::vector<RadekRepoDat> radkyRepoDat(const HistorieCnb& repo) {
+    std::vector<RadekRepoDat> radky;
+    if (repo.zmeny.empty()) return radky;
+    const Date posledni = zacatekPololeti(repo.zmeny.back().od);
+    std::size_t i = 0; // the change in force: the last one on or before the half-year's first day
+    for (Date p = prvniPololetiRepo(); p <= posledni; p = pridejMesice(p, 6)) {
+        while (i + 1 < repo.zmeny.size() && repo.zmeny[i + 1].od <= p) ++i;
+        if (repo.zmeny[i].od <= p) radky.push_back({p, repo.zmeny[i].sazba});
+    }
+    return radky;
+}
+
+std::string radekRepoDat(const RadekRepoDat& r) {
+    return dveCislice(den(r.pololeti)) + dveCislice(mesic(r.pololeti)) + std::to_string(rok(r.pololeti)) + " " +
+           textSetin(r.sazba);
+}
+
+std::vector<ObdobiCnb> obdobiCnbDat(const HistorieCnb& diskont) {
+    std::vector<ObdobiCnb> obdobi;
+    for (std::size_t i = 0; i < diskont.zmeny.size(); ++i) {
+        const auto& z = diskont.zmeny[i];
+        std::optional<Date> doDne;
+        if (i + 1 < diskont.zmeny.size()) doDne = diskont.zmeny[i + 1].od - std::chrono::days(1);
+        obdobi.push_back({z.od, doDne, textSetin(z.sazba), textSetin(2 * z.sazba)});
+    }
+    return obdobi;
+}
+
+std::string radekCnbDat(const ObdobiCnb& o) {
+    return doplnVpravo(datumDMY(o.od), 19) + doplnVpravo(o.doDne ? datumDMY(*o.doDne) : "", 19) + " " +
+           doplnVpravo(o.diskont, 19) + "  " + o.zakonna;
+}
+
+} // namespace kalvion

@@ -1,0 +1,270 @@
+// Importing the ČNB's own history files through the settings window.
+#include "DruhySazby.h"
+#include "HistorieCnb.h"
+#include "HistorieSazeb.h"
+#include "JednotlivyVypocet.h"
+#include "Nastaveni.h"
+#include "OknoTest.h"
+#include "frmJednotlivy.h"
+#include "frmMenu.h"
+#include "frmNastaveni.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+using kalvion::Ikona;
+
+// A folder this process may not write to, as an installed program's folder is. Root
+// writes anywhere, so a test run as root also gives up, for a while, its right to
+// pass over permissions.
+class BezZapisu {
+public:
+    explicit BezZapisu(QString slozka) : slozka_(std::move(slozka)), prava_(QFile::permissions(slozka_)) {
+        QFile::setPermissions(slozka_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+        if (geteuid() == 0) {
+            syscall(SYS_capget, &hlavicka_, schopnosti_);
+            puvodni_ = schopnosti_[0].effective;
+            schopnosti_[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+            syscall(SYS_capset, &hlavicka_, schopnosti_);
+        }
+    }
+    ~BezZapisu() {
+        if (geteuid() == 0) {
+            schopnosti_[0].effective = puvodni_;
+            syscall(SYS_capset, &hlavicka_, schopnosti_);
+        }
+        QFile::setPermissions(slozka_, prava_);
+    }
+
+private:
+    QString slozka_;
+    QFile::Permissions prava_;
+    __user_cap_header_struct hlavicka_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct schopnosti_[2]{};
+    unsigned puvodni_ = 0;
+};
+
+QByteArray obsah(const QString& cesta) {
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly)) return "(chybí)";
+    return f.readAll();
+}
+
+struct ImportTest : OknoTest {
+    std::unique_ptr<Prostredi> prostredi() override {
+        EXPECT_TRUE(program.isValid() && data.isValid() && stazene.isValid());
+        auto prostredi = Prostredi::sVlastniSlozkou(program, {"repo.dat", "cnb.dat"});
+        prostredi->app.slozkaDat = slozkaDat;
+        nastaveni::prvniSpusteni(prostredi->nastaveni);
+        return prostredi;
+    }
+    void SetUp() override {
+        OknoTest::SetUp();
+        hlavni->setOtvirac(frmMenu::Okno::Nastaveni, [this] { otevriNastaveni(p->app, *hlavni); });
+        hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [this] { otevriJednotlivy(p->app, *hlavni); });
+        QTest::keyClick(hlavni.get(), Qt::Key_N, Qt::ControlModifier);
+        okno = podokno<frmNastaveni>();
+        ASSERT_TRUE(okno);
+    }
+    template <class T = QWidget>
+    T* prvek(const char* jmeno) {
+        return OknoTest::prvek<T>(okno, QString::fromLatin1(jmeno));
+    }
+    // A file as the user saved it from the ČNB's pages.
+    QString stazeny(const QString& jmeno, const std::string& text) {
+        const QString cesta = stazene.path() + u'/' + jmeno;
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), static_cast<qint64>(text.size()));
+        return cesta;
+    }
+    // Picks the file in the page's "Načíst ze souboru ČNB…" dialog.
+    void nacti(int stranka, const std::optional<QString>& soubor) {
+        QTest::mouseClick(prvek<QPushButton>(stranka == 2 ? "optFramy(2)" : "optFramy(3)"), Qt::LeftButton);
+        auto* tlacitko = prvek<QPushButton>(stranka == 2 ? "cmdNacistCnb" : "cmdNacistRepo");
+        EXPECT_EQ(tlacitko->text(), "Načíst ze souboru ČNB…");
+        p->sluzby.vybranySoubor = soubor;
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+    }
+    std::string popis(const char* jmeno) { return prvek<QLabel>(jmeno)->text().toStdString(); }
+
+    QTemporaryDir program, data, stazene;
+    const QString slozkaDat = data.path() + "/Kalvion";
+    frmNastaveni* okno = nullptr;
+};
+
+const std::string repoHistorie = std::string(kalvion::hlavickaRepo) + "\r\n" + [] {
+    std::string h = kalvion::test::repoZDat;
+    h.replace(h.find("20250701|3,50"), 13, "20250701|3,25");
+    return h + "20270205|3,00";
+}();
+
+// The shipped discount history with the change of 12 March 1999 that the shipped
+// file lacks.
+const std::string diskontHistorie = "\xEF\xBB\xBF" + std::string(kalvion::hlavickaDiskont) + "\n" + [] {
+    std::string h = kalvion::test::diskontZDat;
+    h.insert(h.find("20040625"), "19990312|6,00\n");
+    return h;
+}();
+
+} // namespace
+
+TEST_F(ImportTest, TheRepoHistoryIsConfirmedThenWrittenIntoAWritableProgramFolder) {
+    const QByteArray dodany = obsah(program.path() + "/repo.dat");
+    QTest::mouseClick(prvek<QPushButton>("optFramy(3)"), Qt::LeftButton);
+    EXPECT_EQ(popis("lblSouborRepo"), "Soubor: " + program.path().toStdString() + "/repo.dat\nNejnovější řádek: 1.7.2026");
+
+    nacti(3, stazeny("vyvoj_repo_historie.txt", repoHistorie));
+    ASSERT_EQ(p->sluzby.vyberySouboru.size(), 1u);
+    EXPECT_EQ(p->sluzby.vyberySouboru[0].first, "Načíst ze souboru ČNB");
+    EXPECT_EQ(p->sluzby.vyberySouboru[0].second, "Soubory ČNB (*.txt);;Všechny soubory (*)");
+    ASSERT_EQ(p->sluzby.potvrzeni.size(), 1);
+    EXPECT_EQ(p->sluzby.potvrzeni[0].toStdString(), "Změny souboru repo.dat:\n\n"
+                                                    "Přidané řádky (1):\n"
+                                                    "  1.1.2027  3,75\n"
+                                                    "\n"
+                                                    "Změněné řádky (2):\n"
+                                                    "  1.7.2025  3,50 → 3,25\n"
+                                                    "  1.1.2026  3,50 → 3,25\n");
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+
+    QByteArray ocekavany = dodany;
+    ocekavany.replace("01072025 3,50", "01072025 3,25").replace("01012026 3,50", "01012026 3,25");
+    ocekavany += "01012027 3,75\r\n";
+    EXPECT_EQ(obsah(program.path() + "/repo.dat"), ocekavany);
+    EXPECT_FALSE(QFileInfo::exists(slozkaDat + "/repo.dat"));
+    EXPECT_EQ(QDir(program.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left behind";
+    auto* lstRepo = prvek<QListWidget>("lstRepo");
+    ASSERT_EQ(lstRepo->count(), 45);
+    EXPECT_EQ(lstRepo->item(44)->text(), "1.1.2027\t\t 3,75\t\t10,75");
+    EXPECT_EQ(lstRepo->item(41)->text(), "1.7.2025\t\t 3,25\t\t10,25");
+    EXPECT_EQ(lstRepo->currentRow(), 44);
+    EXPECT_EQ(popis("lblSouborRepo"), "Soubor: " + program.path().toStdString() + "/repo.dat\nNejnovější řádek: 1.1.2027");
+
+    // The same history again changes nothing and asks nothing.
+    nacti(3, stazene.path() + "/vyvoj_repo_historie.txt");
+    EXPECT_EQ(p->sluzby.potvrzeni.size(), 1);
+    ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
+    EXPECT_EQ(p->sluzby.zpravy[0].text, "Soubor vyvoj_repo_historie.txt nepřináší žádnou změnu sazeb.");
+    EXPECT_EQ(p->sluzby.zpravy[0].ikona, Ikona::Informace);
+    EXPECT_EQ(obsah(program.path() + "/repo.dat"), ocekavany);
+}
+
+TEST_F(ImportTest, AReadOnlyProgramFolderSendsTheFileToTheUsersDataFolderWhichTheCalculationReads) {
+    const QByteArray dodany = obsah(program.path() + "/cnb.dat");
+    {
+        BezZapisu zamceno(program.path());
+        ASSERT_FALSE(QFile(program.path() + "/zkouska").open(QIODevice::WriteOnly)) << "the folder is still writable";
+        const QString soubor = stazeny("vyvoj_diskontni_historie.txt", diskontHistorie);
+
+        // With no data folder known, the file has nowhere to go.
+        p->app.slozkaDat.clear();
+        nacti(2, soubor);
+        ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
+        EXPECT_EQ(p->sluzby.zpravy[0].text,
+                  "Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n(cmdNacistCnb_Click) of (frmNastaveni).");
+        EXPECT_EQ(obsah(program.path() + "/cnb.dat"), dodany);
+
+        p->app.slozkaDat = slozkaDat;
+        p->sluzby.zpravy.clear();
+        p->sluzby.potvrzeni.clear();
+        nacti(2, soubor);
+        ASSERT_EQ(p->sluzby.potvrzeni.size(), 1);
+        EXPECT_EQ(p->sluzby.potvrzeni[0].toStdString(),
+                  "Změny souboru cnb.dat:\n\n"
+                  "Přidané řádky (1):\n"
+                  "  12.3.1999  do 24.6.2004, diskont 6,00, úrok 12,00\n"
+                  "\n"
+                  "Změněné řádky (1):\n"
+                  "  10.6.1993  do 31.12.1993, diskont 8,00, úrok 16,00 → do 22.12.1998, diskont 8,00, úrok 16,00\n"
+                  "\n"
+                  "Doplněné mezery (2):\n"
+                  "  1.1.1994–22.12.1998\n"
+                  "  12.3.1999–24.6.2004\n");
+        EXPECT_TRUE(p->sluzby.zpravy.empty());
+    }
+    EXPECT_EQ(obsah(program.path() + "/cnb.dat"), dodany);
+    QByteArray ocekavany = dodany;
+    ocekavany.replace("10.6.1993          31.12.1993", "10.6.1993          22.12.1998");
+    ocekavany.replace("25.6.2004 ", "12.3.1999          24.6.2004           6,00                 12,00\r\n25.6.2004 ");
+    EXPECT_EQ(obsah(slozkaDat + "/cnb.dat"), ocekavany);
+    EXPECT_EQ(popis("lblSouborCnb"), "Soubor: " + slozkaDat.toStdString() + "/cnb.dat\nNejnovější řádek: 19.6.2026");
+    auto* od = prvek<QListWidget>("lstCnb(0)");
+    ASSERT_EQ(od->count(), 50);
+    EXPECT_EQ(od->item(3)->text(), "12.3.1999          ");
+    EXPECT_EQ(prvek<QListWidget>("lstCnb(3)")->item(3)->text(), " 12,00");
+
+    // A delay that began in the former gap now has its statutory rate.
+    auto* j = jednotlivyVypocet(*hlavni, QDate(2001, 6, 1), QDate(2001, 7, 1), "10000");
+    ASSERT_TRUE(j);
+    j->findChild<QComboBox*>("cboDruhSazby")->setCurrentIndex(kalvion::pozice::Diskontni);
+    EXPECT_EQ(j->findChild<QLineEdit*>("txtVyseSazby")->text(), "12");
+    // 10 000 × 12 % × 30 / 365 = 98,63, up to the next 10 haléřů as the stored rounding says.
+    EXPECT_EQ(j->findChild<QLabel*>("lblPenale")->text().toStdString(), "98,70\u00A0Kč");
+
+    // The file in the data folder is the one read first, so the next import replaces it
+    // there even though the program folder can be written again.
+    nacti(2, stazeny("novejsi.txt", diskontHistorie + "20261105|2,50\n"));
+    EXPECT_EQ(obsah(program.path() + "/cnb.dat"), dodany);
+    EXPECT_TRUE(obsah(slozkaDat + "/cnb.dat").endsWith("19.6.2026          4.11.2026           2,75                 5,50\r\n"
+                                                        "5.11.2026                              2,50                 5,00\r\n"));
+}
+
+TEST_F(ImportTest, ARefusedOrCancelledImportLeavesBothFilesUntouched) {
+    ASSERT_TRUE(QDir().mkpath(slozkaDat));
+    ASSERT_TRUE(QFile::copy(program.path() + "/cnb.dat", slozkaDat + "/cnb.dat"));
+    const QStringList soubory = {program.path() + "/repo.dat", program.path() + "/cnb.dat", slozkaDat + "/cnb.dat"};
+    std::vector<QByteArray> pred;
+    for (const auto& f : soubory) pred.push_back(obsah(f));
+
+    const struct {
+        int stranka;
+        const char* jmeno;
+        std::string text;
+        std::string zprava;
+    } odmitnute[] = {
+        {3, "vyvoj_repo_historie.txt", "<!DOCTYPE html>\n<html><head><title>Stránka nenalezena</title></head></html>\n",
+         "řádek 1: stránka HTML, ne soubor sazeb ČNB"},
+        {3, "vyvoj_diskontni_historie.txt", diskontHistorie,
+         "řádek 1: soubor diskontní sazby, očekáván soubor repo sazby"},
+        {2, "vyvoj_lombardni_historie.txt", "PLATNA_OD|CNB_LOMBARDNI_SAZBA_V_%\r\n19951208|14,00\r\n",
+         "řádek 1: soubor lombardní sazby, ne repo ani diskontní sazby"},
+        {2, "dvakrat.txt", diskontHistorie + "20261105|2,50\n20261105|2,25\n", "řádek 53: datum 20261105 se opakuje"},
+    };
+    for (const auto& o : odmitnute) {
+        SCOPED_TRACE(o.jmeno);
+        p->sluzby.zpravy.clear();
+        nacti(o.stranka, stazeny(o.jmeno, o.text));
+        ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
+        EXPECT_EQ(p->sluzby.zpravy[0].text,
+                  "Soubor " + std::string(o.jmeno) + " nelze načíst:\r\n" + o.zprava + "\r\nSazby zůstávají beze změny.");
+        EXPECT_EQ(p->sluzby.zpravy[0].ikona, Ikona::Kriticka);
+    }
+    EXPECT_TRUE(p->sluzby.potvrzeni.isEmpty()) << "nothing refused reaches the confirmation";
+
+    // Cancelling the file dialog, then "Zrušit" in the confirmation.
+    p->sluzby.zpravy.clear();
+    nacti(2, std::nullopt);
+    p->sluzby.potvrdit = false;
+    nacti(3, stazeny("vyvoj_repo_historie.txt", repoHistorie));
+    nacti(2, stazeny("vyvoj_diskontni_historie.txt", diskontHistorie));
+    EXPECT_EQ(p->sluzby.potvrzeni.size(), 2);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+
+    for (int i = 0; i < soubory.size(); ++i) EXPECT_EQ(obsah(soubory[i]), pred[i]) << soubory[i].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(slozkaDat + "/repo.dat"));
+    EXPECT_EQ(QDir(slozkaDat).entryList(QDir::Files), QStringList{"cnb.dat"});
+    EXPECT_EQ(prvek<QListWidget>("lstRepo")->count(), 44);
+}
