@@ -13,8 +13,8 @@
 #include "Rounding.h"
 #include "Sluzby.h"
 #include "TextForms.h"
-#include "ZakonnaSazba.h"
 #include "Ucet.h"
+#include "ZakonnaSazba.h"
 #include "ZapisSazeb.h"
 
 #include <QButtonGroup>
