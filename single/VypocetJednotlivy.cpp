@@ -68,6 +68,9 @@ void VypocetJednotlivy::zadnyVysledek(const std::string& duvod) {
 }
 
 void VypocetJednotlivy::vypocti() {
+    // Every run supersedes a repo request still pending, so that the figures shown last
+    // are those of the last run: a request of this run is made anew below.
+    if (repo_) repo_->zrus();
     if (!nactiProdleni(mp_, okno_, hlaseni_)) return;
     okno_.zobrazPocetDnu(std::to_string(mp_.lngPocetDnu));
 

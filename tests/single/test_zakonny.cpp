@@ -252,3 +252,22 @@ TEST_F(ZakonnyTest, TheLabelsNeverKeepAFigureOfEarlierInputs) {
     EXPECT_EQ(penale(), kc("1" + nb + "665,75"));
     EXPECT_EQ(zpravy().size(), 1u);
 }
+
+TEST_F(ZakonnyTest, AHalfYearRequestStillPendingGivesWayToTheNextDates) {
+    // A due date typed on through a year of the half-year rule: the engine's step of the
+    // earlier date must not overwrite the fixed rate of the later one, nor a refusal.
+    const std::pair<QDate, std::string> dalsi[] = {{QDate(2010, 6, 30), kc("3" + nb + "906,85")},
+                                                   {QDate(1994, 7, 13), ""}};
+    auto* tmrRepo = okno->findChild<QTimer*>("tmrRepo");
+    ASSERT_TRUE(tmrRepo);
+    for (const auto& [splatnost, cekane] : dalsi) {
+        castka()->clear();
+        data(QDate(2008, 6, 30), QDate(2010, 12, 31));
+        napis(castka(), "100000");
+        ASSERT_TRUE(okno->repoEngine()->casovac().isActive()) << "the half-year request is pending";
+        prvek<QDateEdit>("dtpSplatnost")->setDate(splatnost);
+        POCKEJ_NA(!okno->repoEngine()->casovac().isActive() && !tmrRepo->isActive());
+        EXPECT_EQ(penale(), cekane) << splatnost.toString("d.M.yyyy").toStdString();
+        EXPECT_EQ(druh()->currentIndex(), pozice::Zakonny);
+    }
+}
