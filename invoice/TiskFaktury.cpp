@@ -149,7 +149,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
     // The statutory kind prints as the kind it mirrors: the half-year rule as the repo
     // kind, a fixed rate as a yearly one; the regulation follows the rate line.
     const bool zakonny = druh == pozice::Zakonny;
-    const bool pololetni = zakonny && mp.zakonnaSazba.pololetni();
+    const bool poObdobich = report::poObdobich(druh, mp.zakonnaSazba);
     const auto zakonnaSazba = [&](PrintSurface& s) {
         s.tab(6).text("Úroková sazba ").tab(74).text(sazba + std::string(report::zakonnaJednotka));
     };
@@ -165,7 +165,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
             f.radek([&](PrintSurface& s) {
                 s.tab(6).text("Úroková sazba ").tab(74).number(sazba).text(druh == pozice::Diskontni ? " %" : " " + mp.strDruhSazby);
             });
-        else if (druh == pozice::Repo || pololetni)
+        else if (poObdobich)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO + 7 %"); });
         else if (zakonny)
             f.radek(zakonnaSazba);
@@ -190,7 +190,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
             });
         else if (druh == pozice::Diskontni)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2*diskontní ČNB"); });
-        else if (druh == pozice::Repo || pololetni)
+        else if (poObdobich)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO ČNB + 7%"); });
         else if (zakonny)
             f.radek(zakonnaSazba);
@@ -209,7 +209,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         const int zaTabulkou = (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + (ucet ? 1 : 0) + (ucet && !vedleUctu ? 2 : 0) + 13;
         // With the repo rate the interest list holds one entry per rate period, not per
         // payment: no rows, but the payments still count for the filler lines.
-        if (druh != pozice::Repo && !pololetni) {
+        if (!poObdobich) {
             const std::size_t n = podklady.List1.size();
             for (std::size_t i = 0; i < n; ++i) {
                 // A full page closes its box; the table goes on under its header. The last
