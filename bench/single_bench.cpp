@@ -1,4 +1,5 @@
 // One keystroke of the single calculation must stay far below a frame.
+#include "OknoJednotlivehoBezWidgetu.h"
 #include "TestSupport.h"
 #include "DruhySazby.h"
 #include "VypocetJednotlivy.h"
@@ -9,24 +10,12 @@ using namespace kalvion;
 
 namespace {
 
-// The window's side, without widgets: inputs as typed, outputs kept.
-struct Okno : OknoJednotliveho {
-    std::optional<Date> splatnost() override { return s; }
-    std::optional<Date> zaplaceni() override { return z; }
-    std::string castka() override { return c; }
-    std::string druhText() override { return std::string(druhySazby[index]); }
-    int druhIndex() override { return index; }
-    void zvolDruh(int i) override { index = i; }
-    std::string sazba() override { return r; }
-    void zobrazSazbu(const std::string& t) override { r = t; }
-    void zobrazPocetDnu(const std::string& t) override { dny = t; }
-    void zobrazPenale(const std::string& a, const std::string& b) override { penale = a + b; }
-    void zobrazReport(const std::string& t) override { report = t; }
-    void zobrazStav(const std::string&) override {}
-    void zpracujUdalosti() override {}
-    std::optional<Date> s, z;
-    std::string c = "1234567,89", r = "8,5", dny, penale, report;
-    int index = 1;
+// Typed as a user types: a large amount, the rate 8,5.
+struct Okno : test::OknoJednotlivehoBezWidgetu {
+    Okno() {
+        c = "1234567,89";
+        r = "8,5";
+    }
 };
 
 struct Tichy : RepoOznameni {
