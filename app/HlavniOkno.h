@@ -2,20 +2,12 @@
 // the area that holds the child windows, and the calculation windows it reaches.
 #pragma once
 
-#include <QString>
+#include "PodkladyFaktury.h"
 
-#include <string>
-#include <vector>
+#include <QString>
 
 class QMdiArea;
 class QWidget;
-
-// What the penalty invoice takes from the window of the completed calculation.
-struct PodkladyFaktury {
-    int druhIndex = -1; // the rate-kind box's position at printing time, -1 for none
-    // The progressive calculation's payment table: amount, date, balance, interest.
-    std::vector<std::string> List1, List2, List3, List4;
-};
 
 // A calculation window as the main window's commands reach it.
 class VypocetniOkno {

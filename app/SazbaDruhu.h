@@ -26,6 +26,30 @@ public:
     virtual void zobrazSazbu(const std::string& text) = 0;
 };
 
+// What both calculations hold: the shared variables, the regional settings, the
+// messages, and the two engines of their window.
+class Vypocet {
+public:
+    Vypocet(ModPromenne& mp, const kalvion::RegionalSettings& rs, kalvion::Hlaseni& hlaseni)
+        : mp_(mp), rs_(rs), hlaseni_(hlaseni) {}
+    virtual ~Vypocet() = default;
+
+    // The engines live as long as the window; either may be missing after a failed opening.
+    void setEngines(kalvion::frmPocitejCNB* cnb, kalvion::frmPocitejRepo* repo) {
+        cnb_ = cnb;
+        repo_ = repo;
+    }
+    // The deferred step of the repo kind, run once per engine completion.
+    virtual void tmrRepo_Timer() = 0;
+
+protected:
+    ModPromenne& mp_;
+    const kalvion::RegionalSettings& rs_;
+    kalvion::Hlaseni& hlaseni_;
+    kalvion::frmPocitejCNB* cnb_ = nullptr;
+    kalvion::frmPocitejRepo* repo_ = nullptr;
+};
+
 // Reads both dates into mp, switches to the kind that the due date demands (with its
 // notice) and counts the days of the delay into mp.lngPocetDnu. False when there is
 // nothing to compute: a date missing, the dates in the wrong order (with its message)

@@ -1,7 +1,7 @@
 // One keystroke of the single calculation must stay far below a frame.
-#include "OknoJednotlivehoBezWidgetu.h"
 #include "TestSupport.h"
 #include "DruhySazby.h"
+#include "OknoJednotlivehoBezWidgetu.h"
 #include "VypocetJednotlivy.h"
 
 #include <benchmark/benchmark.h>
@@ -9,14 +9,6 @@
 using namespace kalvion;
 
 namespace {
-
-// Typed as a user types: a large amount, the rate 8,5.
-struct Okno : test::OknoJednotlivehoBezWidgetu {
-    Okno() {
-        c = "1234567,89";
-        r = "8,5";
-    }
-};
 
 struct Tichy : RepoOznameni {
     void spustTmrRepo(bool) override {}
@@ -27,8 +19,10 @@ void Keystroke(benchmark::State& state) {
     mp.varZaokrouhlit = "halere";
     const auto rs = RegionalSettings::czech();
     test::RecordingHlaseni h;
-    Okno okno;
-    okno.index = static_cast<int>(state.range(0));
+    OknoJednotlivehoBezWidgetu okno;
+    okno.zvolDruh(static_cast<int>(state.range(0)));
+    okno.c = "1234567,89";
+    if (!sazbaZeSouboru(okno.index)) okno.r = "8,5";
     okno.s = *makeDate(2005, 2, 10);
     okno.z = *makeDate(2005, 4, 20);
     frmPocitejCNB cnb(mp.sngPrvniSazba, rs, h);
@@ -52,7 +46,7 @@ void RepoFinishingStep40Periods(benchmark::State& state) {
     test::RecordingHlaseni h;
     test::ManualClock clock;
     Tichy o;
-    Okno okno;
+    OknoJednotlivehoBezWidgetu okno;
     frmPocitejRepo repo({mp.blnJednotlivy, mp.curDluh, mp.dblPenale}, rs, clock, h, o);
     repo.Form_Load(KALVION_DATA_DIR);
     repo.dtpSplatnost = *makeDate(2006, 1, 2);

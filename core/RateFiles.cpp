@@ -2,6 +2,7 @@
 
 #include "Numeric.h"
 #include "Rounding.h"
+#include "TextForms.h"
 #include "RuntimeError.h"
 
 #include <fstream>
@@ -11,14 +12,6 @@
 namespace kalvion {
 
 namespace {
-
-// Only blanks are trimmed, as the line form requires: a tab is part of the line.
-std::string_view orizni(std::string_view s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    auto e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 std::string_view usek(std::string_view s, std::size_t from, std::size_t count) {
     if (from >= s.size()) return {};
@@ -33,11 +26,19 @@ Date datumNebo13(long y, long m, long d) {
 
 } // namespace
 
-std::string nactiSoubor(const std::filesystem::path& path) {
+std::string nactiSoubor(const std::filesystem::path& path, std::optional<std::uintmax_t> nejvyse) {
     std::error_code ec;
     auto status = std::filesystem::status(path, ec);
     if (!std::filesystem::exists(status)) throw RuntimeError::of(chyba::SouborNenalezen);
     if (std::filesystem::is_directory(status)) throw RuntimeError::of(chyba::ChybaPristupu);
+    if (nejvyse) {
+        const auto velikost = std::filesystem::file_size(path, ec);
+        if (ec) throw RuntimeError::of(chyba::ChybaPristupu);
+        if (velikost > *nejvyse)
+            throw RuntimeError::of(chyba::ChybaPristupu)
+                .sPodrobnosti("Soubor " + path.string() + " je větší než " + std::to_string(*nejvyse / (1024 * 1024)) +
+                              " MB");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw RuntimeError::of(chyba::ChybaPristupu);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -51,7 +52,8 @@ std::vector<std::string> radkySazeb(std::string_view content) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= content.size(); ++i) {
         if (i == content.size() || content[i] == '\n' || content[i] == '\r') {
-            auto line = orizni(content.substr(start, i - start));
+            // Only blanks are trimmed, as the line form requires: a tab is part of the line.
+            auto line = bezMezerOkolo(content.substr(start, i - start));
             if (!line.empty()) lines.emplace_back(line);
             if (i < content.size() && content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
             start = i + 1;
@@ -60,8 +62,12 @@ std::vector<std::string> radkySazeb(std::string_view content) {
     return lines;
 }
 
+std::string nactiSouborSazeb(const std::filesystem::path& path) {
+    return sNazvemSouboru(path, [&] { return nactiSoubor(path, nejvetsiSouborSazeb); });
+}
+
 void nactiRepo(const std::filesystem::path& path, const RegionalSettings& rs, RepoTable& table) {
-    nactiRepoZTextu(nactiSoubor(path), rs, table);
+    sNazvemSouboru(path, [&] { nactiRepoZTextu(nactiSouborSazeb(path), rs, table); });
 }
 
 void nactiRepoZTextu(std::string_view content, const RegionalSettings& rs, RepoTable& table) {
@@ -74,13 +80,15 @@ void nactiRepoZTextu(std::string_view content, const RegionalSettings& rs, RepoT
         if (GetDecimalSep(rs) == ".")
             for (char& c : line)
                 if (c == ',') c = '.';
-        double repo = naDouble(usek(line, 8, std::string::npos), rs);
+        const std::string_view repoText = usek(line, 8, std::string::npos);
+        double repo = naDouble(repoText, rs);
         // The table holds the statutory rate: the repo rate plus 7 percentage points.
         float sazba = static_cast<float>(repo + 7.0);
         Date date = datumNebo13(y, m, d);
         table.lstDatum.push_back(date);
         table.lstSazba.push_back(sazba);
         table.repoSazba.push_back(repo);
+        table.repoText.emplace_back(repoText);
     }
 }
 
@@ -96,7 +104,7 @@ Date ctiDatumCnb(std::string_view field, const RegionalSettings& rs) {
 }
 
 void nactiCnb(const std::filesystem::path& path, const RegionalSettings& rs, Date today, CnbTable& table) {
-    nactiCnbZTextu(nactiSoubor(path), rs, today, table);
+    sNazvemSouboru(path, [&] { nactiCnbZTextu(nactiSouborSazeb(path), rs, today, table); });
 }
 
 void nactiCnbZTextu(std::string_view content, const RegionalSettings& rs, Date today, CnbTable& table) {

@@ -267,6 +267,12 @@ std::string formatCurrency(double x, const RegionalSettings& rs) {
     return doMeny(zaokrouhli15(x, rs.currencyDigits), rs);
 }
 
+std::string_view bezMezerOkolo(std::string_view s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
 std::string formatCurrency(Currency c, const RegionalSettings& rs) {
     return doMeny(zaokrouhliMenu(c, rs.currencyDigits < 0 ? 0 : rs.currencyDigits > 4 ? 4 : rs.currencyDigits), rs);
 }

@@ -39,4 +39,7 @@ std::string formatFixed(double x, const RegionalSettings& rs);
 std::string formatCurrency(double x, const RegionalSettings& rs);
 std::string formatCurrency(Currency c, const RegionalSettings& rs);
 
+// The text without the blanks around it (a tab is not a blank here).
+std::string_view bezMezerOkolo(std::string_view s);
+
 } // namespace kalvion

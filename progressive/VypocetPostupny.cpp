@@ -21,7 +21,7 @@ void radek(std::string& t, std::string_view popis, std::string_view oddelovac, c
 } // namespace
 
 VypocetPostupny::VypocetPostupny(ModPromenne& mp, const RegionalSettings& rs, Hlaseni& hlaseni, OknoPostupneho& okno)
-    : mp_(mp), rs_(rs), hlaseni_(hlaseni), okno_(okno) {}
+    : Vypocet(mp, rs, hlaseni), okno_(okno) {}
 
 void VypocetPostupny::novy() {
     List1.clear();

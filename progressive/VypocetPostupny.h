@@ -16,7 +16,7 @@
 
 // What the calculation reads from and writes to the progressive window.
 // Its rate input is txtData(2).
-class OknoPostupneho : public OknoSazby {
+class OknoPostupneho : public virtual OknoSazby {
 public:
     enum class Pole { Castka, Uhrada, Sazba, TiskVypoctu };
 
@@ -33,20 +33,15 @@ public:
     virtual void zobrazReport(const std::string& text) = 0; // txtPostup
 };
 
-class VypocetPostupny {
+class VypocetPostupny : public Vypocet {
 public:
     VypocetPostupny(ModPromenne& mp, const kalvion::RegionalSettings& rs, kalvion::Hlaseni& hlaseni,
                     OknoPostupneho& okno);
 
-    void setEngines(kalvion::frmPocitejCNB* cnb, kalvion::frmPocitejRepo* repo) {
-        cnb_ = cnb;
-        repo_ = repo;
-    }
-
     // Back to a fresh calculation: empty lists, the report reset to its header.
     void novy();
     void cmdPridat_Click();
-    void tmrRepo_Timer();
+    void tmrRepo_Timer() override;
 
     // The window-level fields and the lists, in the forms the report and printout use.
     kalvion::Currency curCastka, curUhrada, curZbytek;
@@ -59,12 +54,7 @@ private:
     bool prijmi(); // acceptance and recording, steps shared with the repo kind
     void soucty(bool repo);
 
-    ModPromenne& mp_;
-    const kalvion::RegionalSettings& rs_;
-    kalvion::Hlaseni& hlaseni_;
     OknoPostupneho& okno_;
-    kalvion::frmPocitejCNB* cnb_ = nullptr;
-    kalvion::frmPocitejRepo* repo_ = nullptr;
     std::string datumUhrady_; // the payment date as its input shows it
     double celkem_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "frmNastaveni.h"
 
 #include "Adresy.h"
+#include "Klavesy.h"
 #include "Napovedy.h"
 #include "Nastaveni.h"
 #include "NovySouborSazeb.h"
@@ -11,6 +12,7 @@
 #include "Rounding.h"
 #include "Sluzby.h"
 #include "TextForms.h"
+#include "Ucet.h"
 #include "ZapisSazeb.h"
 
 #include <QButtonGroup>
@@ -52,6 +54,16 @@ const PoleFirmy polaFirmy[8] = {{"Název", "Nazev", 32},     {"Ulice", "Ulice", 
                                 {"PSČ", "PSC", 6},          {"Obec", "Obec", 32},
                                 {"IČO", "ICO", 10},         {"DIČ", "DIC", 16},
                                 {"Bank. spoj.", "Banka", 75}, {"Obch. rejstřík", "Rejstrik", 75}};
+
+const int polickoBanky = 6;
+const char* const tvaryUctu = "QR Platbu na fakturách dá číslo účtu s kódem banky (např. 19-2000145399/0800) nebo IBAN";
+
+// What the account in the field gives the invoices, said as the user leaves it.
+QString posudekUctu(const QString& text) {
+    if (text.trimmed().isEmpty()) return u"Bez čísla účtu nebude na fakturách QR Platba"_s;
+    if (ibanUctu(text.toStdString())) return u"Číslo účtu je v pořádku, faktury ponesou QR Platbu"_s;
+    return u"Z tohoto čísla účtu QR Platba nebude: zadejte číslo účtu s kódem banky nebo IBAN"_s;
+}
 
 const char* const nacistZeSouboru = "Načíst ze souboru ČNB…";
 
@@ -288,6 +300,8 @@ void frmNastaveni::postav() {
     napovedy->priFokusuIMysi(Text1_, u"Zde zadejte text penalizační faktury"_s);
     for (QLineEdit* e : Text2_) napovedy->priFokusuIMysi(e, u"Zde zadejte dovětek faktury"_s);
     for (int i = 0; i < 8; ++i) napovedy->priMysi(txtfields_[i], q(polaFirmy[i].popis) + u" vaší firmy"_s);
+    napovedy->priFokusu(txtfields_[polickoBanky], q(tvaryUctu));
+    txtfields_[polickoBanky]->setToolTip(q(tvaryUctu));
 
     optFramy_[0]->setChecked(true);
     stoh->setCurrentIndex(0);
@@ -316,7 +330,7 @@ void frmNastaveni::nactiCnb() {
     for (QListWidget* l : lstCnb_) l->clear();
     const auto cesta = souborSazeb(slozkySazeb(app_), "cnb.dat");
     lblSouborCnb_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
-    const std::string obsah = nactiSoubor(cesta);
+    const std::string obsah = nactiSouborSazeb(cesta);
     try {
         lblSouborCnb_->setText(popisSouboru(
             cesta, nejnovejsiRadek(obdobiCnbSouboru(obsah), [](const ObdobiSouboru& o) { return o.obdobi.od; }),
@@ -337,7 +351,7 @@ void frmNastaveni::nactiRepo() {
     lstRepo_->clear();
     const auto cesta = souborSazeb(slozkySazeb(app_), "repo.dat");
     lblSouborRepo_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
-    const std::string obsah = nactiSoubor(cesta);
+    const std::string obsah = nactiSouborSazeb(cesta);
     try {
         lblSouborRepo_->setText(popisSouboru(
             cesta, nejnovejsiRadek(radkyRepoSouboru(obsah), [](const RadekRepoSouboru& r) { return r.pololeti; }),
@@ -345,22 +359,21 @@ void frmNastaveni::nactiRepo() {
     } catch (const RuntimeError&) {
         // As for cnb.dat: the list below shows the failure.
     }
-    const auto radky = radkySazeb(obsah);
-    const bool tecka = GetDecimalSep(app_.rs) == ".";
-    for (std::string r : radky) {
-        auto cast = [&](std::size_t od, std::size_t n) { return od < r.size() ? r.substr(od, n) : std::string(); };
-        const long d = naCeleCislo(cast(0, 2), app_.rs), m = naCeleCislo(cast(2, 2), app_.rs),
-                   y = naCeleCislo(cast(4, 4), app_.rs);
-        const auto datum = makeDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
-        if (!datum) throw RuntimeError::of(chyba::NeshodaTypu);
-        if (tecka)
-            for (char& c : r)
-                if (c == ',') c = '.';
-        const std::string sazba = cast(8, std::string::npos);
-        lstRepo_->addItem(q(textDatum(*datum, app_.rs) + "\t\t" + sazba + "\t\t" +
-                            textDouble(naDouble(sazba, app_.rs) + 7, app_.rs)));
+    // The rows as the calculations read them; those read before a faulty line are shown too.
+    RepoTable tabulka;
+    auto ukaz = [&] {
+        for (std::size_t i = 0; i < tabulka.size(); ++i)
+            lstRepo_->addItem(q(textDatum(tabulka.lstDatum[i], app_.rs) + "\t\t" + tabulka.repoText[i] + "\t\t" +
+                                textDouble(tabulka.repoSazba[i] + 7, app_.rs)));
+    };
+    try {
+        sNazvemSouboru(cesta, [&] { nactiRepoZTextu(obsah, app_.rs, tabulka); });
+    } catch (...) {
+        ukaz();
+        throw;
     }
-    if (!radky.empty()) lstRepo_->setCurrentRow(static_cast<int>(radky.size()) - 1);
+    ukaz();
+    if (tabulka.size() > 0) lstRepo_->setCurrentRow(static_cast<int>(tabulka.size()) - 1);
 }
 
 void frmNastaveni::nactiZeSouboruCnb(DruhHistorie druh) {
@@ -418,7 +431,9 @@ void frmNastaveni::cmdPouzit_Click() {
 }
 
 bool frmNastaveni::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::FocusOut && o == txtfields_[polickoBanky])
+        hlavni_.zobrazNapovedu(posudekUctu(txtfields_[polickoBanky]->text()));
+    if (e->type() == QEvent::KeyPress && pisePismeno(static_cast<QKeyEvent*>(e))) {
         auto* ke = static_cast<QKeyEvent*>(e);
         // Only what is typed counts as a change; a paste with the mouse alone does not.
         const char* procedura = o == Text1_ ? "Text1_KeyPress"

@@ -25,7 +25,7 @@ std::string radek(std::string_view popis, const std::string& hodnota) {
 
 VypocetJednotlivy::VypocetJednotlivy(ModPromenne& mp, const RegionalSettings& rs, Hlaseni& hlaseni,
                                      OknoJednotliveho& okno)
-    : mp_(mp), rs_(rs), hlaseni_(hlaseni), okno_(okno) {}
+    : Vypocet(mp, rs, hlaseni), okno_(okno) {}
 
 void VypocetJednotlivy::VypocitejJednotlivy() {
     zachytChyby(hlaseni_, "VypocitejJednotlivy", modul, [&] { vypocti(); });

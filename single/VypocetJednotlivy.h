@@ -15,7 +15,7 @@
 
 // What the calculation reads from and writes to the single-calculation window.
 // Its rate input is txtVyseSazby.
-class OknoJednotliveho : public OknoSazby {
+class OknoJednotliveho : public virtual OknoSazby {
 public:
     virtual std::string castka() = 0; // txtDluznaCastka
     virtual void zobrazPocetDnu(const std::string& text) = 0;
@@ -25,33 +25,21 @@ public:
     virtual void zpracujUdalosti() = 0;
 };
 
-class VypocetJednotlivy {
+class VypocetJednotlivy : public Vypocet {
 public:
     VypocetJednotlivy(ModPromenne& mp, const kalvion::RegionalSettings& rs, kalvion::Hlaseni& hlaseni,
                       OknoJednotliveho& okno);
 
-    // The engines live as long as the window; either may be missing after a failed opening.
-    void setEngines(kalvion::frmPocitejCNB* cnb, kalvion::frmPocitejRepo* repo) {
-        cnb_ = cnb;
-        repo_ = repo;
-    }
-
     // Runs the calculation with its trap (the standard error message names VypocitejJednotlivy).
     void VypocitejJednotlivy();
-    // The deferred step of the repo kind, run once per engine completion.
-    void tmrRepo_Timer();
+    void tmrRepo_Timer() override;
 
     static std::string reportDruhy0az4(const ModPromenne& mp, const kalvion::RegionalSettings& rs, bool diskontni);
 
 private:
     void vypocti();
 
-    ModPromenne& mp_;
-    const kalvion::RegionalSettings& rs_;
-    kalvion::Hlaseni& hlaseni_;
     OknoJednotliveho& okno_;
-    kalvion::frmPocitejCNB* cnb_ = nullptr;
-    kalvion::frmPocitejRepo* repo_ = nullptr;
 };
 
 // Status-line texts of the single calculation.

@@ -5,7 +5,6 @@
 #include "Numeric.h"
 #include "PoleVstupu.h"
 #include "Podokno.h"
-#include "QtCasovace.h"
 #include "QtRegional.h"
 #include "QtTexty.h"
 #include "Rounding.h"
@@ -14,7 +13,6 @@
 #include "TiskJednotlivy.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -23,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextOption>
@@ -35,8 +32,7 @@ using namespace kalvion;
 
 namespace {
 const char* const modul = "frmJednotlivy";
-const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
-const char* const popisky[8] = {"Zadejte datum splatnosti faktury", "Zadejte datum zaplacení faktury",
+const char* const popiskyOkna[8] = {"Zadejte datum splatnosti faktury", "Zadejte datum zaplacení faktury",
                                 "Trvání dluhu ve dnech",            "Dlužná částka",
                                 "Druh sazby",                       "Penále za zadané období",
                                 "Penále + dlužná částka",           "Výše sazby"};
@@ -46,31 +42,13 @@ constexpr double nejvyssiCastka = 922337203685477.0;
 } // namespace
 
 frmJednotlivy::frmJednotlivy(Aplikace& app, HlavniOkno& hlavni)
-    : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), vypocet_(app.mp, app.rs, app.sluzby, *this),
-      casovace_(std::make_unique<QtCasovace>(this)) {
-    setObjectName("frmJednotlivy");
-    hide();
-    tmrRepo_ = casovace_->createTimer("tmrRepo");
-    tmrRepo_->setHandler([this] {
-        vypocet_.tmrRepo_Timer();
-        tmrRepo_->stop();
-    });
-    tmrTiskVypoctu_ = casovace_->createTimer("tmrTiskVypoctu");
-    tmrTiskVypoctu_->setHandler([this] { tmrTiskVypoctu_Timer(); });
+    : OknoVypoctu(app, hlavni, true, modul), vypocet_(app.mp, app.rs, app.sluzby, *this) {
     postav();
-}
-
-frmJednotlivy::~frmJednotlivy() {
-    if (!zavreno_) hlavni_.odhlasVypocet(this);
 }
 
 void frmJednotlivy::postav() {
     auto* lay = new QVBoxLayout(this);
-    auto popisek = [&](int i, QWidget* rodic) {
-        auto* l = new QLabel(rodic);
-        l->setObjectName(u"lblPopis(%1)"_s.arg(i));
-        return l;
-    };
+    auto popisek = [this](int i, QWidget* rodic) { return OknoVypoctu::popisek("lblPopis", i, rodic); };
     auto pole = [](QLabel* l) {
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
@@ -82,14 +60,8 @@ void frmJednotlivy::postav() {
     auto* fraDatJed = new QGroupBox(u"Zadání data"_s, this);
     fraDatJed->setObjectName("fraDatJed");
     auto* g1 = new QGridLayout(fraDatJed);
-    dtpSplatnost_ = new QDateEdit(fraDatJed);
-    dtpSplatnost_->setObjectName("dtpSplatnost");
-    dtpZaplaceni_ = new QDateEdit(fraDatJed);
-    dtpZaplaceni_->setObjectName("dtpZaplaceni");
-    for (QDateEdit* d : {dtpSplatnost_, dtpZaplaceni_}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(q(app_.rs.shortDate));
-    }
+    datum("dtpSplatnost", fraDatJed);
+    datum("dtpZaplaceni", fraDatJed);
     lblPocetDnu_ = pole(new QLabel(fraDatJed));
     lblPocetDnu_->setObjectName("lblPocetDnu");
     g1->addWidget(popisek(0, fraDatJed), 0, 0);
@@ -105,14 +77,8 @@ void frmJednotlivy::postav() {
     txtDluznaCastka_ = new QLineEdit(fraDluJed);
     txtDluznaCastka_->setObjectName("txtDluznaCastka");
     txtDluznaCastka_->setAlignment(Qt::AlignRight);
-    cboDruhSazby_ = new QComboBox(fraDluJed);
-    cboDruhSazby_->setObjectName("cboDruhSazby");
-    cboDruhSazby_->setEditable(true);
-    cboDruhSazby_->setInsertPolicy(QComboBox::NoInsert);
-    cboDruhSazby_->lineEdit()->setPlaceholderText(u"Vyberte sazbu"_s);
-    cboDruhSazby_->setToolTip(u"Vyberte si z nabídky sazbu"_s);
-    cboDruhSazby_->setCompleter(nullptr);
-    txtVyseSazby_ = new QLineEdit(fraDluJed);
+    druhySazby(fraDluJed);
+    txtVyseSazby_ = sazba_ = new QLineEdit(fraDluJed);
     txtVyseSazby_->setObjectName("txtVyseSazby");
     txtVyseSazby_->setAlignment(Qt::AlignRight);
     g2->addWidget(popisek(3, fraDluJed), 0, 0);
@@ -155,29 +121,14 @@ void frmJednotlivy::postav() {
     g4->addWidget(txtReport_);
     lay->addWidget(fraVypocet, 1);
 
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka_ = std::make_unique<TlacitkaVypoctu>(this, tlacitka);
-    cmdNovy_ = tlacitka_->cmdNovy;
-    cmdTiskVyp_ = tlacitka_->cmdTiskVyp;
-    cmdTiskFa_ = tlacitka_->cmdTiskFa;
-    cmdHelp_ = tlacitka_->cmdHelp;
-    cmdKonec_ = tlacitka_->cmdKonec;
-    lay->addLayout(tlacitka);
+    auto* rada = new QHBoxLayout;
+    tlacitka(rada, 70);
+    lay->addLayout(rada);
 
-    setTabOrder(dtpSplatnost_, dtpZaplaceni_);
-    setTabOrder(dtpZaplaceni_, txtDluznaCastka_);
-    setTabOrder(txtDluznaCastka_, cboDruhSazby_);
-    setTabOrder(cboDruhSazby_, txtVyseSazby_);
-    setTabOrder(txtVyseSazby_, txtReport_);
-    setTabOrder(txtReport_, cmdNovy_);
-    setTabOrder(cmdNovy_, cmdTiskVyp_);
-    setTabOrder(cmdTiskVyp_, cmdTiskFa_);
-    setTabOrder(cmdTiskFa_, cmdHelp_);
-    setTabOrder(cmdHelp_, cmdKonec_);
+    const auto& t = *tlacitka_;
+    poradiTabulatoru({dtpSplatnost_, dtpZaplaceni_, txtDluznaCastka_, cboDruhSazby_, txtVyseSazby_, txtReport_,
+                      t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdHelp, t.cmdKonec});
 
-    auto trap = [this](const char* procedura, auto telo) {
-        return [this, procedura, telo] { zachytChyby(app_.sluzby, procedura, modul, telo); };
-    };
     connect(dtpSplatnost_, &QDateEdit::dateChanged, this,
             trap("dtpSplatnost_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
     connect(dtpZaplaceni_, &QDateEdit::dateChanged, this,
@@ -189,17 +140,10 @@ void frmJednotlivy::postav() {
             trap("txtDluznaCastka_Change", [this] { txtDluznaCastka_Change(); }));
     connect(txtVyseSazby_, &QLineEdit::textChanged, this,
             trap("txtVyseSazby_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
-    connect(cmdNovy_, &QPushButton::clicked, this, trap("cmdNovy_Click", [this] { cmdNovy_Click(); }));
-    connect(cmdTiskVyp_, &QPushButton::clicked, this, [this] { cmdTiskVyp_Click(); });
-    connect(cmdTiskFa_, &QPushButton::clicked, this, trap("cmdTiskFa_Click", [this] { cmdTiskFa_Click(); }));
-    connect(cmdHelp_, &QPushButton::clicked, this, trap("cmdHelp_Click", [this] {
-                app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), 70);
-            }));
-    connect(cmdKonec_, &QPushButton::clicked, this, trap("cmdKonec_Click", [this] { zavri(); }));
     txtDluznaCastka_->installEventFilter(this);
     txtVyseSazby_->installEventFilter(this);
 
-    napovedy_ = new Napovedy(hlavni_, this);
+    auto* napovedy_ = new Napovedy(hlavni_, this);
     napovedy_->priFokusu(cboDruhSazby_, u"Vyberte z nabídky druh sazby "_s);
     napovedy_->priFokusu(txtDluznaCastka_, u"Zadejte dlužnou částku"_s);
     napovedy_->priFokusu(txtVyseSazby_, u"Zadejte výši úrokové sazby"_s);
@@ -210,22 +154,14 @@ void frmJednotlivy::postav() {
     napovedy_->priMysi(lblPocetDnu_, u"Trvání dluhu ve dnech"_s);
     napovedy_->priMysi(lblPenale_, u"Vypočtený úrok z prodlení"_s);
     napovedy_->priMysi(lblPenaleDluh_, u"Úrok z prodlení s dlužnou částkou"_s);
-    tlacitka_->napovedy(*napovedy_);
+    napovedyTlacitek(*napovedy_);
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraDatJed, fraDluJed, fraVysJed}) napovedy_->pozadi(w);
 }
 
 void frmJednotlivy::Form_Load() {
     zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
-        app_.mp.strRadek.clear();
-        if (app_.mp.blnOtevrenPostupny) hlavni_.zavriVypocet(false);
-        app_.mp.blnOtevrenJednotlivy = true;
-        app_.mp.blnOtevrenPostupny = false;
-        hlavni_.prihlasVypocet(true, this);
-
-        setWindowTitle(u"Jednotlivý výpočet"_s);
-        tlacitka_->popisky();
-        for (int i = 0; i < 8; ++i) findChild<QLabel*>(u"lblPopis(%1)"_s.arg(i))->setText(q(popisky[i]));
-
+        prihlas(u"Jednotlivý výpočet"_s);
+        popisky("lblPopis", popiskyOkna);
         const QDate dnes = app_.sluzby.dnes();
         {
             // A date set by the program is no change by the user (a picker reports only those).
@@ -233,18 +169,7 @@ void frmJednotlivy::Form_Load() {
             dtpSplatnost_->setDate(dnes.addDays(-15));
             dtpZaplaceni_->setDate(dnes);
         }
-        naplnDruhySazby(cboDruhSazby_);
-        app_.mp.blnJednotlivy = true;
-        app_.mp.blnVypocteno = false;
-
-        cnb_ = std::make_unique<frmPocitejCNB>(app_.mp.sngPrvniSazba, app_.rs, app_.sluzby);
-        cnb_->Form_Load(slozkySazeb(app_), naDatum(dnes));
-        vypocet_.setEngines(cnb_.get(), nullptr);
-        repo_ = std::make_unique<frmPocitejRepo>(RepoKontext{app_.mp.blnJednotlivy, app_.mp.curDluh, app_.mp.dblPenale},
-                                                 app_.rs, *casovace_, app_.sluzby, *this);
-        vypocet_.setEngines(cnb_.get(), repo_.get());
-        repo_->Form_Load(slozkySazeb(app_));
-
+        vytvorStroje();
         zobrazReport("");
     });
 }
@@ -298,116 +223,31 @@ void frmJednotlivy::cmdNovy_Click() {
     mp.blnVypocteno = false;
 }
 
-void frmJednotlivy::cmdTiskVyp_Click() {
-    if (!app_.mp.blnVypocteno) {
-        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
-        return;
-    }
-    // From here on any failure, cancelling the printer dialog included, ends silently.
-    try {
-        const auto kopie = app_.sluzby.dialogTisku();
-        if (!kopie) return;
-        PrintSurface p;
-        p.copies(static_cast<std::int16_t>(*kopie));
-        p.fontName("Courier New CE");
-        p.fontSize(10);
-        vytiskniJednotlivy(p, app_.mp, druhIndex(), repo_.get(), app_.rs);
-        app_.sluzby.tiskni(p.dokument());
-    } catch (...) {
-    }
-}
-
-void frmJednotlivy::tmrTiskVypoctu_Timer() {
-    zachytChyby(app_.sluzby, "tmrTiskVypoctu_Timer", modul, [&] {
-        cmdTiskVyp_Click();
-        tmrTiskVypoctu_->stop();
-    });
-}
-
-void frmJednotlivy::cmdTiskFa_Click() {
-    if (!app_.mp.blnVypocteno) {
-        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
-        return;
-    }
-    if (otevriFakturu_) otevriFakturu_();
-}
-
-void frmJednotlivy::spustTiskVypoctu() { tmrTiskVypoctu_->start(50); }
-
-QString frmJednotlivy::textReportu() const { return q(report_); }
-
-void frmJednotlivy::zavri() { zavriPodokno(this); }
+void frmJednotlivy::vytiskni(PrintSurface& p) { vytiskniJednotlivy(p, app_.mp, druhIndex(), repoEngine(), app_.rs); }
 
 PodkladyFaktury frmJednotlivy::podkladyFaktury() { return {druhIndex(), {}, {}, {}, {}}; }
 
-void frmJednotlivy::spustTmrRepo(bool jednotlivy) {
-    if (jednotlivy) tmrRepo_->start(100);
-}
-
-void frmJednotlivy::closeEvent(QCloseEvent* e) {
-    zachytChyby(app_.sluzby, "Form_Unload", modul, [&] {
-        auto& mp = app_.mp;
-        mp.vynulujVypocet();
-        mp.blnJednotlivy = false;
-        mp.blnVypocteno = false;
-        tmrRepo_->stop();
-        tmrTiskVypoctu_->stop();
-        vypocet_.setEngines(nullptr, nullptr);
-        cnb_.reset();
-        repo_.reset();
-    });
-    if (!zavreno_) hlavni_.odhlasVypocet(this);
-    zavreno_ = true;
-    e->accept();
-}
 
 bool frmJednotlivy::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && (o == txtDluznaCastka_ || o == txtVyseSazby_)) {
         auto* ke = static_cast<QKeyEvent*>(e);
         const char* procedura = o == txtDluznaCastka_ ? "txtDluznaCastka_KeyPress" : "txtVyseSazby_KeyPress";
-        bool pohlceno = false;
-        zachytChyby(app_.sluzby, procedura, modul, [&] {
-            if (desetinnaKlavesa(static_cast<QLineEdit*>(o), ke, app_.rs)) {
-                pohlceno = true;
-            } else if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-                if (o == txtDluznaCastka_) focusNextChild();
-                else vypocet_.VypocitejJednotlivy();
-                pohlceno = true;
-            }
+        return ciselnaKlavesa(static_cast<QLineEdit*>(o), ke, procedura, [&] {
+            if (o == txtDluznaCastka_) focusNextChild();
+            else vypocet_.VypocitejJednotlivy();
         });
-        return pohlceno;
     }
     return QWidget::eventFilter(o, e);
 }
 
 // OknoJednotliveho
 
-std::optional<Date> frmJednotlivy::splatnost() { return naDatum(dtpSplatnost_); }
-
-std::optional<Date> frmJednotlivy::zaplaceni() { return naDatum(dtpZaplaceni_); }
 
 std::string frmJednotlivy::castka() { return txtDluznaCastka_->text().toStdString(); }
 
-std::string frmJednotlivy::druhText() { return cboDruhSazby_->currentText().toStdString(); }
-
-int frmJednotlivy::druhIndex() {
-    const int i = cboDruhSazby_->currentIndex();
-    return i >= 0 && cboDruhSazby_->currentText() == cboDruhSazby_->itemText(i) ? i : pozice::Zadna;
+void frmJednotlivy::druhZvolenZnovu() {
+    zachytChyby(app_.sluzby, "cboDruhSazby_Click", modul, [&] { cboDruhSazby_Change(); });
 }
-
-void frmJednotlivy::zvolDruh(int index) {
-    if (cboDruhSazby_->currentIndex() == index) {
-        // The same entry with other text typed over it: choosing it again restores it.
-        cboDruhSazby_->setEditText(cboDruhSazby_->itemText(index));
-        zachytChyby(app_.sluzby, "cboDruhSazby_Click", modul, [&] { cboDruhSazby_Change(); });
-    } else {
-        cboDruhSazby_->setCurrentIndex(index);
-    }
-}
-
-std::string frmJednotlivy::sazba() { return txtVyseSazby_->text().toStdString(); }
-
-void frmJednotlivy::zobrazSazbu(const std::string& text) { txtVyseSazby_->setText(q(text)); }
 
 void frmJednotlivy::zobrazPocetDnu(const std::string& text) { lblPocetDnu_->setText(q(text)); }
 

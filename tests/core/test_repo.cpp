@@ -41,10 +41,6 @@ const std::string rok2005 = "01012005 2,50\r\n01072005 1,75\r\n";
 const std::string tabulka2005az2007 =
     "01012005 2,50\r\n01072005 1,75\r\n01012006 2,00\r\n01072006 2,00\r\n01012007 2,50\r\n01072007 2,75\r\n";
 
-std::string urok(double sazba, double castka, int dny) {
-    return format0000(((sazba * castka) / 100 * dny) / 365, RegionalSettings::czech());
-}
-
 } // namespace
 
 TEST(RepoEngine, SplitsTheDelayAtHalfYearsAndComputesEachPeriodInTheDeferredStep) {
@@ -62,7 +58,6 @@ TEST(RepoEngine, SplitsTheDelayAtHalfYearsAndComputesEachPeriodInTheDeferredStep
     EXPECT_TRUE(e.oznameni.volani.empty());
     e.clock.advance(1);
     EXPECT_EQ(e.engine.lstPenale, (V{"132,7397", "122,2603"}));
-    EXPECT_EQ(e.engine.lstPenale[0], urok(9.5, 10000, 51));
     EXPECT_EQ(e.oznameni.volani, std::vector<bool>{true});
     EXPECT_EQ(e.clock.pumps, 2);
     EXPECT_TRUE(e.engine.obdobiHotova());
@@ -123,7 +118,7 @@ TEST(RepoEngine, TheProgressiveCallerGetsInterestOnThePayment) {
     e.engine.txtPostupnaUhrada = "4000,5";
     e.spocti(D(10, 5, 2005), D(20, 8, 2005));
     e.clock.advance(100);
-    EXPECT_EQ(e.engine.lstPenale[1], urok(8.75, 4000.5, 51));
+    EXPECT_EQ(e.engine.lstPenale[1], "48,9102") << "4 000,50 × 8,75 % × 51 / 365";
     EXPECT_EQ(e.oznameni.volani, std::vector<bool>{false});
 }
 
@@ -137,7 +132,7 @@ TEST(RepoEngine, FastTypingEndsInOneNotificationAndOneInterestPerPeriod) {
     EXPECT_EQ(e.oznameni.volani.size(), 1u);
     EXPECT_EQ(e.engine.lstDo.back(), "5.8.2005");
     EXPECT_EQ(e.engine.lstPenale.size(), 2u);
-    EXPECT_EQ(e.engine.lstPenale[1], urok(8.75, 10000, 36));
+    EXPECT_EQ(e.engine.lstPenale[1], "86,3014") << "10 000 × 8,75 % × 36 / 365";
 }
 
 TEST(RepoEngine, ANewRequestDuringThePendingEventsIsTheOneThatNotifies) {

@@ -25,7 +25,7 @@ struct Jednotlivy {
     test::RecordingHlaseni h;
     test::ManualClock clock;
     Oznameni o;
-    test::OknoJednotlivehoBezWidgetu okno;
+    OknoJednotlivehoBezWidgetu okno;
     frmPocitejCNB cnb{mp.sngPrvniSazba, rs, h};
     frmPocitejRepo repo{{mp.blnJednotlivy, mp.curDluh, mp.dblPenale}, rs, clock, h, o};
     VypocetJednotlivy v{mp, rs, h, okno};
@@ -42,7 +42,7 @@ struct Jednotlivy {
         okno.c = castka;
         okno.s = s;
         okno.z = z;
-        okno.index = druh;
+        okno.zvolDruh(druh);
         okno.r = sazba;
         v.VypocitejJednotlivy();
         clock.advance(100);

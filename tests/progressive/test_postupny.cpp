@@ -1,3 +1,4 @@
+#include "DruhySazby.h"
 #include "OknoTest.h"
 #include "TextForms.h"
 #include "frmJednotlivy.h"
@@ -118,7 +119,7 @@ TEST_F(PostupnyTest, TwoPaymentsUnderEachRoundingMode) {
     for (const auto& m : modes) {
         p->mp.varZaokrouhlit = m.rezim;
         QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
-        dluh("10000", splatnost, 1, "10");
+        dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
         platba("4000", splatnost.addDays(36));
         EXPECT_FALSE(p->mp.blnVypocteno);
         EXPECT_EQ(data(0)->text(), "6000");
@@ -144,7 +145,7 @@ TEST_F(PostupnyTest, TwoPaymentsUnderEachRoundingMode) {
 }
 
 TEST_F(PostupnyTest, AFirstPaymentOfTheWholeDebtCompletesAtOnce) {
-    dluh("10000", splatnost, 1, "10");
+    dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
     platba("10000", splatnost.addDays(73));
     EXPECT_TRUE(p->mp.blnVypocteno);
     EXPECT_EQ(report(), hlavicka + blok("1.3.2005", "13.5.2005", "10" + nb + "000,00", "73", "10 % ročně", "200,00") +
@@ -154,7 +155,7 @@ TEST_F(PostupnyTest, AFirstPaymentOfTheWholeDebtCompletesAtOnce) {
 }
 
 TEST_F(PostupnyTest, APaymentAboveTheBalanceIsRefusedAndASmallerOneAccepted) {
-    dluh("10000", splatnost, 1, "10");
+    dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
     platba("4000", splatnost.addDays(36));
     const std::string predtim = report();
     platba("6500", splatnost.addDays(50));
@@ -188,7 +189,7 @@ TEST_F(PostupnyTest, EachRefusalWithItsFocus) {
     for (const auto& c : pripady) {
         QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
         p->sluzby.zpravy.clear();
-        dluh(c.castka, splatnost, 1, c.sazba);
+        dluh(c.castka, splatnost, kalvion::pozice::ProcentRocne, c.sazba);
         platba(c.uhrada, c.datum);
         EXPECT_EQ(zpravy(), std::vector<std::string>{c.zprava});
         if (c.fokus) {
@@ -200,7 +201,7 @@ TEST_F(PostupnyTest, EachRefusalWithItsFocus) {
     // A ČNB kind needs no rate.
     QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
     p->sluzby.zpravy.clear();
-    dluh("1000", QDate(2005, 3, 15), 4);
+    dluh("1000", QDate(2005, 3, 15), kalvion::pozice::Diskontni);
     platba("1000", QDate(2005, 4, 14));
     EXPECT_TRUE(p->sluzby.zpravy.empty());
     EXPECT_EQ(data(2)->text(), "2,5");
@@ -209,7 +210,7 @@ TEST_F(PostupnyTest, EachRefusalWithItsFocus) {
 }
 
 TEST_F(PostupnyTest, AddingAfterCompletionAndANewCalculation) {
-    dluh("10000", splatnost, 1, "10");
+    dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
     platba("10000", splatnost.addDays(73));
     tlacitko("cmdPridat")->setEnabled(true); // the button is disabled; the handler itself refuses too
     QTest::mouseClick(tlacitko("cmdPridat"), Qt::LeftButton);
@@ -233,7 +234,7 @@ TEST_F(PostupnyTest, AddingAfterCompletionAndANewCalculation) {
 }
 
 TEST_F(PostupnyTest, RepoPaymentsOverThreeHalfYearsAndBothRepoTotalForms) {
-    dluh("20000", QDate(2005, 5, 10), 5);
+    dluh("20000", QDate(2005, 5, 10), kalvion::pozice::Repo);
     EXPECT_FALSE(data(2)->isEnabled());
     platba("12345", QDate(2006, 1, 15));
     EXPECT_TRUE(seznam(1).isEmpty()) << "recorded by the deferred step";
@@ -263,7 +264,7 @@ TEST_F(PostupnyTest, RepoPaymentsOverThreeHalfYearsAndBothRepoTotalForms) {
 }
 
 TEST_F(PostupnyTest, TypedKindsFixedSumsAndUnknownTexts) {
-    dluh("1000", splatnost, 0, "12,5");
+    dluh("1000", splatnost, kalvion::pozice::ProcentDenne, "12,5");
     druh()->lineEdit()->selectAll();
     QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("částka Kč denně"));
     QApplication::sendEvent(druh()->lineEdit(), &stisk);
@@ -286,26 +287,26 @@ TEST_F(PostupnyTest, TypedKindsFixedSumsAndUnknownTexts) {
 }
 
 TEST_F(PostupnyTest, NoDiscountRateForTheDueDateRefusesThePayment) {
-    dluh("1000", QDate(1996, 5, 1), 4);
+    dluh("1000", QDate(1996, 5, 1), kalvion::pozice::Diskontni);
     platba("1000", QDate(1996, 6, 1));
     EXPECT_EQ(zpravy(), std::vector<std::string>{textBezDiskontniSazbyPostupny});
     EXPECT_TRUE(seznam(1).isEmpty());
 }
 
 TEST_F(PostupnyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
-    dluh("1000", QDate(2005, 4, 27), 5);
+    dluh("1000", QDate(2005, 4, 27), kalvion::pozice::Repo);
     platba("1000", QDate(2005, 5, 27));
     EXPECT_EQ(zpravy().front(), "Měním na DISKONTNÍ sazbu");
     EXPECT_EQ(p->sluzby.zpravy.front().ikona, kalvion::Ikona::Informace);
-    EXPECT_EQ(druh()->currentIndex(), 4);
+    EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
     EXPECT_TRUE(p->mp.blnVypocteno);
 
     QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
     p->sluzby.zpravy.clear();
-    dluh("1000", QDate(2005, 4, 28), 4);
+    dluh("1000", QDate(2005, 4, 28), kalvion::pozice::Diskontni);
     platba("1000", QDate(2005, 5, 28));
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Měním na REPO sazbu"});
-    EXPECT_EQ(druh()->currentIndex(), 5);
+    EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Repo);
     pockejNaRepo(okno);
     EXPECT_TRUE(p->mp.blnVypocteno);
 }
@@ -314,10 +315,10 @@ TEST_F(PostupnyTest, DecimalKeyRateInputOfTheCnbKindsHelpAndHints) {
     data(2)->setFocus();
     QTest::keyClicks(data(2), "12.5");
     EXPECT_EQ(data(2)->text(), "12,5");
-    druh()->setCurrentIndex(5);
+    druh()->setCurrentIndex(kalvion::pozice::Repo);
     EXPECT_EQ(data(2)->text(), "");
     EXPECT_FALSE(data(2)->isEnabled());
-    druh()->setCurrentIndex(0);
+    druh()->setCurrentIndex(kalvion::pozice::ProcentDenne);
     EXPECT_TRUE(data(2)->isEnabled());
     EXPECT_EQ(data(2)->text(), "");
     QTest::mouseClick(tlacitko("cmdHelp"), Qt::LeftButton);
@@ -330,12 +331,14 @@ TEST_F(PostupnyTest, DecimalKeyRateInputOfTheCnbKindsHelpAndHints) {
 }
 
 TEST_F(PostupnyTest, PrintsThePaymentsWithTheBoldTotal) {
-    dluh("10000", splatnost, 1, "10");
+    dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
     platba("4000", splatnost.addDays(36));
     platba("6000", splatnost.addDays(73));
     p->sluzby.odpovedDialogu = 2;
     QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    EXPECT_EQ(p->sluzby.navrhyPdf, QStringList{"vypocet-" + splatnost.addDays(73).toString(Qt::ISODate) + ".pdf"})
+        << "named by the last payment's date";
     const auto& d = p->sluzby.tisky[0];
     EXPECT_EQ(d.kopie, 2);
     EXPECT_EQ(d.pismo, "Courier New CE");
@@ -379,7 +382,7 @@ TEST_F(PostupnyTest, PrintsThePaymentsWithTheBoldTotal) {
 }
 
 TEST_F(PostupnyTest, TheRepoKindPrintsItsReportFromTheMainWindow) {
-    dluh("5000", QDate(2005, 5, 10), 5);
+    dluh("5000", QDate(2005, 5, 10), kalvion::pozice::Repo);
     platba("5000", QDate(2005, 6, 20));
     pockejNaRepo(okno);
     QTest::keyClick(data(1), Qt::Key_V, Qt::ControlModifier);

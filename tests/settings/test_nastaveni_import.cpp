@@ -1,4 +1,5 @@
 // Importing the ČNB's own history files through the settings window.
+#include "DruhySazby.h"
 #include "HistorieCnb.h"
 #include "HistorieSazeb.h"
 #include "JednotlivyVypocet.h"
@@ -208,7 +209,7 @@ TEST_F(ImportTest, AReadOnlyProgramFolderSendsTheFileToTheUsersDataFolderWhichTh
     // A delay that began in the former gap now has its statutory rate.
     auto* j = jednotlivyVypocet(*hlavni, QDate(2001, 6, 1), QDate(2001, 7, 1), "10000");
     ASSERT_TRUE(j);
-    j->findChild<QComboBox*>("cboDruhSazby")->setCurrentIndex(4);
+    j->findChild<QComboBox*>("cboDruhSazby")->setCurrentIndex(kalvion::pozice::Diskontni);
     EXPECT_EQ(j->findChild<QLineEdit*>("txtVyseSazby")->text(), "12");
     // 10 000 × 12 % × 30 / 365 = 98,63, up to the next 10 haléřů as the stored rounding says.
     EXPECT_EQ(j->findChild<QLabel*>("lblPenale")->text().toStdString(), "98,70\u00A0Kč");

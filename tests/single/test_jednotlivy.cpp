@@ -1,3 +1,4 @@
+#include "DruhySazby.h"
 #include "JednotlivyFixture.h"
 
 namespace {
@@ -96,16 +97,16 @@ TEST_F(JednotlivyTest, EveryKindFormulaAndItsReportLine) {
         EXPECT_EQ(penale(), k.penale + nb + "Kč") << k.index;
         EXPECT_NE(report().find(std::string("\tÚroková sazba:\t") + k.radek + "\r\n"), std::string::npos) << k.index;
     }
-    EXPECT_DOUBLE_EQ(p->mp.dblPenale, 1000 * static_cast<double>(0.05f) * 10 / 365000);
+    EXPECT_DOUBLE_EQ(p->mp.dblPenale, 0.0013698630341111796) << "the rate 0,05 as a single, widened";
 }
 
 TEST_F(JednotlivyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
     data(QDate(2005, 4, 28), QDate(2005, 6, 30));
     napis(castka(), "10000");
-    vyberDruh(4);
+    vyberDruh(kalvion::pozice::Diskontni);
     ASSERT_EQ(zpravy(), std::vector<std::string>{"Měním na REPO sazbu"});
     EXPECT_EQ(p->sluzby.zpravy[0].ikona, kalvion::Ikona::Informace);
-    EXPECT_EQ(druh()->currentIndex(), 5);
+    EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Repo);
     EXPECT_FALSE(sazba()->isEnabled());
     pockejNaRepo(okno);
     EXPECT_EQ(penale(), "163,97" + nb + "Kč"); // 10 000 × 9,5 / 100 × 63 / 365 = 163,9726
@@ -113,7 +114,7 @@ TEST_F(JednotlivyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
     p->sluzby.zpravy.clear();
     prvek<QDateEdit>("dtpSplatnost")->setDate(QDate(2005, 4, 27));
     ASSERT_EQ(zpravy(), std::vector<std::string>{"Měním na DISKONTNÍ sazbu"});
-    EXPECT_EQ(druh()->currentIndex(), 4);
+    EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
     EXPECT_EQ(sazba()->text(), "2") << "the discount rate of 1,00 % doubled";
     EXPECT_EQ(text("lblPocetDnu"), "64");
     EXPECT_EQ(report(), reportDruhu("27.4.2005", "30.6.2005", "64", "2 %", "10" + nb + "000,00" + nb + "Kč",
@@ -121,14 +122,14 @@ TEST_F(JednotlivyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
 
     // Choosing the repo kind for the earlier due date switches back at once.
     p->sluzby.zpravy.clear();
-    vyberDruh(5);
+    vyberDruh(kalvion::pozice::Repo);
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Měním na DISKONTNÍ sazbu"});
-    EXPECT_EQ(druh()->currentIndex(), 4);
+    EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
 }
 
 TEST_F(JednotlivyTest, ARepoCalculationOverThreeHalfYearsRoundsTheTotalAfterEveryPeriod) {
     p->mp.varZaokrouhlit = "koruny";
-    vyberDruh(5);
+    vyberDruh(kalvion::pozice::Repo);
     data(QDate(2005, 5, 10), QDate(2006, 1, 15));
     napis(castka(), "12345");
     pockejNaRepo(okno);
@@ -155,15 +156,14 @@ TEST_F(JednotlivyTest, ARepoCalculationOverThreeHalfYearsRoundsTheTotalAfterEver
 }
 
 TEST_F(JednotlivyTest, FiveDigitsTypedQuicklyWithTheRepoKindEndInOneResult) {
-    vyberDruh(5);
+    vyberDruh(kalvion::pozice::Repo);
     data(QDate(2025, 1, 10), QDate(2025, 9, 20));
     castka()->setFocus();
     QTest::keyClicks(castka(), "12345", Qt::NoModifier, 5);
     pockejNaRepo(okno);
     EXPECT_EQ(okno->repoEngine()->lstPenale.size(), 2u);
-    // 12 345 × 11 / 100 × 171 / 365 + 12 345 × 10,5 / 100 × 82 / 365
-    const double cekane = 636.1903 + 291.2067;
-    EXPECT_NEAR(p->mp.dblPenale, cekane, 1e-9);
+    // 12 345 × 11 / 100 × 171 / 365 = 636,1903 and 12 345 × 10,5 / 100 × 82 / 365 = 291,2067
+    EXPECT_NEAR(p->mp.dblPenale, 927.397, 1e-9);
     EXPECT_EQ(penale(), "927,40" + nb + "Kč");
     std::size_t bloky = 0;
     for (std::size_t i = 0; (i = report().find("ode dne:", i)) != std::string::npos; ++i) ++bloky;
@@ -197,7 +197,7 @@ TEST_F(JednotlivyTest, AnEmptiedAmountOrAPendingRepoStepMakesPrintCopyAndInvoice
     // The repo kind while its deferred step is pending.
     p->sluzby.zpravy.clear();
     data(QDate(2005, 5, 10), QDate(2005, 8, 20));
-    vyberDruh(5);
+    vyberDruh(kalvion::pozice::Repo);
     pockejNaRepo(okno);
     ASSERT_TRUE(p->mp.blnVypocteno);
     prvek<QDateEdit>("dtpZaplaceni")->setDate(QDate(2005, 9, 20));
@@ -245,7 +245,7 @@ TEST_F(JednotlivyTest, NewCalculationAfterARateKindResultAndAfterADiscountResult
 
     p->sluzby.zpravy.clear();
     data(QDate(2005, 3, 15), QDate(2005, 4, 14));
-    vyberDruh(4);
+    vyberDruh(kalvion::pozice::Diskontni);
     napis(castka(), "10000");
     EXPECT_EQ(sazba()->text(), "2,5");
     EXPECT_EQ(penale(), "20,55" + nb + "Kč");
@@ -295,11 +295,11 @@ TEST_F(JednotlivyTest, DecimalKeyEnterAndTheRateInputOfTheCnbKinds) {
     EXPECT_TRUE(sazba()->hasFocus());
 
     data(QDate(2005, 5, 1), QDate(2005, 5, 31));
-    vyberDruh(5);
+    vyberDruh(kalvion::pozice::Repo);
     EXPECT_EQ(sazba()->text(), "");
     EXPECT_FALSE(sazba()->isEnabled());
     EXPECT_EQ(hlavni->textMsg(), "Vybraná sazba : Dle Repo sazby ČNB");
-    vyberDruh(0);
+    vyberDruh(kalvion::pozice::ProcentDenne);
     EXPECT_TRUE(sazba()->isEnabled());
     EXPECT_EQ(sazba()->text(), "");
 }
@@ -322,7 +322,7 @@ TEST_F(JednotlivyTest, AnUnknownTypedKindAndAMissingDiscountRateGiveNoResult) {
     napis(druh()->lineEdit(), "% ročně");
     EXPECT_EQ(penale(), "69,86" + nb + "Kč");
 
-    vyberDruh(4);
+    vyberDruh(kalvion::pozice::Diskontni);
     ASSERT_TRUE(p->mp.blnVypocteno);
     ASSERT_TRUE(p->sluzby.zpravy.empty());
     prvek<QDateEdit>("dtpSplatnost")->setDate(QDate(1995, 6, 1)); // no discount rate is known for 1994–1998

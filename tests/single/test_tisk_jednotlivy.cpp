@@ -1,3 +1,4 @@
+#include "DruhySazby.h"
 #include "JednotlivyFixture.h"
 #include "QtTisk.h"
 
@@ -37,6 +38,7 @@ TEST_F(JednotlivyTest, PrintsTheRateKindLayoutColumnByColumn) {
     p->sluzby.odpovedDialogu = 3;
     QTest::mouseClick(prvek<QPushButton>("cmdTiskVyp"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    EXPECT_EQ(p->sluzby.navrhyPdf, QStringList{"vypocet-2005-03-31.pdf"});
     const auto& d = p->sluzby.tisky[0];
     EXPECT_EQ(d.pismo, "Courier New CE");
     EXPECT_EQ(d.kopie, 3);
@@ -65,7 +67,7 @@ TEST_F(JednotlivyTest, PrintsTheRateKindLayoutColumnByColumn) {
 
 TEST_F(JednotlivyTest, TheDiscountRateLinePrintsTwoBlanksBeforeThePercentSign) {
     data(QDate(2005, 3, 15), QDate(2005, 4, 14));
-    vyberDruh(4);
+    vyberDruh(kalvion::pozice::Diskontni);
     napis(castka(), "10000");
     QTest::mouseClick(prvek<QPushButton>("cmdTiskVyp"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
@@ -73,7 +75,7 @@ TEST_F(JednotlivyTest, TheDiscountRateLinePrintsTwoBlanksBeforeThePercentSign) {
 }
 
 TEST_F(JednotlivyTest, PrintsOneBlockPerRatePeriodForTheRepoKind) {
-    vyberDruh(5);
+    vyberDruh(kalvion::pozice::Repo);
     data(QDate(2005, 5, 10), QDate(2006, 1, 15));
     napis(castka(), "12345");
     pockejNaRepo(okno);

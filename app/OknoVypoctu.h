@@ -1,0 +1,120 @@
+// What the two calculation windows share: the rate-kind box, the date pickers and the
+// rate input as the calculation reads them, the row of buttons with printing and the
+// invoice, both engines and the deferred steps, and opening and closing as one of the
+// two calculation windows of the main window.
+#pragma once
+
+#include "Aplikace.h"
+#include "HlavniOkno.h"
+#include "PocitejCNB.h"
+#include "PocitejRepo.h"
+#include "PrintSurface.h"
+#include "SazbaDruhu.h"
+#include "Timer.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+
+class Napovedy;
+class QComboBox;
+class QDateEdit;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+struct TlacitkaVypoctu;
+class QBoxLayout;
+
+class OknoVypoctu : public QWidget,
+                    public virtual OknoSazby,
+                    public VypocetniOkno,
+                    public kalvion::RepoOznameni {
+    Q_OBJECT
+
+public:
+    ~OknoVypoctu() override;
+
+    virtual void cmdNovy_Click() = 0;
+    void cmdTiskVyp_Click();
+    void cmdTiskFa_Click();
+    void setOtvirakFaktury(std::function<void()> f) { otevriFakturu_ = std::move(f); }
+    kalvion::frmPocitejRepo* repoEngine() { return repo_.get(); }
+
+    // VypocetniOkno
+    void spustTiskVypoctu() override;
+    QString textReportu() const override;
+    void zavri() override;
+
+    // OknoSazby
+    std::optional<kalvion::Date> splatnost() override;
+    std::optional<kalvion::Date> zaplaceni() override;
+    std::string druhText() override;
+    int druhIndex() override;
+    void zvolDruh(int index) override;
+    std::string sazba() override;
+    void zobrazSazbu(const std::string& text) override;
+
+    // RepoOznameni
+    void spustTmrRepo(bool jednotlivy) override;
+
+protected:
+    // jednotlivy: the single calculation's window, else the progressive one's; modul
+    // names the window in the standard error message.
+    OknoVypoctu(Aplikace& app, HlavniOkno& hlavni, bool jednotlivy, const char* modul);
+
+    // The calculation's part of the window.
+    virtual Vypocet& vypocetOkna() = 0;
+    virtual void vytiskni(PrintSurface& p) = 0; // the calculation's printout, font and copies set
+    // The entry already chosen is chosen again (its text typed over): the window may run
+    // its handling of a changed kind once more.
+    virtual void druhZvolenZnovu() {}
+
+    // A handler with the trap of the standard error message under its procedure's name.
+    template <class Telo>
+    auto trap(const char* procedura, Telo telo) {
+        return [this, procedura, telo] { kalvion::zachytChyby(app_.sluzby, procedura, modul_, telo); };
+    }
+
+    // The parts, made by the window as it lays itself out.
+    QDateEdit* datum(const char* jmeno, QWidget* rodic);        // dtpSplatnost_ / dtpZaplaceni_ by name
+    QComboBox* druhySazby(QWidget* rodic);                       // cboDruhSazby_
+    QLabel* popisek(const char* predpona, int i, QWidget* rodic); // "lblPopis(3)"
+    void tlacitka(QBoxLayout* rada, int temaNapovedy);          // the button row, connected
+    void poradiTabulatoru(std::initializer_list<QWidget*> poradi);
+    void napovedyTlacitek(Napovedy& napovedy) const;
+    // The amount and rate inputs: either decimal key types the separator, Enter runs
+    // naEnter. True when the key was taken.
+    bool ciselnaKlavesa(QLineEdit* pole, const QKeyEvent* klavesa, const char* procedura,
+                        const std::function<void()>& naEnter);
+
+    // Form_Load's shared steps: announces the window and closes the other calculation
+    // window; captions; the kind box filled; both engines created and loaded.
+    void prihlas(const QString& titulek);
+    void popisky(const char* predpona, std::span<const char* const> texty);
+    void vytvorStroje();
+
+    void closeEvent(QCloseEvent* e) override;
+
+    Aplikace& app_;
+    HlavniOkno& hlavni_;
+    QDateEdit* dtpSplatnost_ = nullptr;
+    QDateEdit* dtpZaplaceni_ = nullptr;
+    QComboBox* cboDruhSazby_ = nullptr;
+    QLineEdit* sazba_ = nullptr; // the rate input
+    std::unique_ptr<TlacitkaVypoctu> tlacitka_;
+    std::string report_; // the report as its box holds it, CR LF and TABs included
+
+private:
+    bool jednotlivy_;
+    const char* modul_;
+    std::unique_ptr<kalvion::TimerService> casovace_;
+    std::unique_ptr<kalvion::OneShotTimer> tmrRepo_, tmrTiskVypoctu_;
+    std::unique_ptr<kalvion::frmPocitejCNB> cnb_;
+    std::unique_ptr<kalvion::frmPocitejRepo> repo_;
+    std::function<void()> otevriFakturu_;
+    bool zavreno_ = false;
+};
