@@ -1,6 +1,7 @@
 #include "frmNastaveni.h"
 
 #include "Adresy.h"
+#include "Klavesy.h"
 #include "Napovedy.h"
 #include "Nastaveni.h"
 #include "NovySouborSazeb.h"
@@ -329,7 +330,7 @@ void frmNastaveni::nactiCnb() {
     for (QListWidget* l : lstCnb_) l->clear();
     const auto cesta = souborSazeb(slozkySazeb(app_), "cnb.dat");
     lblSouborCnb_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
-    const std::string obsah = nactiSoubor(cesta);
+    const std::string obsah = nactiSouborSazeb(cesta);
     try {
         lblSouborCnb_->setText(popisSouboru(
             cesta, nejnovejsiRadek(obdobiCnbSouboru(obsah), [](const ObdobiSouboru& o) { return o.obdobi.od; }),
@@ -350,7 +351,7 @@ void frmNastaveni::nactiRepo() {
     lstRepo_->clear();
     const auto cesta = souborSazeb(slozkySazeb(app_), "repo.dat");
     lblSouborRepo_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
-    const std::string obsah = nactiSoubor(cesta);
+    const std::string obsah = nactiSouborSazeb(cesta);
     try {
         lblSouborRepo_->setText(popisSouboru(
             cesta, nejnovejsiRadek(radkyRepoSouboru(obsah), [](const RadekRepoSouboru& r) { return r.pololeti; }),
@@ -366,7 +367,7 @@ void frmNastaveni::nactiRepo() {
                                 textDouble(tabulka.repoSazba[i] + 7, app_.rs)));
     };
     try {
-        nactiRepoZTextu(obsah, app_.rs, tabulka);
+        sNazvemSouboru(cesta, [&] { nactiRepoZTextu(obsah, app_.rs, tabulka); });
     } catch (...) {
         ukaz();
         throw;
@@ -432,7 +433,7 @@ void frmNastaveni::cmdPouzit_Click() {
 bool frmNastaveni::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut && o == txtfields_[polickoBanky])
         hlavni_.zobrazNapovedu(posudekUctu(txtfields_[polickoBanky]->text()));
-    if (e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress && pisePismeno(static_cast<QKeyEvent*>(e))) {
         auto* ke = static_cast<QKeyEvent*>(e);
         // Only what is typed counts as a change; a paste with the mouse alone does not.
         const char* procedura = o == Text1_ ? "Text1_KeyPress"
