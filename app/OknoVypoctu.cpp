@@ -85,9 +85,9 @@ void OknoVypoctu::tlacitka(QBoxLayout* rada, int temaNapovedy) {
 }
 
 void OknoVypoctu::poradiTabulatoru(std::initializer_list<QWidget*> poradi) {
-    const QWidget* predchozi = nullptr;
+    QWidget* predchozi = nullptr;
     for (QWidget* w : poradi) {
-        if (predchozi) setTabOrder(const_cast<QWidget*>(predchozi), w);
+        if (predchozi) setTabOrder(predchozi, w);
         predchozi = w;
     }
 }
