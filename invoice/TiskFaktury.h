@@ -20,9 +20,10 @@ using PoleFaktury = std::array<std::string, 15>;
 // (§ 1972 of the Civil Code, § 3 of nařízení vlády č. 351/2013 Sb.).
 inline constexpr double nahradaNakladu = 1200;
 
-// The lines of one page; the progressive table continues on the next page under
-// its header only when the invoice would not fit.
-inline constexpr int radkuNaStranu = 89;
+// The lines of one sheet: thirty payments with every field at its longest, the account
+// and its code. The progressive table continues on the next page under its header only
+// when the invoice would not fit.
+inline constexpr int radkuNaStranu = 90;
 
 // Prints onto the surface, copies set by the caller; sets the font and ends the document.
 void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,

@@ -11,6 +11,7 @@ packages=(
   libqrencode-dev
   poppler-utils zbar-tools xvfb xauth
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
+  time bsdutils
 )
 
 missing=()

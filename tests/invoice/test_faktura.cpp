@@ -11,15 +11,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
