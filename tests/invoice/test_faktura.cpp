@@ -6,10 +6,10 @@
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmPostupny.h"
+#include "PoleDatumu.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,8 +73,8 @@ struct FakturaTest : OknoTest {
                               QDate doDne = {2005, 3, 31}) {
         hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
         auto* j = podokno<frmJednotlivy>();
-        v<QDateEdit>(j, "dtpSplatnost")->setDate(od);
-        v<QDateEdit>(j, "dtpZaplaceni")->setDate(doDne);
+        v<PoleDatumu>(j, "dtpSplatnost")->setDate(od);
+        v<PoleDatumu>(j, "dtpZaplaceni")->setDate(doDne);
         v<QComboBox>(j, "cboDruhSazby")->setCurrentIndex(druh);
         napis(v(j, "txtDluznaCastka"), castka);
         if (!kalvion::sazbaZeSouboru(druh)) napis(v(j, "txtVyseSazby"), "9,25");
@@ -84,14 +84,14 @@ struct FakturaTest : OknoTest {
         hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
         auto* o = podokno<frmPostupny>();
         napis(v(o, "txtData(0)"), QString::number(platby * 1000));
-        v<QDateEdit>(o, "dtpSplatnost")->setDate(QDate(2005, 5, 10));
+        v<PoleDatumu>(o, "dtpSplatnost")->setDate(QDate(2005, 5, 10));
         v<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(druh);
         if (!kalvion::sazbaZeSouboru(druh)) napis(v(o, "txtData(2)"), "10");
         for (int i = 0; i < platby; ++i) {
             auto* uhrada = v<QLineEdit>(o, "txtData(1)");
             uhrada->clear();
             napis(uhrada, "1000");
-            v<QDateEdit>(o, "dtpZaplaceni")->setDate(QDate(2005, 6, 1).addDays(i));
+            v<PoleDatumu>(o, "dtpZaplaceni")->setDate(QDate(2005, 6, 1).addDays(i));
             QTest::mouseClick(v<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
             if (druh == kalvion::pozice::Repo) [&] { POCKEJ_NA(o->vypocet().List1.size() == static_cast<std::size_t>(i + 1)); }();
         }

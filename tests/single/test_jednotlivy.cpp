@@ -23,8 +23,8 @@ const QDate d1_3_2005(2005, 3, 1), d31_3_2005(2005, 3, 31);
 
 TEST_F(JednotlivyTest, OpensWithItsDefaultsCaptionsAndFlags) {
     EXPECT_EQ(okno->windowTitle(), "Jednotlivý výpočet");
-    EXPECT_EQ(prvek<QDateEdit>("dtpSplatnost")->date(), QDate(2026, 2, 28));
-    EXPECT_EQ(prvek<QDateEdit>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
+    EXPECT_EQ(prvek<PoleDatumu>("dtpSplatnost")->date(), QDate(2026, 2, 28));
+    EXPECT_EQ(prvek<PoleDatumu>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
     EXPECT_EQ(druh()->currentText(), "% ročně");
     EXPECT_EQ(druh()->count(), 6);
     EXPECT_EQ(druh()->itemText(2), "‰ denně");
@@ -112,7 +112,7 @@ TEST_F(JednotlivyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
     EXPECT_EQ(penale(), "163,97" + nb + "Kč"); // 10 000 × 9,5 / 100 × 63 / 365 = 163,9726
 
     p->sluzby.zpravy.clear();
-    prvek<QDateEdit>("dtpSplatnost")->setDate(QDate(2005, 4, 27));
+    prvek<PoleDatumu>("dtpSplatnost")->setDate(QDate(2005, 4, 27));
     ASSERT_EQ(zpravy(), std::vector<std::string>{"Měním na DISKONTNÍ sazbu"});
     EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
     EXPECT_EQ(sazba()->text(), "2") << "the discount rate of 1,00 % doubled";
@@ -200,7 +200,7 @@ TEST_F(JednotlivyTest, AnEmptiedAmountOrAPendingRepoStepMakesPrintCopyAndInvoice
     vyberDruh(kalvion::pozice::Repo);
     pockejNaRepo(okno);
     ASSERT_TRUE(p->mp.blnVypocteno);
-    prvek<QDateEdit>("dtpZaplaceni")->setDate(QDate(2005, 9, 20));
+    prvek<PoleDatumu>("dtpZaplaceni")->setDate(QDate(2005, 9, 20));
     EXPECT_FALSE(p->mp.blnVypocteno);
     hlavni->findChild<QAction*>("mnuKopirovat")->trigger();
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Zadání nelze kopírovat, není úplné"});
@@ -228,15 +228,15 @@ TEST_F(JednotlivyTest, NewCalculationAfterARateKindResultAndAfterADiscountResult
     data(d1_3_2005, QDate(2005, 3, 31));
     napis(castka(), "10000");
     napis(sazba(), "8,5");
-    prvek<QDateEdit>("dtpZaplaceni")->setDate(QDate(2005, 4, 20));
+    prvek<PoleDatumu>("dtpZaplaceni")->setDate(QDate(2005, 4, 20));
     QTest::mouseClick(prvek<QPushButton>("cmdNovy"), Qt::LeftButton);
     EXPECT_EQ(castka()->text(), "");
     EXPECT_EQ(sazba()->text(), "");
     EXPECT_EQ(penale(), "");
     EXPECT_EQ(penaleDluh(), "");
     EXPECT_EQ(report(), "");
-    EXPECT_EQ(prvek<QDateEdit>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
-    EXPECT_EQ(prvek<QDateEdit>("dtpSplatnost")->date(), d1_3_2005);
+    EXPECT_EQ(prvek<PoleDatumu>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
+    EXPECT_EQ(prvek<PoleDatumu>("dtpSplatnost")->date(), d1_3_2005);
     EXPECT_EQ(druh()->currentText(), "% ročně");
     EXPECT_EQ(text("lblPocetDnu"), "50");
     EXPECT_FALSE(p->mp.blnVypocteno);
@@ -325,15 +325,15 @@ TEST_F(JednotlivyTest, AnUnknownTypedKindAndAMissingDiscountRateGiveNoResult) {
     vyberDruh(kalvion::pozice::Diskontni);
     ASSERT_TRUE(p->mp.blnVypocteno);
     ASSERT_TRUE(p->sluzby.zpravy.empty());
-    prvek<QDateEdit>("dtpSplatnost")->setDate(QDate(1995, 6, 1)); // no discount rate is known for 1994–1998
+    prvek<PoleDatumu>("dtpSplatnost")->setDate(QDate(1995, 6, 1)); // no discount rate is known for 1994–1998
     EXPECT_EQ(zpravy(), std::vector<std::string>{textBezDiskontniSazby});
     EXPECT_FALSE(p->mp.blnVypocteno);
 }
 
 TEST_F(JednotlivyTest, DatesInTheWrongOrderHelpAndHints) {
-    prvek<QDateEdit>("dtpZaplaceni")->setDate(QDate(2026, 2, 28));
+    prvek<PoleDatumu>("dtpZaplaceni")->setDate(QDate(2026, 2, 28));
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Datum zaplacení je chybně zadáno"});
-    prvek<QDateEdit>("dtpZaplaceni")->setDate(QDate(2026, 3, 1));
+    prvek<PoleDatumu>("dtpZaplaceni")->setDate(QDate(2026, 3, 1));
     EXPECT_EQ(text("lblPocetDnu"), "1");
 
     QTest::mouseClick(prvek<QPushButton>("cmdHelp"), Qt::LeftButton);
@@ -376,4 +376,53 @@ TEST_F(JednotlivyTest, ClosingResetsTheStateAndTheCommandBringsAnOpenWindowToThe
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
     otevri();
     EXPECT_EQ(castka()->text(), "");
+}
+
+TEST_F(JednotlivyTest, ATypedDateIsTheDateTypedAndCountsOnlyWhenComplete) {
+    napis(castka(), "10000");
+    napis(sazba(), "8,5");
+    auto* s = prvek<PoleDatumu>("dtpSplatnost");
+    auto* z = prvek<PoleDatumu>("dtpZaplaceni");
+    for (const char* splatnost : {"1.3.2005", "01.03.2005", "1. 3. 2005", "01032005"}) {
+        z->setDate(QDate(2026, 3, 15));
+        s->setFocus();
+        s->selectAll();
+        QTest::keyClicks(s, splatnost);
+        z->setFocus();
+        z->selectAll();
+        QTest::keyClicks(z, "31.3.2005");
+        EXPECT_EQ(text("lblPocetDnu"), "30") << splatnost;
+        EXPECT_EQ(penale(), "69,86" + nb + "Kč") << splatnost;
+        EXPECT_TRUE(zpravy().empty()) << splatnost << ": no date on the way was taken";
+    }
+
+    // Half typed, the payment date is no date yet: the result stays, nothing is said.
+    z->selectAll();
+    QTest::keyClicks(z, "2.4.20");
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(text("lblPocetDnu"), "30");
+    QTest::keyClicks(z, "05");
+    EXPECT_EQ(text("lblPocetDnu"), "32");
+    EXPECT_EQ(report(), reportDruhu("1.3.2005", "2.4.2005", "32", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
+                                    "74,52" + nb + "Kč", "10" + nb + "074,52" + nb + "Kč"));
+
+    // A year out of range is refused in the field, with the reason in the status line.
+    z->selectAll();
+    QTest::keyClicks(z, "20.2.2201");
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(textMimoRozsah));
+    EXPECT_EQ(text("lblPocetDnu"), "32");
+    QTest::keyClick(z, Qt::Key_Tab);
+    EXPECT_EQ(z->text(), "2.4.2005");
+    EXPECT_TRUE(castka()->hasFocus()) << "Tab goes on to the amount";
+
+    // A due date typed digit by digit passes no date that would switch the kind.
+    vyberDruh(kalvion::pozice::Diskontni);
+    p->sluzby.zpravy.clear();
+    s->setFocus();
+    s->selectAll();
+    QTest::keyClicks(s, "20.3.2005");
+    EXPECT_TRUE(zpravy().empty()) << ::testing::PrintToString(zpravy());
+    EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
+    EXPECT_EQ(text("lblPocetDnu"), "13");
 }
