@@ -44,6 +44,13 @@ std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const Regi
     return t;
 }
 
+void VypocetJednotlivy::bezVysledku(const char* duvod) {
+    // No figure rather than a stale one beside the new inputs.
+    okno_.zobrazPenale("", "");
+    okno_.zobrazReport("");
+    okno_.zobrazStav(duvod);
+}
+
 void VypocetJednotlivy::vypocti() {
     if (!nactiProdleni(mp_, okno_, hlaseni_)) return;
     okno_.zobrazPocetDnu(std::to_string(mp_.lngPocetDnu));
@@ -58,13 +65,12 @@ void VypocetJednotlivy::vypocti() {
     case SazbaDruhu::Stav::Repo:
         if (repo_) pozadejRepo(*repo_, mp_);
         return; // tmrRepo_Timer finishes the calculation
-    case SazbaDruhu::Stav::BezDiskontniSazby: hlaseni_.zprava(textBezDiskontniSazby, Ikona::Kriticka); return;
-    case SazbaDruhu::Stav::NeznamyDruh:
-        // A typed text that names no kind: no figure rather than a stale one.
-        okno_.zobrazPenale("", "");
-        okno_.zobrazReport("");
-        okno_.zobrazStav(textNeznamyDruh);
+    case SazbaDruhu::Stav::BezDiskontniSazby:
+        // Said in the status line, not in a box: the calculation runs at every keystroke.
+        okno_.zobrazSazbu("");
+        bezVysledku(textBezDiskontniSazby);
         return;
+    case SazbaDruhu::Stav::NeznamyDruh: bezVysledku(textNeznamyDruh); return;
     case SazbaDruhu::Stav::Urok: break;
     }
     mp_.dblPenale = sazba.urok;

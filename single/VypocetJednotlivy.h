@@ -38,6 +38,7 @@ public:
 
 private:
     void vypocti();
+    void bezVysledku(const char* duvod);
 
     OknoJednotliveho& okno_;
 };

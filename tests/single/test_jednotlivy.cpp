@@ -1,6 +1,9 @@
 #include "DruhySazby.h"
 #include "JednotlivyFixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 // The report of a kind 0–4 result, line by line.
@@ -325,9 +328,50 @@ TEST_F(JednotlivyTest, AnUnknownTypedKindAndAMissingDiscountRateGiveNoResult) {
     vyberDruh(kalvion::pozice::Diskontni);
     ASSERT_TRUE(p->mp.blnVypocteno);
     ASSERT_TRUE(p->sluzby.zpravy.empty());
-    prvek<PoleDatumu>("dtpSplatnost")->setDate(QDate(1995, 6, 1)); // no discount rate is known for 1994–1998
-    EXPECT_EQ(zpravy(), std::vector<std::string>{textBezDiskontniSazby});
+    ASSERT_NE(penale(), "");
+    // No discount rate is known for 1994–1998: typed digit by digit, the due date gives
+    // one quiet refusal in the status line, not a box per key.
+    auto* s = prvek<PoleDatumu>("dtpSplatnost");
+    s->setFocus();
+    s->selectAll();
+    QTest::keyClicks(s, "1.6.1995");
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(textBezDiskontniSazby));
+    EXPECT_EQ(penale(), "");
+    EXPECT_EQ(penaleDluh(), "");
+    EXPECT_EQ(report(), "");
+    EXPECT_EQ(sazba()->text(), "");
+    EXPECT_FALSE(sazba()->isEnabled());
     EXPECT_FALSE(p->mp.blnVypocteno);
+    napis(castka(), "5");
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(penale(), "");
+}
+
+struct JednotlivyBezDiskontuTest : JednotlivyTest {
+    // A program folder whose cnb.dat holds no line.
+    std::unique_ptr<Prostredi> prostredi() override {
+        EXPECT_TRUE(dir.isValid());
+        auto prostredi = Prostredi::sVlastniSlozkou(dir, {"repo.dat"});
+        QFile prazdny(dir.path() + "/cnb.dat");
+        EXPECT_TRUE(prazdny.open(QIODevice::WriteOnly));
+        return prostredi;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(JednotlivyBezDiskontuTest, AnEmptyDiscountFileLeavesNoEarlierFigureAndAsksNothingPerKey) {
+    data(d1_3_2005, d31_3_2005);
+    napis(castka(), "10000");
+    napis(sazba(), "8,5");
+    ASSERT_EQ(penale(), "69,86" + nb + "Kč");
+    p->sluzby.zpravy.clear();
+    vyberDruh(kalvion::pozice::Diskontni);
+    napis(castka(), "0");
+    EXPECT_TRUE(zpravy().empty()) << ::testing::PrintToString(zpravy());
+    EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(textBezDiskontniSazby));
+    EXPECT_EQ(penale(), "");
+    EXPECT_EQ(report(), "");
 }
 
 TEST_F(JednotlivyTest, DatesInTheWrongOrderHelpAndHints) {
