@@ -215,6 +215,7 @@ void frmPostupny::fokus(Pole pole) {
     switch (pole) {
     case Pole::Castka: txtData_[0]->setFocus(); break;
     case Pole::Uhrada: txtData_[1]->setFocus(); break;
+    case Pole::Druh: cboDruhSazby_->setFocus(); break;
     case Pole::Sazba: txtData_[2]->setFocus(); break;
     case Pole::TiskVypoctu: tlacitka_->cmdTiskVyp->setFocus(); break;
     }

@@ -284,6 +284,13 @@ TEST_F(PostupnyTest, TypedKindsFixedSumsAndUnknownTexts) {
     EXPECT_EQ(zpravy(), std::vector<std::string>{textNeznamyDruhPostupny});
     EXPECT_TRUE(seznam(1).isEmpty());
     EXPECT_FALSE(p->mp.blnVypocteno);
+    // Refused before the first payment locks the debt: the kind can still be chosen.
+    EXPECT_TRUE(druh()->isEnabled());
+    EXPECT_TRUE(druh()->hasFocus());
+    EXPECT_TRUE(data(0)->isEnabled());
+    druh()->setCurrentIndex(kalvion::pozice::ProcentDenne);
+    platba("1000", splatnost.addDays(10));
+    EXPECT_EQ(seznam(1).size(), 1);
 }
 
 TEST_F(PostupnyTest, NoDiscountRateForTheDueDateRefusesThePayment) {
