@@ -256,6 +256,27 @@ TEST_F(FakturaTest, DueDaysAndAFullStreetField) {
     EXPECT_EQ(r[12], std::string(89, ' ') + "|");
 }
 
+TEST_F(FakturaTest, AMillionDueDaysOrMoreAreRefusedBeforeThePrinterDialog) {
+    jednotlivy();
+    auto* f = otevriFakturu();
+    for (const char* dny : {"1000000", "2500000,5", "-1000000"}) {
+        p->sluzby.zpravy.clear();
+        zakaznik(f, "Odběratel a.s.", "Dlouhá 5", dny);
+        QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+        EXPECT_EQ(zpravy(), std::vector<std::string>{"Počet dnů splatnosti musí být menší než 1 000 000,\r"
+                                                     "vraťte se prosím k zadání"})
+            << dny;
+        EXPECT_EQ(p->sluzby.zpravy.back().ikona, kalvion::Ikona::Informace);
+        EXPECT_TRUE(pole(f, 14)->hasFocus());
+    }
+    EXPECT_EQ(p->sluzby.dialogu, 0);
+    EXPECT_TRUE(p->sluzby.tisky.empty());
+    zakaznik(f, "Odběratel a.s.", "Dlouhá 5", "999999");
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    EXPECT_EQ(radky()[6], box(sloupce({{9, "Datum splatnosti"}, {30, "9.2.4764"}}))) << "15.3.2026 + 999 999 days";
+}
+
 TEST_F(FakturaTest, AProgressiveInvoiceWithThreePaymentsPrintsTwiceAlike) {
     postupny(3);
     auto* f = otevriFakturu();
