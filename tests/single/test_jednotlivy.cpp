@@ -1,7 +1,9 @@
 #include "DruhySazby.h"
 #include "JednotlivyFixture.h"
+#include "QtRegional.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 namespace {
@@ -469,4 +471,34 @@ TEST_F(JednotlivyTest, ATypedDateIsTheDateTypedAndCountsOnlyWhenComplete) {
     EXPECT_TRUE(zpravy().empty()) << ::testing::PrintToString(zpravy());
     EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
     EXPECT_EQ(text("lblPocetDnu"), "13");
+}
+
+struct JednotlivyAnglickyTest : JednotlivyTest {
+    // The regional settings an English desktop gives the program, whatever its LC_MONETARY.
+    std::unique_ptr<Prostredi> prostredi() override {
+        auto prostredi = std::make_unique<Prostredi>();
+        prostredi->rs = regionalniNastaveni(QLocale(QLocale::English, QLocale::UnitedStates));
+        return prostredi;
+    }
+};
+
+TEST_F(JednotlivyAnglickyTest, AmountsAreCrownsAfterTheNumberWithTheLocalesSeparators) {
+    data(d1_3_2005, d31_3_2005);
+    EXPECT_EQ(prvek<PoleDatumu>("dtpSplatnost")->text(), "3/1/2005");
+    napis(castka(), "10000");
+    napis(sazba(), "8.5");
+    EXPECT_EQ(penale(), "69.86" + nb + "Kč");
+    EXPECT_EQ(penaleDluh(), "10,069.86" + nb + "Kč");
+    EXPECT_NE(report().find("\tDlužná částka:\t10,000.00" + nb + "Kč\r\n"), std::string::npos) << report();
+}
+
+TEST_F(JednotlivyTest, F1AnywhereInTheWindowOpensItsTopic) {
+    for (QWidget* w : {static_cast<QWidget*>(castka()), static_cast<QWidget*>(prvek<PoleDatumu>("dtpZaplaceni")),
+                       static_cast<QWidget*>(druh())}) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F1);
+        ASSERT_FALSE(p->sluzby.napovedy.empty());
+        EXPECT_EQ(p->sluzby.napovedy.back().second, 70) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(p->sluzby.napovedy.size(), 3u);
 }
