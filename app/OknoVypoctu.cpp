@@ -3,6 +3,7 @@
 #include "PoleDatumu.h"
 
 #include "Napovedy.h"
+#include "NazevPdf.h"
 #include "PoleVstupu.h"
 #include "Podokno.h"
 #include "QtCasovace.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;
 
 namespace {
@@ -85,9 +87,9 @@ void OknoVypoctu::tlacitka(QBoxLayout* rada, int temaNapovedy) {
 }
 
 void OknoVypoctu::poradiTabulatoru(std::initializer_list<QWidget*> poradi) {
-    const QWidget* predchozi = nullptr;
+    QWidget* predchozi = nullptr;
     for (QWidget* w : poradi) {
-        if (predchozi) setTabOrder(const_cast<QWidget*>(predchozi), w);
+        if (predchozi) setTabOrder(predchozi, w);
         predchozi = w;
     }
 }
@@ -146,7 +148,8 @@ void OknoVypoctu::cmdTiskVyp_Click() {
     }
     // From here on any failure, cancelling the printer dialog included, ends silently.
     try {
-        const auto kopie = app_.sluzby.dialogTisku();
+        const auto kopie =
+            app_.sluzby.dialogTisku(nazevPdf(u"vypocet"_s, naQDate(app_.mp.datZaplaceni).toString(Qt::ISODate)));
         if (!kopie) return;
         PrintSurface p;
         p.copies(static_cast<std::int16_t>(*kopie));

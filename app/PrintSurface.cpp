@@ -78,6 +78,15 @@ PrintSurface& PrintSurface::number(std::string_view formatted) {
 
 void PrintSurface::endLine() { novyRadek(); }
 
+void PrintSurface::qr(kalvion::QrMatice matice, int sloupec, int sloupcu, int radku) {
+    doc_.qr.push_back({lineCount() - 1, sloupec, sloupcu, radku, std::move(matice)});
+}
+
+void PrintSurface::newPage() {
+    if (!doc_.radky.back().behy.empty()) novyRadek();
+    doc_.radky.back().novaStrana = true;
+}
+
 void PrintSurface::endDoc() {
     // The last line is open and empty unless something was printed without ending it.
     if (doc_.radky.size() > 1 && doc_.radky.back().behy.empty()) doc_.radky.pop_back();

@@ -1,8 +1,12 @@
 // The print surface every printout is written against, with the printer's own
 // semantics: character columns counted from 1, Spc and Tab, a number printed with a
 // blank for its sign and one after it, CR LF inside a text starting a new line, the
-// end of a print statement ending the line, and EndDoc. It records the document.
+// end of a print statement ending the line, and EndDoc. It records the document,
+// with the QR codes standing in blocks of character cells and the printout's own
+// page breaks.
 #pragma once
+
+#include "QrKod.h"
 
 #include <string>
 #include <string_view>
@@ -18,14 +22,30 @@ struct TiskovyBeh {
 struct TiskovyRadek {
     std::vector<TiskovyBeh> behy;
     int velikost = 10; // font size in force when the line ended
+    bool novaStrana = false; // the printout starts a new page with this line
     // The line as it stands on paper: blanks up to each run's column.
     std::string text() const;
+};
+
+// A QR code drawn as a square, as large as fits the block of cells and centred in it;
+// the printout keeps the block free of text.
+struct TiskovyQr {
+    int radek = 0;   // the recorded line the block's top row stands on, from 0
+    int sloupec = 1; // the block's leftmost column
+    int sloupcu = 0; // the block's width in columns
+    int radku = 0;   // its height in lines
+    kalvion::QrMatice matice;
+    bool operator==(const TiskovyQr&) const = default;
 };
 
 struct TiskovyDokument {
     std::string pismo;
     int kopie = 1;
     std::vector<TiskovyRadek> radky;
+    std::vector<TiskovyQr> qr;
+    // The printout lays out its pages itself: each goes onto one sheet, its lines drawn
+    // closer and then smaller when they would not fit.
+    bool naList = false;
 };
 
 class PrintSurface {
@@ -46,6 +66,14 @@ public:
     PrintSurface& number(std::string_view formatted);
     // The end of a print statement: ends the current line.
     void endLine();
+    // A QR code filling the block of cells from the current line and the given column.
+    void qr(kalvion::QrMatice matice, int sloupec, int sloupcu, int radku);
+    // The next line starts a new page (at the line's start: ends the current line first).
+    void newPage();
+    // Every page of this printout goes onto one sheet (see TiskovyDokument::naList).
+    void pageToSheet() { doc_.naList = true; }
+    // The number of lines recorded so far, the open one included.
+    int lineCount() const { return static_cast<int>(doc_.radky.size()); }
     void endDoc();
 
     bool ended() const { return ended_; }

@@ -1,10 +1,12 @@
 #include "QtSluzby.h"
 
+#include "NazevPdf.h"
 #include "OknoNapovedy.h"
 #include "QtTisk.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -53,10 +55,21 @@ void QtSluzby::zprava(const std::string& text, kalvion::Ikona ikona) {
     box.exec();
 }
 
-std::optional<int> QtSluzby::dialogTisku() {
+std::optional<int> QtSluzby::dialogTisku(const QString& nazevPdf) {
     if (!tiskarna_) tiskarna_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The dialog's file field starts from the printer's file name, which also turns
+    // the printer to PDF: a printer chosen before is chosen again.
+    const bool naTiskarnu = tiskarna_->outputFormat() == QPrinter::NativeFormat && !tiskarna_->printerName().isEmpty();
+    const QString tiskarna = tiskarna_->printerName();
+    const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(slozka);
+    tiskarna_->setOutputFileName(volnaCestaPdf(slozka, nazevPdf));
     QPrintDialog dialog(tiskarna_.get(), hlavni_);
-    dialog.setObjectName("cdlOne");
+    if (naTiskarnu) {
+        tiskarna_->setOutputFormat(QPrinter::NativeFormat);
+        tiskarna_->setPrinterName(tiskarna);
+    }
+    dialog.setObjectName(u"cdlOne"_s);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return tiskarna_->copyCount();

@@ -25,7 +25,7 @@ public:
     void setHlavniOkno(QWidget* okno) { hlavni_ = okno; }
 
     void zprava(const std::string& text, kalvion::Ikona ikona) override;
-    std::optional<int> dialogTisku() override;
+    std::optional<int> dialogTisku(const QString& nazevPdf) override;
     void tiskni(const TiskovyDokument& dokument) override;
     void doSchranky(const QString& text) override;
     bool napoveda(const QString& souborNapovedy, int tema) override;

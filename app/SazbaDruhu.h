@@ -56,6 +56,11 @@ protected:
 // or not a day between them. The previous result no longer counts either way.
 bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, kalvion::Hlaseni& hlaseni);
 
+// Why the single calculation and a table of debts have no interest for a due date
+// whose discount rate the rate file does not know.
+inline const char* const textBezDiskontniSazby =
+    "Pro zadané datum splatnosti není diskontní sazba ČNB známa, úrok nelze vypočítat";
+
 struct SazbaDruhu {
     enum class Stav {
         Urok,              // the interest of the kind is urok; mp.sngSazba holds its rate

@@ -18,7 +18,9 @@ public:
     void zprava(const std::string& text, kalvion::Ikona ikona) override = 0;
 
     // The printer dialog (cdlOne): the number of copies chosen, nothing when cancelled.
-    virtual std::optional<int> dialogTisku() = 0;
+    // Printing to a file, it proposes the PDF named so (see nazevPdf) in the user's
+    // documents folder, never over an earlier one.
+    virtual std::optional<int> dialogTisku(const QString& nazevPdf) = 0;
     // Prints an ended document on the printer chosen in the dialog.
     virtual void tiskni(const TiskovyDokument& dokument) = 0;
 

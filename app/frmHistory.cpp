@@ -3,6 +3,7 @@
 #include "HlavniOkno.h"
 #include "Klavesy.h"
 #include "Napovedy.h"
+#include "NazevPdf.h"
 #include "Podokno.h"
 #include "PrintSurface.h"
 #include "RateFiles.h"
@@ -94,7 +95,7 @@ QSize frmHistory::sizeHint() const {
 void frmHistory::cmdTisk_Click() {
     // Any failure, cancelling the printer dialog included, ends the printing silently.
     try {
-        const auto kopie = app_.sluzby.dialogTisku();
+        const auto kopie = app_.sluzby.dialogTisku(nazevPdf(u"historie-verzi"_s));
         if (!kopie) return;
         PrintSurface p;
         p.copies(*kopie);

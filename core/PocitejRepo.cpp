@@ -1,14 +1,13 @@
 #include "PocitejRepo.h"
 
 #include "Numeric.h"
+#include "PololetniRepo.h"
 #include "TextForms.h"
 
 namespace kalvion {
 
 namespace {
 constexpr int krokMs = 100;
-const char* const vysokeDatum = "Nelze najít sazbu, zadali jste vysoké datum splatnosti";
-const char* const nenalezena = "Nenalezena sazba pro zadané období";
 } // namespace
 
 frmPocitejRepo::frmPocitejRepo(RepoKontext kontext, const RegionalSettings& rs, TimerService& timers,
@@ -32,23 +31,18 @@ void frmPocitejRepo::PrvniSazba() {
         VypocetObdobi();
         return;
     }
-    const int year = rok(*dtpSplatnost);
-    bool found = false;
-    for (std::size_t i = 0; i < tabulka.size(); ++i) {
-        radek = i;
-        if (rok(tabulka.lstDatum[i]) == year) {
-            found = true;
-            break;
-        }
+    std::size_t r = 0;
+    StavRepo stav{};
+    try {
+        stav = radekSplatnosti(tabulka, *dtpSplatnost, r);
+    } catch (...) {
+        radek = r; // the year's row, whose July row is missing
+        throw;
     }
-    if (!found) {
-        hlaseni_.zprava(nenalezena, Ikona::Kriticka);
+    radek = r;
+    if (stav == StavRepo::RokNenalezen) {
+        hlaseni_.zprava(std::string(repo::Nenalezena), Ikona::Kriticka);
         return;
-    }
-    // A due date in the second half-year takes the year's 1 July row.
-    if (mesic(*dtpSplatnost) >= 7) {
-        if (*radek + 1 >= tabulka.size()) throw RuntimeError::of(chyba::IndexMimoRozsah);
-        radek = *radek + 1;
     }
     VypocetObdobi();
 }
@@ -61,38 +55,29 @@ void frmPocitejRepo::VypocetObdobi() {
     lstPenale.clear();
     if (!dtpZaplaceni || !dtpSplatnost) return;
 
-    const Date zaplaceni = *dtpZaplaceni;
-    std::vector<Date> od{*dtpSplatnost}, doDne;
-    lstOd.push_back(textDatum(od.back(), rs_));
+    std::vector<ObdobiRepo> obdobi;
+    StavRepo stav = StavRepo::VysokeDatum;
     try {
-        for (;;) {
-            lstUrok.push_back(textSingle(tabulka.lstSazba.at(*radek), rs_));
-            // Each row is taken as the half-year that follows the previous one.
-            const Date dalsi = pridejMesice(tabulka.lstDatum.at(*radek), 6);
-            const Date konec = dalsi - std::chrono::days{1};
-            if (zaplaceni > konec) {
-                doDne.push_back(konec);
-                lstDo.push_back(textDatum(konec, rs_));
-                od.push_back(dalsi);
-                lstOd.push_back(textDatum(dalsi, rs_));
-                if (*radek + 1 >= tabulka.size()) throw RuntimeError::of(chyba::IndexMimoRozsah);
-                radek = *radek + 1;
-            } else {
-                doDne.push_back(zaplaceni);
-                lstDo.push_back(textDatum(zaplaceni, rs_));
-                break;
-            }
+        stav = obdobiRepo(tabulka, *radek, *dtpSplatnost, *dtpZaplaceni, obdobi);
+        for (const auto& o : obdobi) {
+            lstOd.push_back(textDatum(o.od, rs_));
+            lstUrok.push_back(textSingle(tabulka.lstSazba.at(o.radek), rs_));
+            lstDo.push_back(textDatum(o.doDne, rs_));
         }
     } catch (const std::exception&) {
-        // The payment date lies past the last half-year of the table.
-        hlaseni_.zprava(vysokeDatum, Ikona::Kriticka);
+        stav = StavRepo::VysokeDatum;
+    }
+    if (!obdobi.empty()) radek = obdobi.back().radek;
+    if (stav == StavRepo::VysokeDatum) {
+        // The payment date lies past the last half-year of the table; the period
+        // table stays as far as it got, with the half-year that has no row begun.
+        if (!obdobi.empty() && lstOd.size() == obdobi.size())
+            lstOd.push_back(textDatum(obdobi.back().doDne + std::chrono::days{1}, rs_));
+        hlaseni_.zprava(std::string(repo::VysokeDatum), Ikona::Kriticka);
         kontext_.dblPenale = 0;
         return;
     }
-    // The due day itself is not a day of delay; in every later period both its
-    // first and its last day are.
-    for (std::size_t i = 0; i < od.size(); ++i)
-        lstPocetDnu.push_back(std::to_string(dnyMezi(od[i], doDne[i]) + (i > 0 ? 1 : 0)));
+    for (const auto& o : obdobi) lstPocetDnu.push_back(std::to_string(o.dny));
     timer_->start(krokMs);
 }
 
@@ -103,9 +88,8 @@ void frmPocitejRepo::VypocetPenale() {
             kontext_.blnJednotlivy ? kontext_.curDluh.toDouble() : naDouble(txtPostupnaUhrada, rs_);
         std::vector<std::string> penale;
         for (std::size_t i = 0; i < lstPocetDnu.size(); ++i) {
-            const double sazba = naDouble(lstUrok[i], rs_);
-            const double dny = naDouble(lstPocetDnu[i], rs_);
-            penale.push_back(format0000(((sazba * castka) / 100 * dny) / 365, rs_));
+            const double urok = urokObdobi(naDouble(lstUrok[i], rs_), castka, naDouble(lstPocetDnu[i], rs_));
+            penale.push_back(format0000(urok, rs_));
         }
         lstPenale = std::move(penale);
     });

@@ -2,6 +2,7 @@
 
 #include "Numeric.h"
 #include "Rounding.h"
+#include "TextForms.h"
 #include "RuntimeError.h"
 
 #include <fstream>
@@ -11,14 +12,6 @@
 namespace kalvion {
 
 namespace {
-
-// Only blanks are trimmed, as the line form requires: a tab is part of the line.
-std::string_view orizni(std::string_view s) {
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    auto e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 std::string_view usek(std::string_view s, std::size_t from, std::size_t count) {
     if (from >= s.size()) return {};
@@ -59,7 +52,8 @@ std::vector<std::string> radkySazeb(std::string_view content) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= content.size(); ++i) {
         if (i == content.size() || content[i] == '\n' || content[i] == '\r') {
-            auto line = orizni(content.substr(start, i - start));
+            // Only blanks are trimmed, as the line form requires: a tab is part of the line.
+            auto line = bezMezerOkolo(content.substr(start, i - start));
             if (!line.empty()) lines.emplace_back(line);
             if (i < content.size() && content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
             start = i + 1;

@@ -43,6 +43,10 @@ Desetinne rozdel(bool neg, std::string scaled, int places) {
 // halves away from zero: 1,005 gives 1,01 and 10,125 gives 10,13.
 Desetinne zaokrouhli15(double x, int places) {
     if (!std::isfinite(x) || x == 0) return rozdel(false, "0", places);
+    if (const auto k = zaokrouhleniFormatu(x, places)) {
+        const std::int64_t a = *k < 0 ? -*k : *k;
+        return rozdel(x < 0, std::to_string(a), places);
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
     std::string digits;
@@ -64,6 +68,25 @@ Desetinne zaokrouhli15(double x, int places) {
     odstranNuly(scaled);
     return rozdel(x < 0, scaled, places);
 }
+
+} // namespace
+
+std::optional<std::int64_t> zaokrouhleniFormatu(double x, int places) {
+    static constexpr double mocniny[] = {1, 10, 100, 1000, 10000};
+    if (places < 0 || places > 4 || !std::isfinite(x)) return std::nullopt;
+    const double y = std::fabs(x) * mocniny[places];
+    if (!(y < 1e15)) return std::nullopt;
+    const double cele = std::floor(y);
+    const double zbytek = y - cele;
+    // The 15-digit reading moves the value by at most 0,5e-14 of it, the scaling by
+    // less than 2e-16; away from a half by more than both, one rounding of the value
+    // itself gives the same.
+    if (std::fabs(zbytek - 0.5) <= y * 1e-14 + 1e-300) return std::nullopt;
+    const auto k = static_cast<std::int64_t>(zbytek > 0.5 ? cele + 1 : cele);
+    return x < 0 ? -k : k;
+}
+
+namespace {
 
 Desetinne zaokrouhliMenu(Currency c, int places) {
     const bool neg = c.raw() < 0;
@@ -242,6 +265,12 @@ std::string formatFixed(double x, const RegionalSettings& rs) { return sestav(za
 
 std::string formatCurrency(double x, const RegionalSettings& rs) {
     return doMeny(zaokrouhli15(x, rs.currencyDigits), rs);
+}
+
+std::string_view bezMezerOkolo(std::string_view s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 std::string formatCurrency(Currency c, const RegionalSettings& rs) {

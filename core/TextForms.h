@@ -6,6 +6,7 @@
 #include "Dates.h"
 #include "Regional.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ std::string textDouble(double x, const RegionalSettings& rs);
 // Up to four decimals, no trailing zeros, no grouping (10069,863).
 std::string textMeny(Currency c, const RegionalSettings& rs);
 
+// The value as the Format functions round it (to 15 significant digits, then to
+// `places` decimals, halves away from zero), scaled by 10^places: the quick way.
+// Nothing where only the 15-digit text can decide (within a hair of a half) and for
+// values of 10^15 steps and more; the text forms below then take the long way.
+std::optional<std::int64_t> zaokrouhleniFormatu(double x, int places);
+
 // "0.0000": at least one integer digit, exactly four decimals (12,3457).
 std::string format0000(double x, const RegionalSettings& rs);
 // "Fixed": two decimals, halves away from zero, no grouping.
@@ -31,5 +38,8 @@ std::string formatFixed(double x, const RegionalSettings& rs);
 // "Currency": the user's currency format (1 234,56 Kč).
 std::string formatCurrency(double x, const RegionalSettings& rs);
 std::string formatCurrency(Currency c, const RegionalSettings& rs);
+
+// The text without the blanks around it (a tab is not a blank here).
+std::string_view bezMezerOkolo(std::string_view s);
 
 } // namespace kalvion

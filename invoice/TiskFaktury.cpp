@@ -3,7 +3,10 @@
 #include "Adresy.h"
 #include "DruhySazby.h"
 #include "Numeric.h"
+#include "QrKod.h"
+#include "QrPlatba.h"
 #include "TextForms.h"
+#include "Ucet.h"
 
 #include <cmath>
 
@@ -35,6 +38,21 @@ public:
         for (int i = 0; i < kolik; ++i) radek([](PrintSurface&) {});
     }
     void tucne(bool b) { p_.fontBold(b); }
+    // Completed lines so far.
+    int radku() const { return p_.lineCount() - 1; }
+
+    // The QR code at the right of ten box lines (with the texts at column 6 beside it),
+    // its caption centred on the line under it.
+    void qrBlok(const QrMatice& kod, std::initializer_list<const std::string*> vedle = {}) {
+        p_.qr(kod, qrSloupec, qrSloupcu, qrRadku);
+        auto text = vedle.begin();
+        for (int i = 0; i < qrRadku; ++i, text != vedle.end() ? ++text : text) {
+            if (text != vedle.end()) radek([&](PrintSurface& s) { s.tab(6).text(**text); });
+            else prazdny();
+        }
+        radek([](PrintSurface& s) { s.tab(qrSloupec + (qrSloupcu - 9) / 2).text("QR Platba"); });
+    }
+    static constexpr int qrSloupec = 68, qrSloupcu = 20, qrRadku = 10;
 
 private:
     PrintSurface& p_;
@@ -42,10 +60,19 @@ private:
 
 std::string castka(double x, const RegionalSettings& rs) { return formatCurrency(x, rs); }
 
+const std::string uhraduNa = "Úhradu proveďte na číslo účtu ";
+
 } // namespace
 
+std::optional<std::string> qrPlatbaFaktury(const std::string& strBanka, double castka, Date splatnost,
+                                           const PoleFaktury& pole) {
+    const auto iban = ibanUctu(strBanka);
+    if (!iban) return std::nullopt;
+    return textQrPlatby({*iban, castka, splatnost, pole[0], pole[7]});
+}
+
 void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,
-                     Date dnes, const RegionalSettings& rs) {
+                     Date dnes, const RegionalSettings& rs, bool sNahradou) {
     Faktura f(p);
     p.fontName("Courier New CE");
     p.fontBold(true);
@@ -88,10 +115,22 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
     const double urok = mp.blnJednotlivy ? mp.dblPenale : mp.curUrokCelkem.toDouble();
     f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strTextRadku).tab(74).text(castka(urok, rs)); });
     f.tucne(false);
-    f.prazdny(2);
+    const double celkem = sNahradou ? urok + nahradaNakladu : urok;
+    if (sNahradou) {
+        f.radek([&](PrintSurface& s) {
+            s.tab(6).text("Náhrada nákladů spojených s uplatněním pohledávky").tab(74).text(castka(nahradaNakladu, rs));
+        });
+        f.tucne(true);
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Celkem k úhradě").tab(74).text(castka(celkem, rs)); });
+        f.tucne(false);
+    } else {
+        f.prazdny(2);
+    }
     f.pravitko();
     f.prazdny();
 
+    const auto spayd = qrPlatbaFaktury(mp.strBanka, celkem, splatnostFaktury, pole);
+    const QrMatice kod = spayd ? qrKod(*spayd) : QrMatice{};
     const std::string sazba = textSingle(mp.sngSazba, rs);
     const int druh = podklady.druhIndex;
     if (mp.blnJednotlivy) {
@@ -109,9 +148,14 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         else if (druh == pozice::Repo)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO + 7 %"); });
         f.prazdny(2);
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Úhradu proveďte na číslo účtu "); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
         f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });
-        f.prazdny(12);
+        if (kod.strana > 0) {
+            f.qrBlok(kod);
+            f.prazdny();
+        } else {
+            f.prazdny(12);
+        }
         f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });
         f.radek([&](PrintSurface& s) { s.tab(34).text("Razítko a podpis"); });
         f.prazdny(7);
@@ -127,13 +171,29 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         else if (druh == pozice::Repo)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO ČNB + 7%"); });
         f.prazdny();
-        f.radek([&](PrintSurface& s) {
-            s.tab(6).text("Datum úhrady").tab(26).text("Výše úhrady").tab(46).text("Zůstatek dluhu").tab(74).text("Úrok z prod.");
-        });
+        auto zahlavi = [&] {
+            f.radek([&](PrintSurface& s) {
+                s.tab(6).text("Datum úhrady").tab(26).text("Výše úhrady").tab(46).text("Zůstatek dluhu").tab(74).text("Úrok z prod.");
+            });
+        };
+        zahlavi();
+        // The account and its code beside each other when the account leaves room.
+        const bool ucet = !bezMezerOkolo(mp.strBanka).empty();
+        const bool vedleUctu = kod.strana > 0 && 6 + pocetZnaku(mp.strBanka) < Faktura::qrSloupec;
+        const int zaTabulkou = (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + (ucet ? 1 : 0) + (ucet && !vedleUctu ? 2 : 0) + 13;
         // With the repo rate the interest list holds one entry per rate period, not per
         // payment: no rows, but the payments still count for the filler lines.
         if (druh != pozice::Repo) {
-            for (std::size_t i = 0; i < podklady.List1.size(); ++i) {
+            const std::size_t n = podklady.List1.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                // A full page closes its box; the table goes on under its header. The last
+                // row goes with what follows the table.
+                if (f.radku() + 1 + (i + 1 == n ? zaTabulkou : 1) > radkuNaStranu) {
+                    f.pravitko();
+                    p.newPage();
+                    f.pravitko();
+                    zahlavi();
+                }
                 const double urokPlatby = i < podklady.List4.size() ? naDouble(podklady.List4[i], rs) : 0;
                 f.radek([&](PrintSurface& s) {
                     s.tab(6).text(podklady.List2[i]).tab(26).text(formatCurrency(naMenu(podklady.List1[i], rs), rs));
@@ -141,7 +201,16 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
                 });
             }
         }
-        const long pocet = 29 + static_cast<long>(podklady.List1.size());
+        // The account and the code take the place of filler lines.
+        const int predUctem = f.radku();
+        if (ucet) f.prazdny(); // the account and the code keep clear of the table
+        if (ucet && !vedleUctu) {
+            f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
+            f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });
+        }
+        if (vedleUctu) f.qrBlok(kod, {&uhraduNa, &mp.strBanka});
+        else if (kod.strana > 0) f.qrBlok(kod);
+        const long pocet = 29 + static_cast<long>(podklady.List1.size()) + (f.radku() - predUctem);
         if (pocet < 65 && 57 - pocet > 0) f.prazdny(static_cast<int>(57 - pocet));
         f.prazdny();
         f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });
@@ -156,5 +225,6 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
     p.spc(5).text(std::string("Faktura byla vystavena v programu Kalvion, kontakt ") + adresy::email);
     p.endLine();
     p.fontSize(10);
+    p.pageToSheet();
     p.endDoc();
 }

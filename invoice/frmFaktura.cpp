@@ -1,6 +1,7 @@
 #include "frmFaktura.h"
 
 #include "Napovedy.h"
+#include "NazevPdf.h"
 #include "Numeric.h"
 #include "Podokno.h"
 #include "QtRegional.h"
@@ -9,6 +10,7 @@
 #include "TextForms.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,6 +42,9 @@ const char* const chybiPovinne = "Nejsou vyplněny povinné položky faktury,\rv
 const char* const spatneDny = "Nesprávně vyplněn počet dnů splatnosti,\rvraťte se prosím k zadání";
 constexpr double nejvicDnuSplatnosti = 1e6;
 const char* const prilisDnu = "Počet dnů splatnosti musí být menší než 1 000 000,\rvraťte se prosím k zadání";
+// The compensation is due only from a business or a public contracting authority, never from a consumer.
+const char* const jenMeziPodnikateli =
+    "Jen mezi podnikateli nebo vůči veřejnému zadavateli, nikdy vůči spotřebiteli (§ 1972 občanského zákoníku)";
 } // namespace
 
 frmFaktura::frmFaktura(Aplikace& app, HlavniOkno& hlavni) : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni) {
@@ -86,6 +91,10 @@ void frmFaktura::postav() {
     volba.setTabStopDistance(QFontMetricsF(txtTextFaktury_->font()).horizontalAdvance(QLatin1Char('0')) * 48);
     txtTextFaktury_->document()->setDefaultTextOption(volba);
     lay->addWidget(txtTextFaktury_);
+    chkNahrada_ = new QCheckBox(u"Účtovat náhradu nákladů 1 200 Kč"_s, this);
+    chkNahrada_->setObjectName(u"chkNahrada"_s);
+    chkNahrada_->setToolTip(q(jenMeziPodnikateli));
+    lay->addWidget(chkNahrada_);
     auto* tlacitka = new QHBoxLayout;
     cmdHelp_ = new QPushButton(u"&Nápověda"_s, this);
     cmdHelp_->setObjectName("cmdHelp");
@@ -104,6 +113,10 @@ void frmFaktura::postav() {
         QWidget* w = i < 0 ? static_cast<QWidget*>(txtTextFaktury_) : txtFaktura_[i];
         if (predchozi) setTabOrder(predchozi, w);
         predchozi = w;
+        if (i < 0) {
+            setTabOrder(predchozi, chkNahrada_);
+            predchozi = chkNahrada_;
+        }
     }
     setTabOrder(predchozi, cmdHelp_);
     setTabOrder(cmdHelp_, cmdTisk_);
@@ -121,6 +134,7 @@ void frmFaktura::postav() {
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusuIMysi(cmdTisk_, u"Vytiskne penalizační fakturu"_s);
     napovedy->priFokusuIMysi(cmdKonec_, u"Zavřít okno"_s);
+    napovedy->priFokusuIMysi(chkNahrada_, q(jenMeziPodnikateli));
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraFakt, Frame1, fraFaktura}) napovedy->pozadi(w);
     for (int i = 0; i < 15; ++i) {
         const QString pripona = i == 0 || i == 14 ? u""_s : i <= 6 ? u" odběratele"_s : u" dodavatele"_s;
@@ -182,7 +196,7 @@ void frmFaktura::cmdTisk_Click() {
     }
     // From here on any failure, cancelling the printer dialog included, ends silently.
     try {
-        const auto kopie = app_.sluzby.dialogTisku();
+        const auto kopie = app_.sluzby.dialogTisku(nazevPdf(u"faktura"_s, txtFaktura_[0]->text()));
         if (!kopie) return;
         PoleFaktury pole;
         for (int i = 0; i < 15; ++i) pole[i] = txtFaktura_[i]->text().toStdString();
@@ -190,7 +204,7 @@ void frmFaktura::cmdTisk_Click() {
         const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
         PrintSurface p;
         p.copies(static_cast<std::int16_t>(*kopie));
-        vytiskniFakturu(p, app_.mp, pole, podklady, naDatum(app_.sluzby.dnes()), app_.rs);
+        vytiskniFakturu(p, app_.mp, pole, podklady, naDatum(app_.sluzby.dnes()), app_.rs, chkNahrada_->isChecked());
         app_.sluzby.tiskni(p.dokument());
     } catch (...) {
     }

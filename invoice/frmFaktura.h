@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,6 +33,7 @@ private:
     HlavniOkno& hlavni_;
     QLineEdit* txtFaktura_[15];
     QPlainTextEdit* txtTextFaktury_;
+    QCheckBox* chkNahrada_;
     QPushButton *cmdHelp_, *cmdTisk_, *cmdKonec_;
     bool zavreno_ = false;
 };

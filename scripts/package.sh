@@ -14,12 +14,12 @@ deb=$(ls build/kalvion_*.deb)
 echo "$deb"
 
 obsah=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||')
-for f in /usr/bin/kalvion /usr/libexec/kalvion/{Kalvion,repo.dat,cnb.dat,HISTORY.TXT,KALVION.qch,KALVION.qhc} \
+for f in /usr/bin/kalvion /usr/bin/kalvion-urok /usr/libexec/kalvion/{Kalvion,repo.dat,cnb.dat,HISTORY.TXT,KALVION.qch,KALVION.qhc} \
          /usr/libexec/kalvion/icons/{kalvion,logo,jednotlivy,postupny,tisk,faktura,nastaveni,konec}.svg \
          /usr/share/applications/cz.kalvion.Kalvion.desktop /usr/share/metainfo/cz.kalvion.Kalvion.metainfo.xml \
          /usr/share/icons/hicolor/scalable/apps/cz.kalvion.Kalvion.svg \
          /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/cz.kalvion.Kalvion.png \
-         /usr/share/man/man1/kalvion.1.gz /usr/share/doc/kalvion/{copyright,changelog.gz}; do
+         /usr/share/man/man1/{kalvion,kalvion-urok}.1.gz /usr/share/doc/kalvion/{copyright,changelog.gz}; do
   grep -qx "$f" <<<"$obsah" || { echo "FAILED: $f is not in the package"; exit 1; }
 done
 

@@ -8,8 +8,10 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
-  poppler-utils xvfb xauth
+  libqrencode-dev
+  poppler-utils zbar-tools xvfb xauth
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
+  time bsdutils
 )
 
 missing=()

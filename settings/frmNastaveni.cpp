@@ -12,6 +12,7 @@
 #include "Rounding.h"
 #include "Sluzby.h"
 #include "TextForms.h"
+#include "Ucet.h"
 #include "ZapisSazeb.h"
 
 #include <QButtonGroup>
@@ -53,6 +54,16 @@ const PoleFirmy polaFirmy[8] = {{"Název", "Nazev", 32},     {"Ulice", "Ulice", 
                                 {"PSČ", "PSC", 6},          {"Obec", "Obec", 32},
                                 {"IČO", "ICO", 10},         {"DIČ", "DIC", 16},
                                 {"Bank. spoj.", "Banka", 75}, {"Obch. rejstřík", "Rejstrik", 75}};
+
+const int polickoBanky = 6;
+const char* const tvaryUctu = "QR Platbu na fakturách dá číslo účtu s kódem banky (např. 19-2000145399/0800) nebo IBAN";
+
+// What the account in the field gives the invoices, said as the user leaves it.
+QString posudekUctu(const QString& text) {
+    if (text.trimmed().isEmpty()) return u"Bez čísla účtu nebude na fakturách QR Platba"_s;
+    if (ibanUctu(text.toStdString())) return u"Číslo účtu je v pořádku, faktury ponesou QR Platbu"_s;
+    return u"Z tohoto čísla účtu QR Platba nebude: zadejte číslo účtu s kódem banky nebo IBAN"_s;
+}
 
 const char* const nacistZeSouboru = "Načíst ze souboru ČNB…";
 
@@ -289,6 +300,8 @@ void frmNastaveni::postav() {
     napovedy->priFokusuIMysi(Text1_, u"Zde zadejte text penalizační faktury"_s);
     for (QLineEdit* e : Text2_) napovedy->priFokusuIMysi(e, u"Zde zadejte dovětek faktury"_s);
     for (int i = 0; i < 8; ++i) napovedy->priMysi(txtfields_[i], q(polaFirmy[i].popis) + u" vaší firmy"_s);
+    napovedy->priFokusu(txtfields_[polickoBanky], q(tvaryUctu));
+    txtfields_[polickoBanky]->setToolTip(q(tvaryUctu));
 
     optFramy_[0]->setChecked(true);
     stoh->setCurrentIndex(0);
@@ -418,6 +431,8 @@ void frmNastaveni::cmdPouzit_Click() {
 }
 
 bool frmNastaveni::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && o == txtfields_[polickoBanky])
+        hlavni_.zobrazNapovedu(posudekUctu(txtfields_[polickoBanky]->text()));
     if (e->type() == QEvent::KeyPress && pisePismeno(static_cast<QKeyEvent*>(e))) {
         auto* ke = static_cast<QKeyEvent*>(e);
         // Only what is typed counts as a change; a paste with the mouse alone does not.

@@ -2,6 +2,7 @@
 
 #include "DruhySazby.h"
 #include "Numeric.h"
+#include "PololetniRepo.h"
 #include "Report.h"
 #include "Rounding.h"
 #include "TextForms.h"
@@ -94,22 +95,20 @@ void VypocetJednotlivy::tmrRepo_Timer() {
         if (!repo_ || !repo_->obdobiHotova()) return;
         const auto& e = *repo_;
         okno_.zobrazReport("");
-        mp_.dblPenale = 0;
+        std::vector<double> uroky;
+        for (const auto& p : e.lstPenale) uroky.push_back(naDouble(p, rs_));
+        // The running total is rounded after every period, not once at the end.
+        sectiObdobiJednotlive(mp_.dblPenale, uroky, mp_.varZaokrouhlit, rs_, hlaseni_);
         std::string t = report::hlavicka();
         for (std::size_t i = 0; i < e.lstPenale.size(); ++i) {
-            const double urok = naDouble(e.lstPenale[i], rs_);
-            mp_.dblPenale += urok;
             t += radek("Úrok z prodlení ode dne:", e.lstOd[i]);
             t += radek("Úrok z prodlení ke dni:", e.lstDo[i]);
             t += radek("Dlužná částka:", formatCurrency(mp_.curDluh, rs_));
             t += radek("Počet dnů prodlení:", e.lstPocetDnu[i]);
             t += radek("Úroková sazba:", e.lstUrok[i] + " %");
-            // The running total is rounded after every period, not once at the end.
-            mp_.dblPenale = zaokrouhliUrok(mp_.dblPenale, mp_.varZaokrouhlit, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
-            t += radek("Úrok z prodlení", formatCurrency(urok, rs_));
+            t += radek("Úrok z prodlení", formatCurrency(uroky[i], rs_));
             t += report::crlf;
         }
-        mp_.dblPenale = zaokrouhliUrok(mp_.dblPenale, mp_.varZaokrouhlit, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
         mp_.curPenaleDluh = Currency::fromDouble(mp_.dblPenale) + mp_.curDluh;
         okno_.zobrazPenale(formatCurrency(mp_.dblPenale, rs_), formatCurrency(mp_.curPenaleDluh, rs_));
         t += report::crlf;

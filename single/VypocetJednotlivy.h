@@ -45,5 +45,3 @@ private:
 
 // Status-line texts of the single calculation.
 inline const char* const textNeznamyDruh = "Neznámý druh sazby – vyberte druh sazby z nabídky";
-inline const char* const textBezDiskontniSazby =
-    "Pro zadané datum splatnosti není diskontní sazba ČNB známa, úrok nelze vypočítat";

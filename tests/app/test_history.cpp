@@ -85,6 +85,7 @@ TEST_F(HistorieTest, CancellingThePrinterDialogPrintsNothingAndSaysNothing) {
     p->sluzby.odpovedDialogu.reset();
     QTest::mouseClick(tlacitko("cmdTisk"), Qt::LeftButton);
     EXPECT_EQ(p->sluzby.dialogu, 1);
+    EXPECT_EQ(p->sluzby.navrhyPdf, QStringList{"historie-verzi.pdf"});
     EXPECT_TRUE(p->sluzby.tisky.empty());
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 }

@@ -48,3 +48,24 @@ TEST(PrintSurface, BoldAndSizeTravelWithEachRun) {
     EXPECT_FALSE(d.radky[0].behy[1].tucne);
     EXPECT_EQ(d.radky[0].behy[1].velikost, 8);
 }
+
+TEST(PrintSurface, AQrCodeStandsInItsBlockAndPagesBreakWhereThePrintoutSays) {
+    PrintSurface p;
+    p.tab(6).text("Úhradu proveďte na číslo účtu");
+    p.endLine();
+    p.qr(kalvion::qrKod("SPD*1.0"), 70, 18, 9);
+    p.tab(6).text("beside the code");
+    p.newPage(); // ends the open line first
+    p.newPage(); // an empty open line is not ended again
+    p.text("second page");
+    p.endLine();
+    p.endDoc();
+    const auto& d = p.dokument();
+    ASSERT_EQ(d.radky.size(), 3u);
+    EXPECT_FALSE(d.naList);
+    EXPECT_EQ(d.radky[1].text(), "     beside the code");
+    EXPECT_FALSE(d.radky[1].novaStrana);
+    EXPECT_TRUE(d.radky[2].novaStrana);
+    ASSERT_EQ(d.qr.size(), 1u);
+    EXPECT_EQ(d.qr[0], (TiskovyQr{1, 70, 18, 9, kalvion::qrKod("SPD*1.0")}));
+}

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
 using namespace kalvion;
 
 namespace {
@@ -80,4 +85,55 @@ TEST(TextForms, CurrencyInTheUsersFormat) {
     EXPECT_EQ(formatCurrency(Currency::fromRaw(100698630), en), "10,069.86\u00A0Kč");
     EXPECT_EQ(formatCurrency(Currency::fromRaw(-50000), en), "-5.00\u00A0Kč");
     EXPECT_EQ(formatCurrency(Currency::fromRaw(125), cz), "0,01" + nb + "Kč"); // 0,0125 half away
+}
+
+namespace {
+// The Format functions' rounding spelt out on the digits: the value to 15 significant
+// digits as printf gives them, then the first dropped digit decides, halves away from zero.
+std::string poCislicich(double x, int places) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    std::string digits;
+    const char* p = buf;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') digits += *p;
+    const int s = std::atoi(p + 1) - 14 + places;
+    if (s >= 0) digits += std::string(static_cast<std::size_t>(s), '0');
+    else {
+        const std::size_t k = static_cast<std::size_t>(-s);
+        if (digits.size() < k + 1) digits.insert(0, k + 1 - digits.size(), '0');
+        const bool nahoru = digits[digits.size() - k] >= '5';
+        digits.resize(digits.size() - k);
+        long long v = std::stoll(digits) + (nahoru ? 1 : 0);
+        return std::to_string(v);
+    }
+    return std::to_string(std::stoll(digits));
+}
+} // namespace
+
+TEST(TextForms, TheQuickRoundingAgreesWithTheDigitsOrStandsAside) {
+    std::mt19937_64 g(7);
+    std::uniform_real_distribution<double> mantisa(1, 10);
+    std::uniform_int_distribution<int> exponent(-6, 10), mist(0, 4);
+    int stranou = 0;
+    for (int i = 0; i < 300000; ++i) {
+        const int places = mist(g);
+        double x = mantisa(g) * std::pow(10.0, exponent(g));
+        // every third value on a half of the last place, or a hair beside it
+        if (i % 3 == 0) x = (std::floor(x * std::pow(10.0, places)) + 0.5 + (i % 2 ? 1e-9 : 0)) / std::pow(10.0, places);
+        const auto k = zaokrouhleniFormatu(x, places);
+        if (!k) {
+            ++stranou;
+            continue;
+        }
+        ASSERT_EQ(std::to_string(*k), poCislicich(x, places)) << x << " " << places;
+    }
+    EXPECT_GT(stranou, 0) << "halves go the long way";
+    EXPECT_LT(stranou, 150000);
+    const auto cz = RegionalSettings::czech();
+    EXPECT_EQ(formatFixed(1.005, cz), "1,01");
+    EXPECT_EQ(formatFixed(10.125, cz), "10,13");
+    EXPECT_EQ(formatFixed(-2.5, cz), "-2,50");
+    EXPECT_EQ(format0000(0.00005, cz), "0,0001");
+    EXPECT_FALSE(zaokrouhleniFormatu(1e15, 0));
 }

@@ -14,7 +14,7 @@ kalvion=$tmp/usr/bin/kalvion
 for f in libexec/kalvion/{Kalvion,repo.dat,cnb.dat,HISTORY.TXT,KALVION.qch,KALVION.qhc,icons/kalvion.svg} \
          share/applications/cz.kalvion.Kalvion.desktop share/metainfo/cz.kalvion.Kalvion.metainfo.xml \
          share/icons/hicolor/{scalable/apps/cz.kalvion.Kalvion.svg,256x256/apps/cz.kalvion.Kalvion.png} \
-         share/man/man1/kalvion.1.gz; do
+         share/man/man1/{kalvion,kalvion-urok}.1.gz bin/kalvion-urok; do
   [ -e "$tmp/usr/$f" ] || selhani "$f not installed"
 done
 
@@ -40,5 +40,11 @@ ikona 48 px: ano
 [ "$status" -eq 0 ] || selhani "the program ended with status $status"
 [ "$vystup" = "$ocekavano" ] || selhani "expected:
 $ocekavano"
+# The command for tables finds the installed program folder's rate files from bin/.
+urok=$(printf 'castka;splatnost;zaplaceni\n100 000;15.3.2022;10.2.2024\n' |
+  env -u DISPLAY HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/share" "$tmp/usr/bin/kalvion-urok" --zaokrouhleni NE) ||
+  selhani "kalvion-urok ended with status $?"
+[ "$(sed -n 2p <<<"$urok" | cut -d';' -f4-7)" = $'697;11,75;22437,67;122437,67' ] || selhani "kalvion-urok: $urok"
+
 # The settings are the user's, under the executable's name, although the link is called kalvion.
 [ -f "$tmp/home/.config/Kalvion/Kalvion.ini" ] || selhani "no settings in ~/.config/Kalvion/Kalvion.ini"

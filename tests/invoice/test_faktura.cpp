@@ -9,7 +9,9 @@
 #include "PoleDatumu.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,9 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -208,6 +213,7 @@ TEST_F(FakturaTest, TheSingleInvoiceLineByLine) {
     p->sluzby.odpovedDialogu = 2;
     QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    EXPECT_EQ(p->sluzby.navrhyPdf, QStringList{"faktura-2026001.pdf"});
     const auto& d = p->sluzby.tisky[0];
     EXPECT_EQ(d.kopie, 2);
     const auto r = radky();
@@ -278,6 +284,7 @@ TEST_F(FakturaTest, AMillionDueDaysOrMoreAreRefusedBeforeThePrinterDialog) {
 }
 
 TEST_F(FakturaTest, AProgressiveInvoiceWithThreePaymentsPrintsTwiceAlike) {
+    p->mp.strBanka = ""; // no account: no lines for it
     postupny(3);
     auto* f = otevriFakturu();
     EXPECT_EQ(v<QPlainTextEdit>(f, "txtTextFaktury")->toPlainText().toStdString(),
@@ -305,6 +312,7 @@ TEST_F(FakturaTest, AProgressiveInvoiceWithThreePaymentsPrintsTwiceAlike) {
 }
 
 TEST_F(FakturaTest, RepoKindHasNoRowsAndThirtyPaymentsNoFiller) {
+    p->mp.strBanka = "";
     postupny(2, kalvion::pozice::Repo);
     auto* f = otevriFakturu();
     zakaznik(f);
@@ -365,4 +373,356 @@ TEST_F(FakturaTest, TheSingleInvoiceRendersToAPdf) {
     EXPECT_TRUE(text.contains("Fakturujeme Vám úroky z prodlení dle výpočtu"));
     EXPECT_TRUE(text.contains("Razítko a podpis"));
     EXPECT_TRUE(text.contains("podpora@kalvion.cz"));
+}
+
+// Today's printouts, line by line with bold and size, kept beside the tests: with no
+// compensation and no account that gives a QR code each invoice prints exactly so.
+namespace {
+
+std::string nZnaku(const std::string& vzor, int n) {
+    std::string r;
+    for (int i = 0; znaku(r) < n; ++i) r += vzor[static_cast<std::size_t>(i) % vzor.size()];
+    return r;
+}
+
+struct VzorFaktury : FakturaTest {
+    // Every supplier setting and every invoice field at its maximum length.
+    void nejdelsiNastaveni() {
+        auto& mp = p->mp;
+        mp.strNazev = nZnaku("Dodavatel Žluťoučký kůň s.r.o. 1", 32);
+        mp.strUlice = nZnaku("Dlouhá třída 1234/56, Vinohrady ", 32);
+        mp.strPSC = "110 00";
+        mp.strObec = nZnaku("Praha 1 - Nové Město na Moravě 1", 32);
+        mp.strICO = "1234567890";
+        mp.strDIC = "CZ12345678901234";
+        mp.strRejstrik = nZnaku("Zapsán v obchodním rejstříku u Městského soudu v Praze, oddíl C, vložka 123 ", 75);
+        mp.strTextRadku = nZnaku("Fakturujeme Vám úroky z prodlení dle výpočtu a naší smlouvy číslo 1 ", 65);
+        mp.strDovetek0 = nZnaku("Dovětek první: děkujeme za včasnou úhradu, jinak předáme věc právníkovi. ", 75);
+        mp.strDovetek1 = nZnaku("Dovětek druhý: úroky z prodlení dle nařízení vlády č. 351/2013 Sb. a § 1970 ", 75);
+        mp.strDovetek2 = nZnaku("Dovětek třetí: fakturu lze uhradit převodem na účet uvedený výše v textu. ", 75);
+    }
+    void nejdelsiPole(frmFaktura* f) {
+        pole(f, 0)->setText("202600000001");
+        pole(f, 7)->setText("20050170000001");
+        pole(f, 14)->setText("14");
+        pole(f, 1)->setText(QString::fromStdString(nZnaku("Odběratel Příliš žluťoučký a.s. ", 32)));
+        pole(f, 2)->setText(QString::fromStdString(nZnaku("Ulice Úzká 1234/567, Staré Brno ", 32)));
+        pole(f, 3)->setText(QString::fromStdString(nZnaku("Brno - Královo Pole a Medlánky 1", 32)));
+        pole(f, 4)->setText("602 00");
+        pole(f, 5)->setText("123456789012");
+        pole(f, 6)->setText("CZ1234567890123456");
+    }
+    // The lines as text, each with the weight of its runs and its size.
+    std::string zaznam(std::size_t i = 0) {
+        std::string r;
+        for (const auto& l : p->sluzby.tisky.at(i).radky) {
+            r += l.text() + "\t";
+            for (const auto& b : l.behy) r += b.tucne ? 'B' : 'n';
+            r += "@" + std::to_string(l.velikost) + "\n";
+        }
+        return r;
+    }
+    void porovnej(const std::string& jmeno) {
+        const std::string text = zaznam();
+        if (qEnvironmentVariableIsSet("KALVION_ZAPIS_VZORU")) {
+            std::ofstream(qEnvironmentVariable("KALVION_ZAPIS_VZORU").toStdString() + "/" + jmeno + ".txt") << text;
+            return;
+        }
+        std::ifstream in(std::string(KALVION_VZORY) + "/" + jmeno + ".txt");
+        ASSERT_TRUE(in) << jmeno;
+        std::stringstream vzor;
+        vzor << in.rdbuf();
+        std::istringstream a(vzor.str()), b(text);
+        std::string ra, rb;
+        int cislo = 1;
+        for (; std::getline(a, ra); ++cislo) {
+            ASSERT_TRUE(std::getline(b, rb)) << jmeno << ": the printout ends before line " << cislo;
+            EXPECT_EQ(rb, ra) << jmeno << ", line " << cislo;
+        }
+        EXPECT_FALSE(std::getline(b, rb)) << jmeno << ": more lines than before, from line " << cislo;
+    }
+    void vytiskni(frmFaktura* f) { QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton); }
+};
+
+} // namespace
+
+TEST_F(VzorFaktury, TheSingleInvoiceAsBefore) {
+    p->mp.strBanka = "Komerční banka Praha"; // no account that gives a QR code
+    jednotlivy();
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    vytiskni(f);
+    porovnej("jednotliva");
+    p->sluzby.tisky.clear();
+    nejdelsiNastaveni();
+    p->mp.strBanka = "";
+    nejdelsiPole(f);
+    vytiskni(f);
+    porovnej("jednotliva-nejdelsi");
+}
+
+TEST_F(VzorFaktury, TheProgressiveInvoicesAsBefore) {
+    p->mp.strBanka = "";
+    postupny(3);
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    vytiskni(f);
+    porovnej("postupna-3");
+    QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    p->sluzby.tisky.clear();
+    postupny(2, kalvion::pozice::Repo);
+    f = otevriFakturu();
+    zakaznik(f);
+    vytiskni(f);
+    porovnej("postupna-repo");
+    QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    p->sluzby.tisky.clear();
+    nejdelsiNastaveni();
+    p->mp.strBanka = "";
+    postupny(30);
+    f = otevriFakturu();
+    nejdelsiPole(f);
+    vytiskni(f);
+    porovnej("postupna-30-nejdelsi");
+}
+
+namespace {
+const std::string spaydJednotlive = "SPD*1.0*ACC:CZ6508000000192000145399*AM:1276.10*CC:CZK*DT:20260325*X-VS:2026001"
+                                    "*MSG:Úrok z prodlení, faktura 2005017";
+} // namespace
+
+TEST_F(FakturaTest, TheCompensationCheckBox) {
+    jednotlivy();
+    auto* f = otevriFakturu();
+    auto* chk = v<QCheckBox>(f, "chkNahrada");
+    EXPECT_EQ(chk->text().toStdString(), "Účtovat náhradu nákladů 1 200 Kč");
+    EXPECT_FALSE(chk->isChecked());
+    EXPECT_TRUE(chk->toolTip().contains("Jen mezi podnikateli nebo vůči veřejnému zadavateli"));
+    chk->setFocus();
+    QTest::keyClick(chk, Qt::Key_Tab);
+    EXPECT_TRUE(pole(f, 8)->hasFocus());
+    chk->setFocus();
+    QTest::keyClick(chk, Qt::Key_Backtab);
+    EXPECT_TRUE(v(f, "txtTextFaktury")->hasFocus());
+    chk->setFocus();
+    QTest::keyClick(chk, Qt::Key_Space);
+    EXPECT_TRUE(chk->isChecked());
+}
+
+TEST_F(FakturaTest, TheSingleInvoiceWithTheCompensationAndItsQrCode) {
+    p->mp.strBanka = "19-2000145399/0800";
+    jednotlivy();
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    v<QCheckBox>(f, "chkNahrada")->setChecked(true);
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto& d = p->sluzby.tisky[0];
+    const auto r = radky();
+    ASSERT_EQ(r.size(), 63u);
+    EXPECT_EQ(r[20], box(sloupce({{6, "Fakturujeme Vám úroky z prodlení dle výpočtu"}, {74, "76,10" + nb + "Kč"}})));
+    EXPECT_EQ(r[21], box(sloupce({{6, "Náhrada nákladů spojených s uplatněním pohledávky"},
+                                  {74, "1" + nb + "200,00" + nb + "Kč"}})));
+    EXPECT_EQ(r[22], box(sloupce({{6, "Celkem k úhradě"}, {74, "1" + nb + "276,10" + nb + "Kč"}})));
+    for (std::size_t i : {21u, 22u})
+        for (const auto& b : d.radky[i].behy) EXPECT_EQ(b.tucne, i == 22) << i;
+    EXPECT_EQ(r[34], box("19-2000145399/0800"));
+    ASSERT_EQ(d.qr.size(), 1u);
+    EXPECT_EQ(d.qr[0], (TiskovyQr{35, 68, 20, 10, kalvion::qrKod(spaydJednotlive)}));
+    for (int i = 35; i < 45; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)], box("")) << i;
+    EXPECT_EQ(r[45], box(sloupce({{73, "QR Platba"}})));
+    EXPECT_EQ(r[46], box(""));
+    EXPECT_EQ(r[47], box(sloupce({{6, "Fakturoval "}, {34, std::string(43, '-')}})));
+    EXPECT_TRUE(d.naList);
+    for (const auto& l : d.radky) EXPECT_FALSE(l.novaStrana);
+
+    // Without the compensation the code asks for the interest alone.
+    p->sluzby.tisky.clear();
+    v<QCheckBox>(f, "chkNahrada")->setChecked(false);
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.at(0).qr.size(), 1u);
+    std::string bezNahrady = spaydJednotlive;
+    bezNahrady.replace(bezNahrady.find("1276.10"), 7, "76.10");
+    EXPECT_EQ(p->sluzby.tisky[0].qr[0].matice, kalvion::qrKod(bezNahrady));
+    EXPECT_EQ(radky()[21], box(""));
+
+    // An account that is neither form gives no code.
+    p->sluzby.tisky.clear();
+    p->mp.strBanka = "19-2000145398/0800";
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    EXPECT_TRUE(p->sluzby.tisky.at(0).qr.empty());
+}
+
+TEST_F(FakturaTest, TheProgressiveInvoiceGivesItsAccountAndCodeFromItsFillerLines) {
+    p->mp.strBanka = "CZ65 0800 0000 1920 0014 5399";
+    postupny(3);
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    const auto& d = p->sluzby.tisky.at(0);
+    const auto r = radky();
+    ASSERT_EQ(r.size(), 71u) << "as many lines as without the account";
+    EXPECT_EQ(r[32], box(sloupce({{6, "3.6.2005"}, {26, "1" + nb + "000,00" + nb + "Kč"}, {46, "0,00" + nb + "Kč"},
+                                  {74, "6,60" + nb + "Kč"}})));
+    EXPECT_EQ(r[33], box(""));
+    EXPECT_EQ(r[34], box("Úhradu proveďte na číslo účtu "));
+    EXPECT_EQ(r[35], box("CZ65 0800 0000 1920 0014 5399"));
+    ASSERT_EQ(d.qr.size(), 1u);
+    EXPECT_EQ(d.qr[0], (TiskovyQr{34, 68, 20, 10,
+                                  kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:19.10*CC:CZK*DT:20260325"
+                                                 "*X-VS:2026001*MSG:Úrok z prodlení, faktura 2005017")}));
+    for (int i = 36; i < 44; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)], box("")) << i;
+    EXPECT_EQ(r[44], box(sloupce({{73, "QR Platba"}})));
+    EXPECT_EQ(r[59], box(sloupce({{6, "Fakturoval "}, {34, std::string(43, '-')}})));
+
+    // An account too long to stand beside the code goes above it.
+    p->sluzby.tisky.clear();
+    p->mp.strBanka = "CZ65 0800 0000 1920 0014 5399" + std::string(40, ' ');
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.at(0).qr.size(), 1u);
+    EXPECT_EQ(p->sluzby.tisky[0].qr[0].radek, 36);
+    EXPECT_EQ(radky().size(), 71u);
+}
+
+TEST_F(VzorFaktury, ThirtyPaymentsOnOnePageAndMoreUnderARepeatedHeader) {
+    nejdelsiNastaveni();
+    p->mp.strBanka = "19-2000145399/0800";
+    postupny(30);
+    auto* f = otevriFakturu();
+    nejdelsiPole(f);
+    v<QCheckBox>(f, "chkNahrada")->setChecked(true);
+    vytiskni(f);
+    const auto& d = p->sluzby.tisky.at(0);
+    EXPECT_LE(d.radky.size(), static_cast<std::size_t>(radkuNaStranu));
+    for (const auto& l : d.radky) EXPECT_FALSE(l.novaStrana);
+    ASSERT_EQ(d.qr.size(), 1u);
+    QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+
+    p->sluzby.tisky.clear();
+    postupny(45);
+    f = otevriFakturu();
+    nejdelsiPole(f);
+    vytiskni(f);
+    const auto& e = p->sluzby.tisky.at(0);
+    const auto r = radky();
+    std::vector<std::size_t> zlomy;
+    for (std::size_t i = 0; i < e.radky.size(); ++i)
+        if (e.radky[i].novaStrana) zlomy.push_back(i);
+    ASSERT_EQ(zlomy.size(), 1u);
+    const std::size_t zlom = zlomy[0];
+    EXPECT_LE(zlom, static_cast<std::size_t>(radkuNaStranu));
+    const std::string zahlavi =
+        box(sloupce({{6, "Datum úhrady"}, {26, "Výše úhrady"}, {46, "Zůstatek dluhu"}, {74, "Úrok z prod."}}));
+    EXPECT_EQ(r[zlom - 1], pravitko) << "the full page closes its box";
+    EXPECT_EQ(r[zlom], pravitko);
+    EXPECT_EQ(r[zlom + 1], zahlavi);
+    // Every payment once, in order, on one page or the other.
+    std::vector<std::string> data;
+    for (const auto& l : r)
+        if (l.size() > 6 && std::isdigit(static_cast<unsigned char>(l[5])) && l.find("Kč") != std::string::npos) data.push_back(l.substr(5, l.find(' ', 5) - 5));
+    ASSERT_EQ(data.size(), 45u);
+    for (int i = 0; i < 45; ++i) EXPECT_EQ(data[static_cast<std::size_t>(i)], QDate(2005, 6, 1).addDays(i).toString("d.M.yyyy").toStdString());
+    EXPECT_GT(e.qr.at(0).radek, static_cast<int>(zlom)) << "the code follows the table's end";
+    EXPECT_LE(e.radky.size() - zlom, static_cast<std::size_t>(radkuNaStranu));
+}
+
+namespace {
+
+// The invoice as it comes out of the printer: a PDF on A4, its pages as pictures at
+// 200 dots per inch, and what a QR reader finds on the first page.
+struct Vytisk {
+    int stran = 0;
+    QString qr;          // the decoded text
+    double sirkaMm = 0;  // the width of the code as found
+};
+
+Vytisk vytiskniDoPdf(const TiskovyDokument& d, const QString& jmeno) {
+    static QTemporaryDir dir;
+    // A folder to keep the PDFs and pictures in, for looking at them.
+    const QString slozka = qEnvironmentVariableIsSet("KALVION_FAKTURY_PDF") ? qEnvironmentVariable("KALVION_FAKTURY_PDF")
+                                                                           : dir.path();
+    const QString pdf = slozka + "/" + jmeno + ".pdf";
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(pdf);
+        vykresli(d, printer);
+    }
+    Vytisk v;
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(20000);
+    const QString radky = QString::fromUtf8(info.readAllStandardOutput());
+    for (const QString& r : radky.split('\n'))
+        if (r.startsWith("Pages:")) v.stran = r.mid(6).trimmed().toInt();
+    QProcess ppm;
+    ppm.start("pdftoppm", {"-r", "200", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, slozka + "/" + jmeno});
+    ppm.waitForFinished(20000);
+    const QString png = slozka + "/" + jmeno + ".png";
+    // The bytes as they stand in the code: the reader's own guess of a character set
+    // would turn UTF-8 into another script.
+    QProcess zbar;
+    zbar.start("zbarimg", {"--raw", "-Sbinary", "-q", "--nodbus", png});
+    zbar.waitForFinished(20000);
+    v.qr = QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+    // Only the code has dark runs longer than 2.5 mm: text and rules are broken into glyphs.
+    const QImage obraz(png);
+    int vlevo = obraz.width(), vpravo = -1;
+    for (int y = 0; y < obraz.height(); ++y) {
+        int od = -1;
+        for (int x = 0; x <= obraz.width(); ++x) {
+            const bool tmavy = x < obraz.width() && qGray(obraz.pixel(x, y)) < 128;
+            if (tmavy && od < 0) od = x;
+            if (!tmavy && od >= 0) {
+                if (x - od >= 20) {
+                    vlevo = std::min(vlevo, od);
+                    vpravo = std::max(vpravo, x - 1);
+                }
+                od = -1;
+            }
+        }
+    }
+    if (vpravo >= vlevo) v.sirkaMm = (vpravo - vlevo + 1) / 200.0 * 25.4;
+    return v;
+}
+
+} // namespace
+
+TEST_F(VzorFaktury, TheRenderedCodesReadAsTheirPayment) {
+    p->mp.strBanka = "19-2000145399/0800";
+    jednotlivy();
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    v<QCheckBox>(f, "chkNahrada")->setChecked(true);
+    vytiskni(f);
+    Vytisk j = vytiskniDoPdf(p->sluzby.tisky.at(0), "jednotliva");
+    EXPECT_EQ(j.stran, 1);
+    EXPECT_EQ(j.qr.toStdString(), spaydJednotlive);
+    EXPECT_GE(j.sirkaMm, 30);
+    // Every field at its longest: still one sheet, the invoice number in the message.
+    p->sluzby.tisky.clear();
+    nejdelsiNastaveni();
+    nejdelsiPole(f);
+    vytiskni(f);
+    j = vytiskniDoPdf(p->sluzby.tisky.at(0), "jednotliva-nejdelsi");
+    EXPECT_EQ(j.stran, 1);
+    EXPECT_EQ(j.qr.toStdString(), "SPD*1.0*ACC:CZ6508000000192000145399*AM:1276.10*CC:CZK*DT:20260329"
+                                  "*MSG:202600000001, úrok z prodlení, faktura 20050170000001");
+    QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+
+    // The longest fields and thirty payments still go onto one sheet with their code.
+    p->sluzby.tisky.clear();
+    nejdelsiNastaveni();
+    p->mp.strBanka = "CZ65 0800 0000 1920 0014 5399";
+    postupny(30);
+    f = otevriFakturu();
+    nejdelsiPole(f);
+    v<QCheckBox>(f, "chkNahrada")->setChecked(true);
+    vytiskni(f);
+    Vytisk q = vytiskniDoPdf(p->sluzby.tisky.at(0), "postupna");
+    EXPECT_EQ(q.stran, 1);
+    EXPECT_EQ(q.qr.toStdString(), "SPD*1.0*ACC:CZ6508000000192000145399*AM:1501.50*CC:CZK*DT:20260329"
+                                  "*MSG:202600000001, úrok z prodlení, faktura 20050170000001");
+    EXPECT_GE(q.sirkaMm, 30);
 }

@@ -344,6 +344,8 @@ TEST_F(PostupnyTest, PrintsThePaymentsWithTheBoldTotal) {
     p->sluzby.odpovedDialogu = 2;
     QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    EXPECT_EQ(p->sluzby.navrhyPdf, QStringList{"vypocet-" + splatnost.addDays(73).toString(Qt::ISODate) + ".pdf"})
+        << "named by the last payment's date";
     const auto& d = p->sluzby.tisky[0];
     EXPECT_EQ(d.kopie, 2);
     EXPECT_EQ(d.pismo, "Courier New CE");

@@ -285,3 +285,34 @@ TEST_F(NastaveniTest, TheFrameFitsTheWindowAndItsButtonsLieInsideTheMainWindow) 
     auto* konec = prvek<QPushButton>("cmdKonec");
     EXPECT_TRUE(okno->rect().contains(konec->geometry().translated(konec->parentWidget()->mapTo(okno, QPoint(0, 0)))));
 }
+
+TEST_F(NastaveniTest, TheBankAccountIsCheckedAsTheUserLeavesIt) {
+    otevri();
+    QTest::mouseClick(prvek<QPushButton>("optFramy(1)"), Qt::LeftButton);
+    auto* banka = prvek<QLineEdit>("txtfields(6)");
+    const QString tvary = "QR Platbu na fakturách dá číslo účtu s kódem banky (např. 19-2000145399/0800) nebo IBAN";
+    EXPECT_EQ(banka->toolTip(), tvary);
+    struct Pripad {
+        const char* text;
+        const char* posudek;
+    } pripady[] = {
+        {nullptr, "Z tohoto čísla účtu QR Platba nebude: zadejte číslo účtu s kódem banky nebo IBAN"},
+        {"19-2000145399/0800", "Číslo účtu je v pořádku, faktury ponesou QR Platbu"},
+        {"19-2000145398/0800", "Z tohoto čísla účtu QR Platba nebude: zadejte číslo účtu s kódem banky nebo IBAN"},
+        {"CZ65 0800 0000 1920 0014 5399", "Číslo účtu je v pořádku, faktury ponesou QR Platbu"},
+        {"", "Bez čísla účtu nebude na fakturách QR Platba"},
+    };
+    for (const auto& c : pripady) {
+        banka->setFocus();
+        EXPECT_EQ(hlavni->textMsg(), tvary) << "the hint as the user enters the field";
+        if (c.text) { // first the first-run text as it stands
+            banka->selectAll();
+            QTest::keyClick(banka, Qt::Key_Delete);
+            QTest::keyClicks(banka, c.text);
+        }
+        QTest::keyClick(banka, Qt::Key_Tab);
+        EXPECT_TRUE(prvek<QLineEdit>("txtfields(7)")->hasFocus());
+        EXPECT_EQ(hlavni->textMsg().toStdString(), c.posudek) << banka->text().toStdString();
+    }
+    zavri();
+}

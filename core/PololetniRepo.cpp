@@ -1,0 +1,79 @@
+#include "PololetniRepo.h"
+
+#include "Numeric.h"
+#include "Rounding.h"
+#include "TextForms.h"
+
+#include <cmath>
+
+namespace kalvion {
+
+StavRepo radekSplatnosti(const RepoTable& tabulka, Date splatnost, std::size_t& radek) {
+    if (tabulka.size() == 0) return StavRepo::PrazdnaTabulka;
+    const int year = rok(splatnost);
+    bool found = false;
+    for (std::size_t i = 0; i < tabulka.size(); ++i) {
+        radek = i;
+        if (rok(tabulka.lstDatum[i]) == year) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) return StavRepo::RokNenalezen;
+    // A due date in the second half-year takes the year's 1 July row.
+    if (mesic(splatnost) >= 7) {
+        if (radek + 1 >= tabulka.size()) throw RuntimeError::of(chyba::IndexMimoRozsah);
+        ++radek;
+    }
+    return StavRepo::Hotovo;
+}
+
+StavRepo obdobiRepo(const RepoTable& tabulka, std::size_t radek, Date splatnost, Date zaplaceni,
+                    std::vector<ObdobiRepo>& obdobi) {
+    obdobi.clear();
+    Date od = splatnost;
+    for (;;) {
+        // A period ends with the half-year of its own row, whatever date the next row bears.
+        const Date dalsi = pridejMesice(tabulka.lstDatum.at(radek), 6);
+        const Date konec = dalsi - std::chrono::days{1};
+        if (zaplaceni > konec) {
+            obdobi.push_back({od, konec, radek, 0});
+            od = dalsi;
+            if (radek + 1 >= tabulka.size()) return StavRepo::VysokeDatum;
+            ++radek;
+        } else {
+            obdobi.push_back({od, zaplaceni, radek, 0});
+            break;
+        }
+    }
+    // The due day itself is not a day of delay; in every later period both its
+    // first and its last day are.
+    for (std::size_t i = 0; i < obdobi.size(); ++i) obdobi[i].dny = dnyMezi(obdobi[i].od, obdobi[i].doDne) + (i > 0);
+    return StavRepo::Hotovo;
+}
+
+double sazbaObdobi(float sazba, const RegionalSettings& rs) { return naDouble(textSingle(sazba, rs), rs); }
+
+namespace {
+// The period's figure is the text "0.0000" read back: the scaled whole number when it
+// is known quickly, else the text itself.
+double naCtyriMista(double x) {
+    if (const auto k = zaokrouhleniFormatu(x, 4)) return *k == 0 ? 0.0 : static_cast<double>(*k) / 10000.0;
+    static const RegionalSettings cesky = RegionalSettings::czech();
+    return naDouble(format0000(x, cesky), cesky);
+}
+} // namespace
+
+double urokObdobi(double sazba, double castka, double dny) { return naCtyriMista(((sazba * castka) / 100 * dny) / 365); }
+
+void sectiObdobiJednotlive(double& dblPenale, const std::vector<double>& uroky, std::string_view rezim,
+                           const RegionalSettings& rs, Hlaseni& hlaseni) {
+    dblPenale = 0;
+    for (double u : uroky) {
+        dblPenale += u;
+        dblPenale = zaokrouhliUrok(dblPenale, rezim, DruhVypoctu::Jednotlivy, rs, hlaseni);
+    }
+    dblPenale = zaokrouhliUrok(dblPenale, rezim, DruhVypoctu::Jednotlivy, rs, hlaseni);
+}
+
+} // namespace kalvion

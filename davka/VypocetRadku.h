@@ -1,0 +1,134 @@
+// The interest of one row of a table of debts, with the figures of the single
+// calculation for the same inputs: days, the annual rate used, the interest after
+// the rounding mode, the debt with the interest, and how the statutory rate was fixed.
+#pragma once
+
+#include "Currency.h"
+#include "DruhySazby.h"
+#include "Messages.h"
+#include "ModPromenne.h"
+#include "PocitejCNB.h"
+#include "SazbaDruhu.h"
+#include "PololetniRepo.h"
+#include "RateFiles.h"
+#include "Regional.h"
+#include "ZakonnaSazba.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvion::davka {
+
+// The kinds of the rate-kind box, by index: 0–5 and "Zákonný úrok z prodlení".
+inline constexpr int pocetDruhu = 7;
+inline constexpr int druhZakonny = 6;
+std::string_view textDruhu(int index);
+
+// The rate tables of the program folder.
+struct PodkladySazeb {
+    RepoTable repo;
+    CnbTable cnb;
+};
+
+struct VolbyVypoctu {
+    int druh = druhZakonny;         // for a row that names no kind
+    std::string sazba;              // for a row of kinds 0–3 that gives no rate
+    std::string zaokrouhleni = "NE"; // "NE", "halere" or "koruny", as the setting "Zaokrouhlit"
+};
+
+// The texts of one row as the table gives them.
+struct ZadaniRadku {
+    std::string_view castka, splatnost, zaplaceni, druh, sazba;
+};
+
+struct VysledekRadku {
+    std::string chyba;          // empty when the row was computed
+    long dny = 0;
+    std::optional<float> sazba; // the rate used; none under the half-year rule
+    double urok = 0;            // after the rounding mode
+    Currency celkem;            // the debt with the interest
+    std::string_view zaklad;    // how the statutory rate was fixed; its regulation (valid until the next row)
+};
+
+// Values by due date, each computed once: a flat table over the days of 1900–2199
+// (a table's rows repeat their due dates), other days computed every time.
+template <class T>
+class PodleDne {
+public:
+    template <class F>
+    const T& operator()(Date d, F&& spocti) {
+        const long i = static_cast<long>(d.time_since_epoch().count()) - prvni;
+        if (i < 0 || i >= pocet) return jiny_ = spocti();
+        if (index_.empty()) index_.assign(pocet, -1);
+        int& j = index_[static_cast<std::size_t>(i)];
+        if (j < 0) {
+            hodnoty_.push_back(spocti());
+            j = static_cast<int>(hodnoty_.size() - 1);
+        }
+        return hodnoty_[static_cast<std::size_t>(j)];
+    }
+
+private:
+    static constexpr long prvni = -25567; // 1.1.1900
+    static constexpr long pocet = 109573; // to 31.12.2199
+    std::vector<int> index_;
+    std::vector<T> hodnoty_;
+    T jiny_{};
+};
+
+class VypocetRadku {
+public:
+    // The tables must outlive the calculation.
+    VypocetRadku(const PodkladySazeb& sazby, VolbyVypoctu volby);
+    ~VypocetRadku();
+
+    // Fills v; v.chyba says why a row has no result (without the row number).
+    void spocti(const ZadaniRadku& z, VysledekRadku& v);
+
+private:
+    void vypocti(const ZadaniRadku& z, VysledekRadku& v);
+    bool pololetni(Date splatnost, Date zaplaceni, double castka, VysledekRadku& v);
+    struct Zakonna {
+        ZakonnaSazba sazba;
+        std::string zaklad; // how it was fixed, and the regulation
+    };
+    const Zakonna& zakonna(Date splatnost);
+
+    const PodkladySazeb& sazby_;
+    VolbyVypoctu volby_;
+    RegionalSettings rs_;
+    std::vector<double> sazbyObdobi_; // the rate of each repo row as the period table reads it
+    std::vector<ObdobiRepo> obdobi_;
+    std::string posledniSazbaText_;
+    std::string posledniSazba_; // its Czech form, empty when it is no number
+    // The row as the calculation windows' dates, kind and rate input.
+    struct Okno : OknoSazby {
+        std::optional<Date> splatnost() override { return s; }
+        std::optional<Date> zaplaceni() override { return z; }
+        std::string druhText() override { return std::string(textDruhu(index)); }
+        int druhIndex() override { return index; }
+        void zvolDruh(int i) override { index = i; }
+        std::string sazba() override { return *text; }
+        void zobrazSazbu(const std::string&) override {}
+        Date s{}, z{};
+        int index = 0;
+        const std::string* text = nullptr;
+    } okno_;
+    ModPromenne mp_;
+    std::vector<double> uroky_;
+    PodleDne<Zakonna> zakonne_;
+    // The first message that refuses the row; a notice of the kind switched is none.
+    class Zaznamy : public Hlaseni {
+    public:
+        void zprava(const std::string& text, Ikona ikona) override {
+            if (ikona == Ikona::Kriticka && prvni.empty()) prvni = text;
+        }
+        std::string prvni;
+    } hlaseni_;
+    std::unique_ptr<frmPocitejCNB> cnb_; // the discount kind's engine on the table's copy
+};
+
+} // namespace kalvion::davka

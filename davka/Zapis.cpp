@@ -1,0 +1,109 @@
+#include "Zapis.h"
+
+#include "Bajty.h"
+
+#include <cstring>
+
+namespace kalvion::davka {
+
+namespace {
+constexpr std::size_t blok = 1 << 16;
+
+void vypust(std::ostream& o, std::string& buf) {
+    o.write(buf.data(), static_cast<std::streamsize>(buf.size()));
+    buf.clear();
+}
+} // namespace
+
+CsvZapis::CsvZapis(std::ostream& vystup, char oddelovac, bool bom) : vystup_(vystup), oddelovac_(oddelovac) {
+    buf_.reserve(2 * blok);
+    if (bom) buf_ += "\xEF\xBB\xBF";
+}
+
+CsvZapis::~CsvZapis() { dokonci(); }
+
+void CsvZapis::zaznam(const std::vector<std::string_view>& pole) {
+    std::size_t nejvic = 2 + pole.size();
+    for (auto f : pole) nejvic += 2 * f.size() + 2;
+    std::size_t kde = buf_.size();
+    buf_.resize(kde + nejvic);
+    char* o = buf_.data() + kde;
+    for (std::size_t i = 0; i < pole.size(); ++i) {
+        if (i > 0) *o++ = oddelovac_;
+        const std::string_view f = pole[i];
+        const bool uvozovky = prvniZvlastni(f.data(), f.data() + f.size(), oddelovac_) < f.size();
+        if (!uvozovky) {
+            if (!f.empty()) std::memcpy(o, f.data(), f.size());
+            o += f.size();
+            continue;
+        }
+        *o++ = '"';
+        for (char c : f) {
+            if (c == '"') *o++ = '"';
+            *o++ = c;
+        }
+        *o++ = '"';
+    }
+    *o++ = '\r';
+    *o++ = '\n';
+    buf_.resize(static_cast<std::size_t>(o - buf_.data()));
+    if (buf_.size() >= blok) vypust(vystup_, buf_);
+}
+
+void CsvZapis::dokonci() {
+    vypust(vystup_, buf_);
+    vystup_.flush();
+}
+
+void pridejJson(std::string& cil, std::string_view text) {
+    static const char hex[] = "0123456789abcdef";
+    cil += '"';
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"') cil += "\\\"";
+        else if (c == '\\') cil += "\\\\";
+        else if (c == '\n') cil += "\\n";
+        else if (c == '\r') cil += "\\r";
+        else if (c == '\t') cil += "\\t";
+        else if (c < 0x20) {
+            cil += "\\u00";
+            cil += hex[c >> 4];
+            cil += hex[c & 15];
+        } else cil += ch;
+    }
+    cil += '"';
+}
+
+JsonZapis::JsonZapis(std::ostream& vystup, std::vector<std::string> klice) : vystup_(vystup) {
+    buf_.reserve(2 * blok);
+    for (const auto& k : klice) {
+        std::string j;
+        pridejJson(j, k);
+        klice_.push_back(j + ": ");
+    }
+    buf_ += "[";
+}
+
+JsonZapis::~JsonZapis() { dokonci(); }
+
+void JsonZapis::objekt(const std::vector<std::string_view>& hodnoty) {
+    buf_ += prvni_ ? "\n  {" : ",\n  {";
+    prvni_ = false;
+    for (std::size_t i = 0; i < klice_.size(); ++i) {
+        if (i > 0) buf_ += ", ";
+        buf_ += klice_[i];
+        pridejJson(buf_, i < hodnoty.size() ? hodnoty[i] : std::string_view());
+    }
+    buf_ += '}';
+    if (buf_.size() >= blok) vypust(vystup_, buf_);
+}
+
+void JsonZapis::dokonci() {
+    if (hotovo_) return;
+    hotovo_ = true;
+    buf_ += prvni_ ? "]\n" : "\n]\n";
+    vypust(vystup_, buf_);
+    vystup_.flush();
+}
+
+} // namespace kalvion::davka

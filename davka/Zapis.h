@@ -1,0 +1,46 @@
+// Writes a table of results record by record: CSV (RFC 4180 quoting, CR LF) or JSON
+// (an array of one object per record, every value a string). Both gather their
+// output and hand it to the stream in large blocks.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvion::davka {
+
+class CsvZapis {
+public:
+    CsvZapis(std::ostream& vystup, char oddelovac, bool bom);
+    ~CsvZapis();
+    // A field holding the separator, a quote or a line end is quoted, its quotes doubled.
+    void zaznam(const std::vector<std::string_view>& pole);
+    void dokonci();
+
+private:
+    std::ostream& vystup_;
+    char oddelovac_;
+    std::string buf_;
+};
+
+class JsonZapis {
+public:
+    JsonZapis(std::ostream& vystup, std::vector<std::string> klice);
+    ~JsonZapis();
+    // One object: the keys in their order with these values.
+    void objekt(const std::vector<std::string_view>& hodnoty);
+    // Closes the array; the destructor does it when nobody did.
+    void dokonci();
+
+private:
+    std::ostream& vystup_;
+    std::vector<std::string> klice_; // already written as JSON strings
+    std::string buf_;
+    bool prvni_ = true, hotovo_ = false;
+};
+
+// A JSON string literal of UTF-8 text.
+void pridejJson(std::string& cil, std::string_view text);
+
+} // namespace kalvion::davka

@@ -1,0 +1,178 @@
+// The command kalvion-urok as a user runs it: the built program, its standard input,
+// output, error output and exit status, the user's settings in a folder of the test.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string precti(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string uvoz(const std::string& s) {
+    std::string o = "'";
+    for (char c : s) o += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return o + "'";
+}
+
+struct Beh {
+    int kod;
+    std::string vystup, chyby;
+};
+
+struct Urok : ::testing::Test {
+    kalvion::test::TempDir dir;
+
+    // Runs the command with the arguments, the text on its standard input.
+    Beh spust(const std::string& argumenty, const std::string& vstup = "") {
+        dir.write("vstup", vstup);
+        const std::string prikaz = "env XDG_CONFIG_HOME=" + uvoz(dir.path / "config") +
+                                   " XDG_DATA_HOME=" + uvoz(dir.path / "share") + " " + uvoz(KALVION_UROK) +
+                                   " " + argumenty + " <" + uvoz(dir.path / "vstup") + " >" +
+                                   uvoz(dir.path / "out") + " 2>" + uvoz(dir.path / "err");
+        const int s = std::system(prikaz.c_str());
+        return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, precti(dir.path / "out"), precti(dir.path / "err")};
+    }
+    void zaokrouhleniUzivatele(const std::string& rezim) {
+        std::filesystem::create_directories(dir.path / "config" / "Kalvion");
+        dir.write("config/Kalvion/Kalvion.ini", "[Settings]\nZaokrouhlit=" + rezim + "\n");
+    }
+};
+
+const std::string tabulka = "oznaceni;castka;splatnost;zaplaceni\nFV-1;100 000;15.3.2022;10.2.2024\n";
+const std::string vysledek =
+    "oznaceni;castka;splatnost;zaplaceni;dny;sazba;urok;celkem;zaklad;chyba\r\n"
+    "FV-1;100 000;15.3.2022;10.2.2024;697;11,75;22437,67;122437,67;repo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., "
+    "nařízení vlády č. 351/2013 Sb.;\r\n";
+
+} // namespace
+
+TEST_F(Urok, EveryRowComputedIsStatusZero) {
+    dir.write("faktury.csv", tabulka);
+    auto b = spust(uvoz(dir.path / "faktury.csv"));
+    EXPECT_EQ(b.kod, 0);
+    EXPECT_EQ(b.vystup, vysledek);
+    EXPECT_EQ(b.chyby, "");
+    // standard input, with "-" or with no file at all
+    EXPECT_EQ(spust("-", tabulka).vystup, vysledek);
+    EXPECT_EQ(spust("", tabulka).vystup, vysledek);
+}
+
+TEST_F(Urok, ARowThatFailsIsStatusOneAndTheRunGoesOn) {
+    const auto b = spust("", tabulka + "FV-2;abc;1.1.2020;1.1.2021\nFV-3;1 000;1.3.2005;31.3.2005\n");
+    EXPECT_EQ(b.kod, 1);
+    EXPECT_NE(b.vystup.find("FV-2;abc;1.1.2020;1.1.2021;;;;;;Řádek 3: Dlužnou částku „abc“ nelze přečíst\r\n"),
+              std::string::npos)
+        << b.vystup;
+    EXPECT_NE(b.vystup.find("FV-3;1 000;1.3.2005;31.3.2005;30;2,5;2,05;1002,05;"), std::string::npos) << b.vystup;
+    EXPECT_EQ(b.chyby, "");
+}
+
+TEST_F(Urok, UsageErrorsAndUnreadableFilesAreStatusTwo) {
+    dir.write("prazdna/readme", "");
+    const std::pair<std::string, std::string> pripady[] = {
+        {"--neznama", "kalvion-urok: neznámá volba --neznama (nápověda: kalvion-urok --help)\n"},
+        {"--zaokrouhleni nahoru", "kalvion-urok: zaokrouhlení je NE, halere nebo koruny, ne „nahoru“\n"},
+        {"--format xml", "kalvion-urok: formát je csv nebo json, ne „xml“\n"},
+        {"--druh 8", "kalvion-urok: neznámý druh sazby „8“ (0–6 nebo text druhu)\n"},
+        {"--sazba osm", "kalvion-urok: sazbu „osm“ nelze přečíst\n"},
+        {"--format", "kalvion-urok: volbě --format chybí hodnota\n"},
+        {"a.csv b.csv", "kalvion-urok: zadejte nejvýš jeden soubor\n"},
+        {uvoz(dir.path / "neni.csv"), "kalvion-urok: soubor " + (dir.path / "neni.csv").string() + " nelze otevřít\n"},
+        {uvoz(dir.path), "kalvion-urok: " + dir.path.string() + " je složka, ne soubor\n"},
+        {"--data " + uvoz(dir.path / "prazdna"), "kalvion-urok: sazby ČNB ze souboru " +
+                                                     (dir.path / "prazdna" / "repo.dat").string() +
+                                                     " nelze načíst: Soubor nenalezen\n"},
+    };
+    for (const auto& [argumenty, chyba] : pripady) {
+        const auto b = spust(argumenty, tabulka);
+        EXPECT_EQ(b.kod, 2) << argumenty;
+        EXPECT_EQ(b.chyby, chyba) << argumenty;
+        EXPECT_EQ(b.vystup, "") << argumenty;
+    }
+    auto b = spust("", "oznaceni;castka;splatnost\nFV-1;1;1.1.2020\n");
+    EXPECT_EQ(b.kod, 2);
+    EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: V záhlaví chybí sloupec zaplaceni\n");
+    b = spust("-", "");
+    EXPECT_EQ(b.kod, 2);
+    EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: Soubor je prázdný, chybí záhlaví\n");
+}
+
+TEST_F(Urok, TheRoundingIsTheUsersSettingUnlessTheOptionSaysOtherwise) {
+    EXPECT_NE(spust("", tabulka).vystup.find(";22437,67;"), std::string::npos) << "no setting: NE";
+    zaokrouhleniUzivatele("koruny");
+    EXPECT_NE(spust("", tabulka).vystup.find(";22438,00;122438,00;"), std::string::npos);
+    EXPECT_NE(spust("--zaokrouhleni halere", tabulka).vystup.find(";22437,70;"), std::string::npos);
+    EXPECT_NE(spust("--zaokrouhleni=NE", tabulka).vystup.find(";22437,67;"), std::string::npos);
+    zaokrouhleniUzivatele("");
+    EXPECT_NE(spust("", tabulka).vystup.find(";22437,67;"), std::string::npos) << "an empty setting: NE";
+}
+
+TEST_F(Urok, RatesTheUserImportedComeFirstAsInTheWindows) {
+    // the user's repo.dat says 4,75 % for the first half of 2022
+    std::string repo = precti(std::filesystem::path(KALVION_DATA_DIR) / "repo.dat");
+    const auto radek = repo.find("01012022");
+    ASSERT_NE(radek, std::string::npos);
+    repo.replace(radek, repo.find('\r', radek) - radek, "01012022 4,75");
+    std::filesystem::create_directories(dir.path / "share" / "Kalvion");
+    dir.write("share/Kalvion/repo.dat", repo);
+    EXPECT_NE(spust("", tabulka).vystup.find(";697;12,75;24347,26;"), std::string::npos) << spust("", tabulka).vystup;
+    // --data names the one folder to read
+    EXPECT_EQ(spust("--data " + uvoz(KALVION_DATA_DIR), tabulka).vystup, vysledek);
+}
+
+TEST_F(Urok, OptionsForTheKindTheRateAndJson) {
+    const std::string t = "castka,splatnost,zaplaceni,druh\n10000,1.3.2005,31.3.2005,\n10000,1.3.2005,31.3.2005,3\n";
+    auto b = spust("--druh 1 --sazba 8,5", t);
+    EXPECT_EQ(b.kod, 0) << b.chyby;
+    EXPECT_EQ(b.vystup, "castka,splatnost,zaplaceni,druh,dny,sazba,urok,celkem,zaklad,chyba\r\n"
+                        "10000,1.3.2005,31.3.2005,,30,\"8,5\",\"69,86\",\"10069,86\",,\r\n"
+                        "10000,1.3.2005,31.3.2005,3,30,\"8,5\",\"6,99\",\"10006,99\",,\r\n");
+    b = spust("--format json --druh '% ročně' --sazba 8.5", t);
+    EXPECT_EQ(b.kod, 0) << b.chyby;
+    EXPECT_NE(b.vystup.find("\"dny\": \"30\", \"sazba\": \"8.5\", \"urok\": \"69.86\", \"celkem\": \"10069.86\""),
+              std::string::npos)
+        << b.vystup;
+    EXPECT_EQ(b.vystup.front(), '[');
+}
+
+TEST_F(Urok, HelpAndVersion) {
+    auto b = spust("--help");
+    EXPECT_EQ(b.kod, 0);
+    EXPECT_TRUE(b.vystup.starts_with("Použití: kalvion-urok [volby] [SOUBOR.csv | -]\n")) << b.vystup;
+    b = spust("--version");
+    EXPECT_EQ(b.kod, 0);
+    EXPECT_EQ(b.vystup, std::string("kalvion-urok ") + KALVION_VERZE + "\n");
+}
+
+TEST_F(Urok, AProgressLineOnATerminalOnlyPastAHundredThousandRows) {
+    std::string velka = "castka;splatnost;zaplaceni\n";
+    for (int i = 0; i < 100500; ++i) velka += "1000;1.3.2022;31.3.2022\n";
+    dir.write("velka.csv", velka);
+    dir.write("mala.csv", tabulka);
+    // script(1) gives the command a terminal for its error output
+    for (const char* soubor : {"velka.csv", "mala.csv"}) {
+        const std::string uvnitr = uvoz(KALVION_UROK) + " " + uvoz(dir.path / soubor) + " >" + uvoz(dir.path / "out");
+        const std::string prikaz = "env XDG_CONFIG_HOME=" + uvoz(dir.path / "config") + " XDG_DATA_HOME=" +
+                                   uvoz(dir.path / "share") + " script -qec " + uvoz(uvnitr) +
+                                   " " + uvoz(dir.path / "terminal") + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(prikaz.c_str()), 0) << soubor;
+        const std::string terminal = precti(dir.path / "terminal");
+        if (std::string(soubor) == "velka.csv")
+            EXPECT_NE(terminal.find("Zpracováno 100500 řádků"), std::string::npos) << terminal;
+        else
+            EXPECT_EQ(terminal.find("Zpracováno"), std::string::npos) << terminal;
+    }
+    // not on a terminal
+    EXPECT_EQ(spust(uvoz(dir.path / "velka.csv")).chyby, "");
+}
