@@ -1,8 +1,19 @@
 #include "OknoNapovedy.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QHelpEngineCore>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
 #include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -18,8 +29,9 @@ QVariant ProhlizecNapovedy::loadResource(int type, const QUrl& name) {
     return QTextBrowser::loadResource(type, name);
 }
 
-OknoNapovedy::OknoNapovedy(QWidget* parent) : QWidget(parent, Qt::Window), prohlizec_(new ProhlizecNapovedy(this)) {
-    setObjectName("frmNapoveda");
+OknoNapovedy::OknoNapovedy(QWidget* parent)
+    : QWidget(parent, Qt::Window), prohlizec_(new ProhlizecNapovedy(this)), panely_(new QTabWidget(this)) {
+    setObjectName(u"frmNapoveda"_s);
     setWindowTitle(u"Kalvion – nápověda"_s);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -28,31 +40,99 @@ OknoNapovedy::OknoNapovedy(QWidget* parent) : QWidget(parent, Qt::Window), prohl
     lista->addAction(u"Vpřed"_s, prohlizec_, &QTextBrowser::forward);
     lista->addAction(u"Obsah"_s, this, [this] { ukaz(0); });
     lay->addWidget(lista);
-    prohlizec_->setObjectName("txtNapoveda");
+    prohlizec_->setObjectName(u"txtNapoveda"_s);
     prohlizec_->setOpenLinks(true);
-    lay->addWidget(prohlizec_);
-    resize(760, 620);
+    panely_->setObjectName(u"panelyNapovedy"_s);
+    auto* delic = new QSplitter(this);
+    delic->addWidget(panely_);
+    delic->addWidget(prohlizec_);
+    delic->setStretchFactor(1, 1);
+    delic->setSizes({240, 620});
+    lay->addWidget(delic, 1);
+    resize(900, 640);
 }
 
 OknoNapovedy::~OknoNapovedy() = default;
+
+bool OknoNapovedy::zaregistruj(const QString& kolekce, const QString& soubor, bool jenCteni) {
+    auto engine = std::make_unique<QHelpEngine>(kolekce);
+    engine->setReadOnly(jenCteni);
+    if (!engine->setupData()) return false;
+    const QString ns = QHelpEngineCore::namespaceName(soubor);
+    if (ns.isEmpty()) return false;
+    const bool zapsan = engine->registeredDocumentations().contains(ns);
+    if (!jenCteni && zapsan && QFileInfo(engine->documentationFileName(ns)) != QFileInfo(soubor))
+        engine->unregisterDocumentation(ns);
+    if (!engine->registeredDocumentations().contains(ns) && (jenCteni || !engine->registerDocumentation(soubor)))
+        return false;
+    engine_ = std::move(engine);
+    jmennyProstor_ = ns;
+    return true;
+}
 
 bool OknoNapovedy::otevri(const QString& soubor) {
     if (soubor == soubor_ && engine_) return true;
     const QFileInfo info(soubor);
     if (!info.isReadable()) return false;
-    // The collection that registers the help file lies beside it and is only read.
-    const QString kolekce = info.absolutePath() + u"/"_s + info.completeBaseName() + u".qhc"_s;
-    if (!QFileInfo(kolekce).isReadable()) return false;
-    auto engine = std::make_unique<QHelpEngineCore>(kolekce);
-    engine->setReadOnly(true);
-    if (!engine->setupData()) return false;
-    const QString ns = QHelpEngineCore::namespaceName(soubor);
-    if (ns.isEmpty() || !engine->registeredDocumentations().contains(ns)) return false;
-    engine_ = std::move(engine);
+    // The full-text search keeps its index beside the collection: the user's own collection
+    // in the cache can hold it where the program folder is read-only. The collection shipped
+    // beside the help file serves, without search, when the cache cannot be written.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/napoveda"_s;
+    const bool vlastni = QDir().mkpath(cache) &&
+                         zaregistruj(cache + u"/"_s + info.completeBaseName() + u".qhc"_s, info.absoluteFilePath(), false);
+    if (!vlastni &&
+        !zaregistruj(info.absolutePath() + u"/"_s + info.completeBaseName() + u".qhc"_s, info.absoluteFilePath(), true))
+        return false;
     soubor_ = soubor;
-    jmennyProstor_ = ns;
     prohlizec_->setEngine(engine_.get());
+    postavPanely();
+    if (vlastni) engine_->searchEngine()->reindexDocumentation();
     return true;
+}
+
+void OknoNapovedy::postavPanely() {
+    while (panely_->count()) delete panely_->widget(0);
+    auto ukazAdresu = [this](const QUrl& u) { prohlizec_->setSource(u); };
+
+    QHelpContentWidget* obsah = engine_->contentWidget();
+    obsah->setObjectName(u"obsahNapovedy"_s);
+    connect(obsah, &QHelpContentWidget::linkActivated, this, ukazAdresu);
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, obsah, [obsah] { obsah->expandToDepth(0); });
+    panely_->addTab(obsah, u"&Obsah"_s);
+
+    auto* rejstrik = new QWidget;
+    auto* rl = new QVBoxLayout(rejstrik);
+    hledatVRejstriku_ = new QLineEdit(rejstrik);
+    hledatVRejstriku_->setObjectName(u"hledatVRejstriku"_s);
+    hledatVRejstriku_->setPlaceholderText(u"Hledané slovo"_s);
+    QHelpIndexWidget* index = engine_->indexWidget();
+    index->setObjectName(u"rejstrikNapovedy"_s);
+    connect(hledatVRejstriku_, &QLineEdit::textChanged, index, [index](const QString& t) { index->filterIndices(t); });
+    connect(hledatVRejstriku_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QHelpIndexWidget::documentActivated, this, [ukazAdresu](const QHelpLink& d, const QString&) {
+        ukazAdresu(d.url);
+    });
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
+            [ukazAdresu](const QList<QHelpLink>& d, const QString&) {
+                if (!d.isEmpty()) ukazAdresu(d.first().url);
+            });
+    rl->addWidget(hledatVRejstriku_);
+    rl->addWidget(index, 1);
+    panely_->addTab(rejstrik, u"&Rejstřík"_s);
+
+    auto* hledani = new QWidget;
+    auto* hl = new QVBoxLayout(hledani);
+    QHelpSearchEngine* vyhledavac = engine_->searchEngine();
+    QHelpSearchQueryWidget* dotaz = vyhledavac->queryWidget();
+    dotaz->setObjectName(u"dotazNapovedy"_s);
+    QHelpSearchResultWidget* vysledky = vyhledavac->resultWidget();
+    vysledky->setObjectName(u"vysledkyNapovedy"_s);
+    connect(dotaz, &QHelpSearchQueryWidget::search, vyhledavac,
+            [vyhledavac, dotaz] { vyhledavac->search(dotaz->searchInput()); });
+    connect(vysledky, &QHelpSearchResultWidget::requestShowLink, this, ukazAdresu);
+    hl->addWidget(dotaz);
+    hl->addWidget(vysledky, 1);
+    panely_->addTab(hledani, u"&Hledat"_s);
 }
 
 bool OknoNapovedy::ukaz(int tema) {
@@ -68,6 +148,11 @@ bool OknoNapovedy::ukaz(int tema) {
     if (engine_->fileData(adresa).isEmpty()) return false;
     prohlizec_->setSource(adresa);
     return true;
+}
+
+void OknoNapovedy::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) close();
+    else QWidget::keyPressEvent(e);
 }
 
 QString OknoNapovedy::soucasnyText() const { return prohlizec_->toPlainText(); }

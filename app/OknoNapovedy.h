@@ -1,5 +1,5 @@
-// The program's own help window: shows the topics of the compiled help file,
-// found by their context numbers.
+// The program's own help window: the contents tree, the keyword index and the full-text
+// search of the compiled help file beside the topic, which is found by its context number.
 #pragma once
 
 #include <QTextBrowser>
@@ -7,9 +7,13 @@
 
 #include <memory>
 
+class QHelpEngine;
 class QHelpEngineCore;
+class QLineEdit;
+class QTabWidget;
 
 class ProhlizecNapovedy : public QTextBrowser {
+    Q_OBJECT
 public:
     explicit ProhlizecNapovedy(QWidget* parent = nullptr) : QTextBrowser(parent) {}
     void setEngine(QHelpEngineCore* engine) { engine_ = engine; }
@@ -21,7 +25,6 @@ private:
 
 class OknoNapovedy : public QWidget {
     Q_OBJECT
-
 public:
     explicit OknoNapovedy(QWidget* parent = nullptr);
     ~OknoNapovedy() override;
@@ -32,10 +35,19 @@ public:
     bool ukaz(int tema);
     QString soucasnyText() const;
     QUrl soucasnaAdresa() const;
+    QHelpEngine* engine() const { return engine_.get(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    std::unique_ptr<QHelpEngineCore> engine_;
+    bool zaregistruj(const QString& kolekce, const QString& soubor, bool jenCteni);
+    void postavPanely();
+
+    std::unique_ptr<QHelpEngine> engine_;
     QString soubor_;
     QString jmennyProstor_;
     ProhlizecNapovedy* prohlizec_;
+    QTabWidget* panely_;
+    QLineEdit* hledatVRejstriku_ = nullptr;
 };

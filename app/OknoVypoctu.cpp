@@ -1,6 +1,9 @@
 #include "OknoVypoctu.h"
 
+#include "PoleDatumu.h"
+
 #include "Napovedy.h"
+#include "NazevPdf.h"
 #include "PoleVstupu.h"
 #include "Podokno.h"
 #include "QtCasovace.h"
@@ -11,12 +14,12 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;
 
 namespace {
@@ -44,11 +47,12 @@ OknoVypoctu::~OknoVypoctu() {
     if (!zavreno_) hlavni_.odhlasVypocet(this);
 }
 
-QDateEdit* OknoVypoctu::datum(const char* jmeno, QWidget* rodic) {
-    auto* d = new QDateEdit(rodic);
+PoleDatumu* OknoVypoctu::datum(const char* jmeno, QWidget* rodic) {
+    auto* d = new PoleDatumu(rodic);
     d->setObjectName(QString::fromLatin1(jmeno));
-    d->setCalendarPopup(true);
     d->setDisplayFormat(q(app_.rs.shortDate));
+    // A typed year outside the field's range is refused with its reason in the status line.
+    connect(d, &PoleDatumu::odmitnuto, this, [this](const QString& duvod) { hlavni_.zobrazNapovedu(duvod); });
     (std::string_view(jmeno) == "dtpSplatnost" ? dtpSplatnost_ : dtpZaplaceni_) = d;
     return d;
 }
@@ -83,9 +87,9 @@ void OknoVypoctu::tlacitka(QBoxLayout* rada, int temaNapovedy) {
 }
 
 void OknoVypoctu::poradiTabulatoru(std::initializer_list<QWidget*> poradi) {
-    const QWidget* predchozi = nullptr;
+    QWidget* predchozi = nullptr;
     for (QWidget* w : poradi) {
-        if (predchozi) setTabOrder(const_cast<QWidget*>(predchozi), w);
+        if (predchozi) setTabOrder(predchozi, w);
         predchozi = w;
     }
 }
@@ -144,7 +148,8 @@ void OknoVypoctu::cmdTiskVyp_Click() {
     }
     // From here on any failure, cancelling the printer dialog included, ends silently.
     try {
-        const auto kopie = app_.sluzby.dialogTisku();
+        const auto kopie =
+            app_.sluzby.dialogTisku(nazevPdf(u"vypocet"_s, naQDate(app_.mp.datZaplaceni).toString(Qt::ISODate)));
         if (!kopie) return;
         PrintSurface p;
         p.copies(static_cast<std::int16_t>(*kopie));

@@ -26,8 +26,11 @@ inline void pevnaVelikost(QWidget* w) {
     if (auto* ramec = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
         ramec->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint);
-        ramec->adjustSize();
-        ramec->setFixedSize(ramec->size());
+        // The frame holds the window's own size and its title bar and borders, nothing more:
+        // a frame sized by the layout's wish would stand wider than a window of fixed size.
+        const bool pevne = w->minimumSize() == w->maximumSize();
+        const QSize obsah = pevne ? w->size() : w->sizeHint().expandedTo(w->minimumSizeHint());
+        ramec->setFixedSize(obsah + (ramec->sizeHint() - w->sizeHint()));
         ramec->move(0, 0);
         ramec->show();
     }

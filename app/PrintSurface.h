@@ -89,9 +89,10 @@ private:
     bool ended_ = false;
 };
 
-// The lines of one page at 10 points; a table that would not fit continues on the
-// next page under its header.
-inline constexpr int radkuNaStranu = 89;
+// The lines of one sheet at 10 points: thirty payments of a progressive invoice with
+// every field at its longest, the account and its code. A table that would not fit
+// continues on the next page under its header.
+inline constexpr int radkuNaStranu = 90;
 
 // Prints a text so that it ends in column konec (a number right-aligned in its column).
 PrintSurface& vpravo(PrintSurface& p, int konec, std::string_view text);

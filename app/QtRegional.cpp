@@ -9,16 +9,10 @@ kalvion::RegionalSettings regionalniNastaveni(const QLocale& locale) {
     kalvion::RegionalSettings rs;
     rs.decimalSep = locale.decimalPoint().toStdString();
     rs.groupSep = locale.groupSeparator().toStdString();
-    // The currency pattern: the locale's currency text of a sample with the number replaced by "#".
-    auto vzor = [&](double castka) {
-        QString t = locale.toCurrencyString(castka);
-        t.replace(locale.toString(std::abs(castka), 'f', 2), u"#"_s);
-        return t.toStdString();
-    };
-    rs.currencyPositive = vzor(1234.5);
-    rs.currencyNegative = vzor(-1234.5);
-    if (rs.currencyPositive.find('#') == std::string::npos) rs.currencyPositive = "#";
-    if (rs.currencyNegative.find('#') == std::string::npos) rs.currencyNegative = "-#";
+    // Every amount is in Czech crowns, whatever currency the locale (or a separate
+    // LC_MONETARY) names: the crown follows the number, the separators are the locale's.
+    rs.currencyPositive = "#\u00A0Kč";
+    rs.currencyNegative = locale.negativeSign().toStdString() + "#\u00A0Kč";
     rs.currencyDigits = 2;
     // Four-digit years always.
     QString datum = locale.dateFormat(QLocale::ShortFormat);

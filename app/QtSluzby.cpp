@@ -1,15 +1,20 @@
 #include "QtSluzby.h"
 
+#include "NazevPdf.h"
 #include "OknoNapovedy.h"
 #include "QtTisk.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -29,16 +34,42 @@ QtSluzby::QtSluzby() = default;
 
 QtSluzby::~QtSluzby() { zavriNapovedu(); }
 
+void pripravZpravu(QMessageBox& box, kalvion::Ikona ikona, const QString& text) {
+    box.setIcon(ikona == kalvion::Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information);
+    box.setWindowTitle(u"Kalvion"_s);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    // The box wraps at a width of its own: its text keeps the width of its first line, so
+    // that no word of it ("Kč" after the largest amount) stands alone on the next one.
+    if (auto* popis = box.findChild<QLabel*>(u"qt_msgbox_label"_s)) {
+        const QString prvni = text.section(QRegularExpression(u"[\r\n]"_s), 0, 0);
+        const QScreen* obrazovka = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+        const int nejvic = obrazovka ? obrazovka->availableGeometry().width() * 3 / 4 : 800;
+        popis->setMinimumWidth(std::min(popis->fontMetrics().horizontalAdvance(prvni) + 1, nejvic));
+    }
+}
+
 void QtSluzby::zprava(const std::string& text, kalvion::Ikona ikona) {
-    QMessageBox box(ikona == kalvion::Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information, u"Kalvion"_s,
-                    QString::fromStdString(text), QMessageBox::Ok, hlavni_);
+    QMessageBox box(hlavni_);
+    pripravZpravu(box, ikona, QString::fromStdString(text));
     box.exec();
 }
 
-std::optional<int> QtSluzby::dialogTisku() {
+std::optional<int> QtSluzby::dialogTisku(const QString& nazevPdf) {
     if (!tiskarna_) tiskarna_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The dialog's file field starts from the printer's file name, which also turns
+    // the printer to PDF: a printer chosen before is chosen again.
+    const bool naTiskarnu = tiskarna_->outputFormat() == QPrinter::NativeFormat && !tiskarna_->printerName().isEmpty();
+    const QString tiskarna = tiskarna_->printerName();
+    const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(slozka);
+    tiskarna_->setOutputFileName(volnaCestaPdf(slozka, nazevPdf));
     QPrintDialog dialog(tiskarna_.get(), hlavni_);
-    dialog.setObjectName("cdlOne");
+    if (naTiskarnu) {
+        tiskarna_->setOutputFormat(QPrinter::NativeFormat);
+        tiskarna_->setPrinterName(tiskarna);
+    }
+    dialog.setObjectName(u"cdlOne"_s);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return tiskarna_->copyCount();

@@ -10,7 +10,12 @@
 #include <memory>
 
 class OknoNapovedy;
+class QMessageBox;
 class QWidget;
+
+// A message box as the program shows it: title "Kalvion", the icon, OK, and the width of
+// the text's first line.
+void pripravZpravu(QMessageBox& box, kalvion::Ikona ikona, const QString& text);
 
 class QtSluzby : public Sluzby {
 public:
@@ -20,7 +25,7 @@ public:
     void setHlavniOkno(QWidget* okno) { hlavni_ = okno; }
 
     void zprava(const std::string& text, kalvion::Ikona ikona) override;
-    std::optional<int> dialogTisku() override;
+    std::optional<int> dialogTisku(const QString& nazevPdf) override;
     std::optional<QString> dialogSouboru(bool ulozit, const QString& navrh, const QString& filtr) override;
     void tiskni(const TiskovyDokument& dokument) override;
     void doSchranky(const QString& text) override;

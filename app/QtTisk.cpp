@@ -108,23 +108,32 @@ void vykresliJednou(const TiskovyDokument& d, QPrinter& tiskarna, QPainter& p, b
         vykresliStranu(d, tiskarna, p, od, d.radky.size(), 1);
         return;
     }
+    // The pages as the printout broke them; all are drawn alike, so that a continued
+    // table keeps its size from sheet to sheet.
+    std::vector<std::pair<std::size_t, std::size_t>> strany;
     for (std::size_t od = 0; od < d.radky.size();) {
         std::size_t po = od + 1;
         while (po < d.radky.size() && !d.radky[po].novaStrana) ++po;
-        double prirozena = 0;
-        for (std::size_t i = od; i < po; ++i) prirozena += bunka(d, velikostRadku(d.radky[i]), tiskarna).vyska;
-        // A page that would not fit first has its lines drawn closer, down to one line
-        // per font size (the font's own leading goes), and only then drawn smaller.
-        const Bunka deset = bunka(d, 10, tiskarna);
-        const double nejhustsi = 10 * tiskarna.resolution() / 72.0 / deset.vyska;
-        const double krok = std::clamp(vyska / prirozena, nejhustsi, 1.0);
-        const double meritko = std::min(1.0, vyska / (prirozena * krok));
+        strany.emplace_back(od, po);
+        od = po;
+    }
+    double prirozena = 0; // the tallest page
+    for (const auto& [od, po] : strany) {
+        double h = 0;
+        for (std::size_t i = od; i < po; ++i) h += bunka(d, velikostRadku(d.radky[i]), tiskarna).vyska;
+        prirozena = std::max(prirozena, h);
+    }
+    // A page that would not fit first has its lines drawn closer, down to one line
+    // per font size (the font's own leading goes), and only then drawn smaller.
+    const double nejhustsi = 10 * tiskarna.resolution() / 72.0 / bunka(d, 10, tiskarna).vyska;
+    const double krok = prirozena > 0 ? std::clamp(vyska / prirozena, nejhustsi, 1.0) : 1.0;
+    const double meritko = prirozena > 0 ? std::min(1.0, vyska / (prirozena * krok)) : 1.0;
+    for (const auto& [od, po] : strany) {
         novyList();
         p.save();
         p.scale(meritko, meritko);
         vykresliStranu(d, tiskarna, p, od, po, krok);
         p.restore();
-        od = po;
     }
 }
 

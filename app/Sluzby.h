@@ -20,7 +20,9 @@ public:
     void zprava(const std::string& text, kalvion::Ikona ikona) override = 0;
 
     // The printer dialog (cdlOne): the number of copies chosen, nothing when cancelled.
-    virtual std::optional<int> dialogTisku() = 0;
+    // Printing to a file, it proposes the PDF named so (see nazevPdf) in the user's
+    // documents folder, never over an earlier one.
+    virtual std::optional<int> dialogTisku(const QString& nazevPdf) = 0;
     // Prints an ended document on the printer chosen in the dialog.
     virtual void tiskni(const TiskovyDokument& dokument) = 0;
 
@@ -58,9 +60,9 @@ public:
 // The printer dialog, then the printout written onto a surface with the copies chosen,
 // then the printer. Cancelling the dialog and any failure on the way end it silently.
 template <class Tisk>
-void tiskniSDialogem(Sluzby& sluzby, Tisk&& tisk) {
+void tiskniSDialogem(Sluzby& sluzby, const QString& nazevPdf, Tisk&& tisk) {
     try {
-        const auto kopie = sluzby.dialogTisku();
+        const auto kopie = sluzby.dialogTisku(nazevPdf);
         if (!kopie) return;
         PrintSurface p;
         p.copies(static_cast<std::int16_t>(*kopie));

@@ -4,6 +4,7 @@
 #include "Ikony.h"
 #include "QtTexty.h"
 #include "HlavniOkno.h"
+#include "Klavesy.h"
 #include "Napovedy.h"
 #include "Sluzby.h"
 #include "Verze.h"
@@ -148,7 +149,8 @@ bool frmAbout::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* e) {
-    // Any key that reaches the window itself closes it.
+    // Any typed key that reaches the window itself closes it.
+    if (!pisePismeno(e)) return QDialog::keyPressEvent(e);
     kalvion::zachytChyby(app_.sluzby, "Form_KeyPress", modul, [&] { close(); });
     e->accept();
 }

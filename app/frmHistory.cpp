@@ -1,7 +1,9 @@
 #include "frmHistory.h"
 
 #include "HlavniOkno.h"
+#include "Klavesy.h"
 #include "Napovedy.h"
+#include "NazevPdf.h"
 #include "Podokno.h"
 #include "PrintSurface.h"
 #include "RateFiles.h"
@@ -13,6 +15,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -48,7 +51,6 @@ frmHistory::frmHistory(Aplikace& app, HlavniOkno& hlavni)
     tlacitka->addWidget(cmdTisk_);
     tlacitka->addWidget(cmdKonec_);
     lay->addLayout(tlacitka);
-    resize(680, 520);
 
     connect(cmdTisk_, &QPushButton::clicked, this, [this] { cmdTisk_Click(); });
     connect(cmdKonec_, &QPushButton::clicked, this, [this] {
@@ -78,10 +80,22 @@ void frmHistory::Form_Load() {
     });
 }
 
+QSize frmHistory::sizeHint() const {
+    // Wide enough for the file's longest line and about thirty of its lines; the main
+    // window cuts it to its area.
+    const QFontMetrics m(txtHistory_->font());
+    qsizetype sloupcu = 60;
+    for (const QString& r : text_.split(u'\n')) sloupcu = std::max(sloupcu, r.size());
+    const int okraje = QWidget::sizeHint().width() - txtHistory_->sizeHint().width();
+    return {m.horizontalAdvance(QString(sloupcu + 2, u'0')) + txtHistory_->verticalScrollBar()->sizeHint().width() +
+                std::max(okraje, 0) + 2 * txtHistory_->frameWidth(),
+            QWidget::sizeHint().height() - txtHistory_->sizeHint().height() + m.lineSpacing() * 30};
+}
+
 void frmHistory::cmdTisk_Click() {
     // Any failure, cancelling the printer dialog included, ends the printing silently.
     try {
-        const auto kopie = app_.sluzby.dialogTisku();
+        const auto kopie = app_.sluzby.dialogTisku(nazevPdf(u"historie-verzi"_s));
         if (!kopie) return;
         PrintSurface p;
         p.copies(*kopie);
@@ -100,8 +114,7 @@ void frmHistory::cmdTisk_Click() {
 
 bool frmHistory::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
+        if (!pisePismeno(static_cast<QKeyEvent*>(e))) return false;
         if (o == cmdTisk_) {
             cmdTisk_Click();
             return true;
@@ -115,6 +128,7 @@ bool frmHistory::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmHistory::keyPressEvent(QKeyEvent* e) {
+    if (!pisePismeno(e)) return QWidget::keyPressEvent(e);
     kalvion::zachytChyby(app_.sluzby, "Form_KeyPress", modul, [&] { zavriPodokno(this); });
     e->accept();
 }

@@ -16,6 +16,7 @@ public:
     frmHistory(Aplikace& app, HlavniOkno& hlavni);
     void Form_Load();
     void cmdTisk_Click();
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -19,7 +19,11 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QAbstractButton>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,6 +38,18 @@ const char* const bezEditoru = "Program Poznámkový blok nebyl nalezen";
 const char* const bezNapovedy = "Na tomto počítači není instalován program pro zobrazení nápovědy v novém formátu.\r\n"
                                 "Použijte prosím program z instalačního CD";
 const char* const modul = "frmMenu";
+// The main window's size and place, kept in the settings between runs.
+const char* const klicOkna = "HlavniOkno";
+
+// The help topics of the child windows by their names, as their "Nápověda" buttons ask for them.
+int temaOkna(const QString& jmeno) {
+    static const std::pair<const char*, int> temata[] = {
+        {"frmHistory", 50}, {"frmJednotlivy", 70}, {"frmPostupny", 80}, {"frmNastaveni", 90}, {"frmFaktura", 110},
+        {"frmHromadny", 130}};
+    for (auto [okno, tema] : temata)
+        if (jmeno == QLatin1String(okno)) return tema;
+    return 0;
+}
 } // namespace
 
 frmMenu::frmMenu(Aplikace& app) : app_(app) {
@@ -88,11 +104,24 @@ void frmMenu::MDIForm_Load() {
         lblMSG_->setText(textPripraven);
         nastaveni::nactiCache(app_.nastaveni, app_.mp);
         app_.mp.blnVypocteno = false;
-        resize(1024, 720);
+        umistiOkno();
         QApplication::restoreOverrideCursor();
         SetHelpFile();
     });
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void frmMenu::umistiOkno() {
+    // The size and place of the last run; else 1024 × 720, both within the screen's free
+    // area (a screen scaled up may have less room than that).
+    QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect(0, 0, 1024, 720);
+    const QByteArray ulozene = QByteArray::fromBase64(app_.nastaveni.cti(QString::fromLatin1(klicOkna)).toLatin1());
+    if (!ulozene.isEmpty() && restoreGeometry(ulozene) && plocha.contains(geometry())) return;
+    // Room for the frame the desktop puts around the window.
+    const QSize ramec(16, 48);
+    resize(QSize(1024, 720).boundedTo(plocha.size() - ramec));
+    move(plocha.topLeft());
 }
 
 void frmMenu::SetHelpFile() {
@@ -232,10 +261,14 @@ void frmMenu::zobrazPodokno(QWidget* okno) {
     for (auto* s : mdi_->subWindowList())
         if (s->widget() == okno) sub = s;
     if (!sub) {
+        // The window's help topic, for F1 wherever the focus is in it.
+        if (int tema = temaOkna(okno->objectName())) okno->setProperty("helpContextId", tema);
         sub = mdi_->addSubWindow(okno);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(windowIcon());
         sub->adjustSize();
+        // A window larger than the area is cut to it, so its buttons stay in reach.
+        sub->resize(sub->size().boundedTo(mdi_->viewport()->size()));
         sub->move(0, 0);
     }
     okno->show();
@@ -367,8 +400,13 @@ void frmMenu::mnuObsah_Click() {
 
 void frmMenu::mnuOProgramu_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuOProgramu_Click", modul, [&] {
-        auto* about = new frmAbout(app_, *this, this);
-        about->Form_Load();
+        if (about_) {
+            about_->raise();
+            about_->activateWindow();
+            return;
+        }
+        about_ = new frmAbout(app_, *this, this);
+        about_->Form_Load();
     });
 }
 
@@ -378,8 +416,14 @@ void frmMenu::mnuNaseStranky_Click() {
 
 void frmMenu::mnuVersionHistory_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuVersionHistory_Click", modul, [&] {
-        auto* h = new frmHistory(app_, *this);
-        h->Form_Load();
+        // A window whose opening failed was never shown: it gives way to a new opening.
+        if (historie_ && historie_->isVisible()) {
+            zobrazPodokno(historie_);
+            return;
+        }
+        delete historie_;
+        historie_ = new frmHistory(app_, *this);
+        historie_->Form_Load();
     });
 }
 
@@ -390,6 +434,7 @@ void frmMenu::mnuKonecProgramu_Click() {
 void frmMenu::closeEvent(QCloseEvent* e) {
     kalvion::zachytChyby(app_.sluzby, "MDIForm_QueryUnload", modul, [&] { app_.sluzby.zavriNapovedu(); });
     kalvion::zachytChyby(app_.sluzby, "MDIForm_Unload", modul, [&] {
+        app_.nastaveni.zapis(QString::fromLatin1(klicOkna), QString::fromLatin1(saveGeometry().toBase64()));
         // Closing the calculation windows discards their engines with them.
         mdi_->closeAllSubWindows();
     });
@@ -398,15 +443,29 @@ void frmMenu::closeEvent(QCloseEvent* e) {
 
 bool frmMenu::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride) {
+        auto* w = qobject_cast<QWidget*>(o);
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (!w || !patriSem(w)) return QMainWindow::eventFilter(o, e);
+        // A box that gives F1 a help topic of its own keeps that key.
+        const bool vlastniF1 = w->property("vlastniNapoveda").toBool() && ke->key() == Qt::Key_F1;
+        if (ke->key() == Qt::Key_F1 && ke->modifiers() == Qt::NoModifier && !vlastniF1) {
+            spolkni(ke);
+            napovedaKontextu();
+            return true;
+        }
+        if (ke->key() == Qt::Key_F10 && ke->modifiers() == Qt::NoModifier && !QApplication::activePopupWidget()) {
+            // The menus stay at hand from the keyboard when the child windows' access keys win.
+            spolkni(ke);
+            menuBar()->setActiveAction(menuBar()->actions().value(0));
+            return true;
+        }
+        if (stiskniKlavesuPodokna(w, ke)) {
+            spolkni(ke);
+            return true;
+        }
         // The menu's shortcuts win over a text box's own: Ctrl+C copies the report and
         // Ctrl+V prints, as the menu says.
-        auto* w = qobject_cast<QWidget*>(o);
-        // A box that gives F1 a help topic of its own keeps that key.
-        bool vlastniF1 = false;
-        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1)
-            for (QWidget* p = w; p && !vlastniF1; p = p->parentWidget()) vlastniF1 = p->property("vlastniNapoveda").toBool();
-        if (w && w->window() == this && !vlastniF1) {
-            auto* ke = static_cast<QKeyEvent*>(e);
+        if (w->window() == this && !vlastniF1) {
             const QKeySequence klavesy(ke->keyCombination());
             for (QAction* a : findChildren<QAction*>()) {
                 if (!a->shortcut().isEmpty() && a->shortcut() == klavesy && a->isEnabled()) {
@@ -415,8 +474,78 @@ bool frmMenu::eventFilter(QObject* o, QEvent* e) {
                 }
             }
         }
+    } else if (e->type() == QEvent::KeyPress && spolknout_) {
+        // The press whose shortcut stage was handled here reaches no box.
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->keyCombination() == *spolknout_) {
+            spolknout_.reset();
+            return true;
+        }
+        spolknout_.reset();
     } else if (e->type() == QEvent::MouseMove && mdi_ && o == mdi_->viewport()) {
         kalvion::zachytChyby(app_.sluzby, "MDIForm_MouseMove", modul, [&] { zobrazNapovedu(textPripraven); });
     }
     return QMainWindow::eventFilter(o, e);
+}
+
+void frmMenu::spolkni(QKeyEvent* ke) {
+    ke->accept();
+    spolknout_ = ke->keyCombination();
+}
+
+bool frmMenu::patriSem(const QWidget* w) const {
+    for (const QObject* x = w; x; x = x->parent())
+        if (x == this) return true;
+    return false;
+}
+
+bool frmMenu::stiskniKlavesuPodokna(QWidget* w, const QKeyEvent* ke) {
+    // With a child window active its own access keys win over the menu bar's: Alt+N is
+    // its "&Nápověda" button, not the "&Nápověda" menu.
+    if (!(ke->modifiers() & Qt::AltModifier) || QApplication::activePopupWidget() || !mdi_) return false;
+    QMdiSubWindow* sub = mdi_->activeSubWindow();
+    if (!sub || !sub->widget() || (w != sub && !sub->isAncestorOf(w))) return false;
+    const QKeySequence klavesy(ke->keyCombination());
+    for (QWidget* prvek : sub->widget()->findChildren<QWidget*>()) {
+        if (!prvek->isVisible() || !prvek->isEnabled()) continue;
+        if (auto* tlacitko = qobject_cast<QAbstractButton*>(prvek)) {
+            if (QKeySequence::mnemonic(tlacitko->text()) != klavesy) continue;
+            tlacitko->setFocus(Qt::ShortcutFocusReason);
+            tlacitko->animateClick();
+            return true;
+        }
+        if (auto* popisek = qobject_cast<QLabel*>(prvek)) {
+            if (!popisek->buddy() || QKeySequence::mnemonic(popisek->text()) != klavesy) continue;
+            popisek->buddy()->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+int frmMenu::temaKontextu() const {
+    // The highlighted menu item, or its menu when the item has no topic of its own.
+    auto tema = [](const QObject* x) { return x ? x->property("helpContextId").toInt() : 0; };
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        if (int t = tema(menu->activeAction())) return t;
+        return tema(menu);
+    }
+    if (QAction* a = menuBar()->activeAction()) return tema(a->menu());
+    // The window that holds the focus.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (int t = tema(w)) return t;
+    return 0;
+}
+
+void frmMenu::napovedaKontextu() {
+    const int tema = temaKontextu();
+    while (QWidget* p = QApplication::activePopupWidget()) p->close();
+    // The help command has its own message instead of the standard one.
+    bool ok = false;
+    try {
+        ok = app_.sluzby.napoveda(helpFile_, tema);
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok) app_.sluzby.zprava(bezNapovedy, kalvion::Ikona::Kriticka);
 }

@@ -10,9 +10,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
+class frmAbout;
+class frmHistory;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolButton;
@@ -65,12 +69,19 @@ protected:
 private:
     void MDIForm_Load();
     void SetHelpFile();
+    void umistiOkno();
     void postavMenu();
     void postavTlacitka();
     QAction* akce(QMenu* menu, const char* jmeno, const char* text, const QKeySequence& zkratka, int tema,
                   void (frmMenu::*prikaz)());
     void obnovPovoleni();
     void cmdMenu_Click(int i);
+    bool patriSem(const QWidget* w) const;
+    void spolkni(QKeyEvent* ke);
+    bool stiskniKlavesuPodokna(QWidget* w, const QKeyEvent* ke);
+    // F1: the topic of the highlighted menu item, else of the window with the focus.
+    int temaKontextu() const;
+    void napovedaKontextu();
 
     Aplikace& app_;
     QMdiArea* mdi_ = nullptr;
@@ -89,4 +100,8 @@ private:
     HromadneOkno* hromadny_ = nullptr;
     bool hromadnyAktivni_ = false;
     bool zaviraSe_ = false;
+    // Each opens once: asking again brings the open one to the front.
+    QPointer<frmAbout> about_;
+    QPointer<frmHistory> historie_;
+    std::optional<QKeyCombination> spolknout_;
 };

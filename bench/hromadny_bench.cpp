@@ -5,7 +5,7 @@
 #include "ModelHromadny.h"
 #include "RateFiles.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
@@ -76,12 +76,3 @@ void Import10000(benchmark::State& state) {
 BENCHMARK(Import10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -93,11 +93,3 @@ BENCHMARK(Nastaveni)->Name("OpenWindow/settings")->UseManualTime()->Unit(benchma
 BENCHMARK(HlavniOkno)->Name("MainWindowAfterStartUpStep")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

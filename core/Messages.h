@@ -20,9 +20,10 @@ public:
     virtual void zprava(const std::string& text, Ikona ikona) = 0;
 };
 
-// "Chyba N (description) v proceduře" CR LF "(procedure) of (module)."
+// "Chyba N (description) v proceduře" CR LF "(procedure) of (module)."; a detail
+// (the file the failure is about) follows on a line of its own.
 std::string textChyby(int number, std::string_view description, std::string_view procedura,
-                      std::string_view modul);
+                      std::string_view modul, std::string_view podrobnost = {});
 
 void ukazChybu(Hlaseni& hlaseni, const RuntimeError& e, std::string_view procedura,
                std::string_view modul);

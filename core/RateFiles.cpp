@@ -26,11 +26,19 @@ Date datumNebo13(long y, long m, long d) {
 
 } // namespace
 
-std::string nactiSoubor(const std::filesystem::path& path) {
+std::string nactiSoubor(const std::filesystem::path& path, std::optional<std::uintmax_t> nejvyse) {
     std::error_code ec;
     auto status = std::filesystem::status(path, ec);
     if (!std::filesystem::exists(status)) throw RuntimeError::of(chyba::SouborNenalezen);
     if (std::filesystem::is_directory(status)) throw RuntimeError::of(chyba::ChybaPristupu);
+    if (nejvyse) {
+        const auto velikost = std::filesystem::file_size(path, ec);
+        if (ec) throw RuntimeError::of(chyba::ChybaPristupu);
+        if (velikost > *nejvyse)
+            throw RuntimeError::of(chyba::ChybaPristupu)
+                .sPodrobnosti("Soubor " + path.string() + " je větší než " + std::to_string(*nejvyse / (1024 * 1024)) +
+                              " MB");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw RuntimeError::of(chyba::ChybaPristupu);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -54,8 +62,12 @@ std::vector<std::string> radkySazeb(std::string_view content) {
     return lines;
 }
 
+std::string nactiSouborSazeb(const std::filesystem::path& path) {
+    return sNazvemSouboru(path, [&] { return nactiSoubor(path, nejvetsiSouborSazeb); });
+}
+
 void nactiRepo(const std::filesystem::path& path, const RegionalSettings& rs, RepoTable& table) {
-    nactiRepoZTextu(nactiSoubor(path), rs, table);
+    sNazvemSouboru(path, [&] { nactiRepoZTextu(nactiSouborSazeb(path), rs, table); });
 }
 
 void nactiRepoZTextu(std::string_view content, const RegionalSettings& rs, RepoTable& table) {
@@ -92,7 +104,7 @@ Date ctiDatumCnb(std::string_view field, const RegionalSettings& rs) {
 }
 
 void nactiCnb(const std::filesystem::path& path, const RegionalSettings& rs, Date today, CnbTable& table) {
-    nactiCnbZTextu(nactiSoubor(path), rs, today, table);
+    sNazvemSouboru(path, [&] { nactiCnbZTextu(nactiSouborSazeb(path), rs, today, table); });
 }
 
 void nactiCnbZTextu(std::string_view content, const RegionalSettings& rs, Date today, CnbTable& table) {

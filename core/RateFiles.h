@@ -4,8 +4,11 @@
 
 #include "Dates.h"
 #include "Regional.h"
+#include "RuntimeError.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,13 +35,32 @@ struct CnbTable {
     std::size_t size() const { return od.size(); }
 };
 
-// The whole content of a file. Error 53 for a missing file, 75 for one that cannot be read.
-std::string nactiSoubor(const std::filesystem::path& path);
+// The whole content of a file. Error 53 for a missing file, 75 for one that cannot be read
+// or, with a limit, that is larger than the limit.
+std::string nactiSoubor(const std::filesystem::path& path, std::optional<std::uintmax_t> nejvyse = {});
+
+// A rate file holds a few kilobytes: anything over 1 MB is no rate file, and reading it
+// would only stall the window that opens it.
+inline constexpr std::uintmax_t nejvetsiSouborSazeb = 1024 * 1024;
+// The content of a rate file; every failure names the file.
+std::string nactiSouborSazeb(const std::filesystem::path& path);
+
+// Runs a step that reads a rate file; a failure that names no file yet names this one,
+// so the user learns which file to put right.
+template <class Krok>
+decltype(auto) sNazvemSouboru(const std::filesystem::path& path, Krok&& krok) {
+    try {
+        return krok();
+    } catch (const RuntimeError& e) {
+        if (!e.podrobnost().empty()) throw;
+        throw e.sPodrobnosti("Soubor: " + path.string());
+    }
+}
 // The lines of a rate file, trimmed of blanks, empty lines left out.
 std::vector<std::string> radkySazeb(std::string_view content);
 
 // Both loaders append row by row: after a failure (error 53, 75, or 13 for a
-// malformed line) the rows read so far stay in the table.
+// malformed line, each naming the file) the rows read so far stay in the table.
 void nactiRepo(const std::filesystem::path& path, const RegionalSettings& rs, RepoTable& table);
 void nactiCnb(const std::filesystem::path& path, const RegionalSettings& rs, Date today, CnbTable& table);
 void nactiRepoZTextu(std::string_view content, const RegionalSettings& rs, RepoTable& table);

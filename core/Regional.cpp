@@ -7,7 +7,7 @@ RegionalSettings RegionalSettings::czech() {
 }
 
 RegionalSettings RegionalSettings::english() {
-    return {".", ",", "$#", "-$#", 2, "M/d/yyyy", "h:mm:ss AP"};
+    return {".", ",", "#\u00A0Kč", "-#\u00A0Kč", 2, "M/d/yyyy", "h:mm:ss AP"};
 }
 
 } // namespace kalvion

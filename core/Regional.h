@@ -18,7 +18,7 @@ struct RegionalSettings {
 
     // Czech: 1 234,56 Kč (no-break spaces), 1.7.2005, 14:05:09.
     static RegionalSettings czech();
-    // English (United States): $1,234.56, 7/1/2005, 2:05:09 PM.
+    // English (United States): 1,234.56 Kč, 7/1/2005, 2:05:09 PM.
     static RegionalSettings english();
 };
 

@@ -3,6 +3,7 @@
 
 #include "DruhySazby.h"
 #include "TextForms.h"
+#include "ZakonnaSazba.h"
 
 #include <string>
 #include <string_view>
@@ -20,6 +21,13 @@ static_assert(hvezdicky.size() == 52 && hvezdickyTisku.size() == 73);
 inline constexpr std::string_view zakonnaJednotka = " % ročně";
 inline constexpr std::string_view sazbaStanovena = "Sazba stanovena:";
 inline constexpr std::string_view pravniPredpis = "Právní předpis:";
+
+// True when the kind at that position of the box was computed period by period by the
+// repo engine, and so prints as the repo kind: the repo kind itself, and the statutory
+// kind under the half-year rule.
+inline bool poObdobich(int druhIndex, const ZakonnaSazba& zakonna) {
+    return druhIndex == pozice::Repo || (druhIndex == pozice::Zakonny && zakonna.pololetni());
+}
 
 // The rate as the rate line of a report shows it: the discount kind's with " %", the
 // statutory kind's with " % ročně", every other with a blank and the kind's text.

@@ -8,6 +8,12 @@ RuntimeError::RuntimeError(int number, std::string description)
 
 RuntimeError RuntimeError::of(int number) { return RuntimeError(number, popisChyby(number)); }
 
+RuntimeError RuntimeError::sPodrobnosti(std::string podrobnost) const {
+    RuntimeError e(number_, description_);
+    e.podrobnost_ = std::move(podrobnost);
+    return e;
+}
+
 std::string popisChyby(int number) {
     switch (number) {
     case chyba::NeplatneVolani: return "Neplatné volání procedury nebo argument";

@@ -16,10 +16,14 @@ public:
 
     int number() const noexcept { return number_; }
     const std::string& description() const noexcept { return description_; }
+    // A line the message adds after the standard two, such as the file a failure is about.
+    const std::string& podrobnost() const noexcept { return podrobnost_; }
+    RuntimeError sPodrobnosti(std::string podrobnost) const;
 
 private:
     int number_;
     std::string description_;
+    std::string podrobnost_;
 };
 
 // The numbers the program raises.

@@ -23,8 +23,8 @@
 namespace kalvion::davka {
 
 // The kinds of the rate-kind box, by index: 0–5 and "Zákonný úrok z prodlení".
-inline constexpr int pocetDruhu = 7;
-inline constexpr int druhZakonny = 6;
+inline constexpr int pocetDruhu = static_cast<int>(std::size(druhySazby));
+inline constexpr int druhZakonny = pozice::Zakonny;
 std::string_view textDruhu(int index);
 
 // The rate tables of the program folder.

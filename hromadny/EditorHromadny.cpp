@@ -1,6 +1,7 @@
 #include "EditorHromadny.h"
 
 #include "ModelHromadny.h"
+#include "PoleDatumu.h"
 #include "PoleVstupu.h"
 #include "QtTexty.h"
 #include "VypocetRadku.h"
@@ -19,6 +20,14 @@ QWidget* EditorHromadny::createEditor(QWidget* parent, const QStyleOptionViewIte
         for (int i = 0; i < kalvion::davka::pocetDruhu; ++i) box->addItem(q(kalvion::davka::textDruhu(i)));
         return box;
     }
+    if (index.column() == ModelHromadny::Splatnost || index.column() == ModelHromadny::Zaplaceno) {
+        // The date field of the calculation windows, with its ways of typing a date.
+        auto* datum = new PoleDatumu(parent);
+        datum->setObjectName(index.column() == ModelHromadny::Splatnost ? "dtpSplatnost" : "dtpZaplaceni");
+        datum->setFrame(false);
+        datum->setDisplayFormat(q(rs_.shortDate));
+        return datum;
+    }
     auto* pole = new QLineEdit(parent);
     pole->setFrame(false);
     switch (index.column()) {
@@ -35,8 +44,6 @@ QWidget* EditorHromadny::createEditor(QWidget* parent, const QStyleOptionViewIte
         pole->setAlignment(Qt::AlignRight);
         break;
     default:
-        pole->setObjectName(index.column() == ModelHromadny::Splatnost ? "txtSplatnost" : "txtZaplaceno");
-        pole->setPlaceholderText(q(rs_.shortDate));
         break;
     }
     return pole;
@@ -49,7 +56,12 @@ void EditorHromadny::setEditorData(QWidget* editor, const QModelIndex& index) co
 
 void EditorHromadny::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
     if (auto* box = qobject_cast<QComboBox*>(editor)) model->setData(index, box->currentIndex());
-    else if (auto* pole = qobject_cast<QLineEdit*>(editor)) model->setData(index, pole->text());
+    else if (auto* datum = qobject_cast<PoleDatumu*>(editor)) {
+        // A complete date in the one form the table keeps; anything else as typed, so that
+        // the row says what it cannot read (empty: not paid yet).
+        const auto cteni = PoleDatumu::precti(datum->text(), datum->displayFormat());
+        model->setData(index, cteni.stav == PoleDatumu::Stav::Platne ? cteni.datum : QVariant(datum->text()));
+    } else if (auto* pole = qobject_cast<QLineEdit*>(editor)) model->setData(index, pole->text());
 }
 
 bool EditorHromadny::eventFilter(QObject* o, QEvent* e) {

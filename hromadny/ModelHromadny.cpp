@@ -2,6 +2,7 @@
 
 #include "CteniPoli.h"
 #include "Numeric.h"
+#include "QtRegional.h"
 #include "QtTexty.h"
 #include "TextForms.h"
 
@@ -155,8 +156,8 @@ bool ModelHromadny::setData(const QModelIndex& index, const QVariant& value, int
     case Zaplaceno: {
         // A date in the user's short form is kept in the one form the table reads.
         std::string& cil = index.column() == Splatnost ? r.splatnost : r.zaplaceno;
-        const auto d = ctiDatum(davka::orizni(text), rs_);
-        cil = d && !davka::orizni(text).empty() ? textDatum(*d, RegionalSettings::czech()) : text;
+        const QDate d = value.toDate();
+        cil = d.isValid() ? textDatum(naDatum(d), RegionalSettings::czech()) : text;
         break;
     }
     case Druh: r.druh = std::to_string(value.toInt()); break;

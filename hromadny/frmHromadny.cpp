@@ -4,6 +4,7 @@
 #include "ModelHromadny.h"
 #include "EditorHromadny.h"
 #include "Napovedy.h"
+#include "NazevPdf.h"
 #include "Podokno.h"
 #include "QtCasovace.h"
 #include "QtRegional.h"
@@ -45,8 +46,6 @@ frmHromadny::frmHromadny(Aplikace& app, HlavniOkno& hlavni)
     hide();
     tmrTiskVypoctu_ = casovace_->createTimer("tmrTiskVypoctu");
     tmrTiskVypoctu_->setHandler([this] { tmrTiskVypoctu_Timer(); });
-    // F1 anywhere in the window opens the window's own topic, not the contents.
-    setProperty("vlastniNapoveda", true);
 }
 
 frmHromadny::~frmHromadny() {
@@ -237,7 +236,8 @@ void frmHromadny::cmdTiskVyp_Click() {
         app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
         return;
     }
-    tiskniSDialogem(app_.sluzby, [&](PrintSurface& p) { vytiskniHromadny(p, podkladyHromadneFaktury(), app_.rs); });
+    tiskniSDialogem(app_.sluzby, nazevPdf(u"hromadny-vypocet"_s, app_.sluzby.dnes().toString(Qt::ISODate)),
+                    [&](PrintSurface& p) { vytiskniHromadny(p, podkladyHromadneFaktury(), app_.rs); });
 }
 
 void frmHromadny::tmrTiskVypoctu_Timer() {
@@ -323,15 +323,6 @@ void frmHromadny::closeEvent(QCloseEvent* e) {
 }
 
 bool frmHromadny::event(QEvent* e) {
-    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-        e->accept(); // the key reaches the window, not the main window's help contents
-        return true;
-    }
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-        zachytChyby(app_.sluzby, "Form_KeyDown", modul,
-                    [&] { app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), temaNapovedy); });
-        return true;
-    }
     if (e->type() == QEvent::WindowActivate) aktualizuj();
     return QWidget::event(e);
 }

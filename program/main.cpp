@@ -2,6 +2,7 @@
 #include "Nastaveni.h"
 #include "QtRegional.h"
 #include "QtSluzby.h"
+#include "Spusteni.h"
 #include "Volby.h"
 #include "frmMenu.h"
 #include "frmFaktura.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
 
     ModPromenne mp;
     QtSluzby sluzby;
+    if (!pripravSpusteni(sluzby)) return 1;
     const kalvion::RegionalSettings rs = regionalniNastaveni();
     QSettingsUloziste nastaveni(nazevAplikace());
     Aplikace app{mp, sluzby, rs, nastaveni, QCoreApplication::applicationDirPath(),

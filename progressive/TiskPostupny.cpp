@@ -27,8 +27,7 @@ std::string rozvinTabulatory(std::string_view text) {
 
 void vytiskniPostupny(PrintSurface& p, const ModPromenne& mp, const VypocetPostupny& v, int druhIndex,
                       const RegionalSettings& rs) {
-    // The statutory kind under the half-year rule prints as the repo kind does.
-    if (druhIndex == pozice::Repo || (druhIndex == pozice::Zakonny && mp.zakonnaSazba.pololetni())) {
+    if (report::poObdobich(druhIndex, mp.zakonnaSazba)) {
         p.endLine();
         p.text(rozvinTabulatory(mp.strRadek));
         p.endLine();

@@ -8,9 +8,9 @@ seconds=${1:-60}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKALVION_FUZZ=ON -DKALVION_SANITIZE=ON -DKALVION_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric fuzz_historie fuzz_csv
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric fuzz_historie fuzz_ucet fuzz_csv
 
-mkdir -p build-fuzz/corpus/{repo,cnb,numeric,historie,csv}
+mkdir -p build-fuzz/corpus/{repo,cnb,numeric,historie,ucet,csv}
 cp data/repo.dat build-fuzz/corpus/repo/
 cp data/cnb.dat build-fuzz/corpus/cnb/
 printf '1 500,75' > build-fuzz/corpus/numeric/castka
@@ -20,20 +20,23 @@ printf '\xEF\xBB\xBFPLATNA_OD|CNB_REPO_SAZBA_V_%%\r\n19951208|11,30\r\n20050429|
   > build-fuzz/corpus/historie/repo
 printf 'PLATNA_OD|CNB_DISKONTNI_SAZBA_V_%%\n19930101|9,50\n19930610|8,00\n20260619|2,75\n' \
   > build-fuzz/corpus/historie/diskont
+printf '19-2000145399/0800' > build-fuzz/corpus/ucet/cesky
+printf 'CZ65 0800 0000 1920 0014 5399' > build-fuzz/corpus/ucet/iban
+printf 'FA*2026/1' > build-fuzz/corpus/ucet/faktura
 printf 'castka;splatnost;zaplaceni;druh;sazba;oznaceni\r\n"1 234,56";15.3.2022;10.2.2024;6;;"FV ""1"""\r\n100;2005-05-10;2006-01-15;5;;\r\n' \
   > build-fuzz/corpus/csv/strednik
 printf '\xEF\xBB\xBFcastka,splatnost,zaplaceni,druh,sazba\n1000.5,1.3.2005,31.3.2005,1,"8,5"\n' > build-fuzz/corpus/csv/carka
 printf 'castka\tsplatnost\tzaplaceni\toznaceni\n100\t22.12.1998\t21.1.1999\t\xC8\xED\x9Eek\n' > build-fuzz/corpus/csv/tab
 
 pids=()
-for t in repo cnb numeric historie csv; do
+for t in repo cnb numeric historie ucet csv; do
   ./build-fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
     build-fuzz/corpus/$t > build-fuzz/fuzz_$t.log 2>&1 &
   pids+=($!)
 done
 status=0
 for i in "${!pids[@]}"; do
-  t=(repo cnb numeric historie csv)
+  t=(repo cnb numeric historie ucet csv)
   if wait "${pids[$i]}"; then
     echo "fuzz_${t[$i]}: $(grep -E 'stat::number_of_executed_units' build-fuzz/fuzz_${t[$i]}.log | awk '{print $2}') executions, no crash"
   else

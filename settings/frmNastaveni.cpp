@@ -1,6 +1,7 @@
 #include "frmNastaveni.h"
 
 #include "Adresy.h"
+#include "Klavesy.h"
 #include "Napovedy.h"
 #include "Nastaveni.h"
 #include "NovySouborSazeb.h"
@@ -12,9 +13,9 @@
 #include "Rounding.h"
 #include "Sluzby.h"
 #include "TextForms.h"
+#include "Ucet.h"
 #include "ZakonnaSazba.h"
 #include "ZapisSazeb.h"
-#include "Ucet.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -56,6 +57,16 @@ const PoleFirmy polaFirmy[8] = {{"Název", "Nazev", 32},     {"Ulice", "Ulice", 
                                 {"IČO", "ICO", 10},         {"DIČ", "DIC", 16},
                                 {"Bank. spoj.", "Banka", 75}, {"Obch. rejstřík", "Rejstrik", 75}};
 
+const int polickoBanky = 6;
+const char* const tvaryUctu = "QR Platbu na fakturách dá číslo účtu s kódem banky (např. 19-2000145399/0800) nebo IBAN";
+
+// What the account in the field gives the invoices, said as the user leaves it.
+QString posudekUctu(const QString& text) {
+    if (text.trimmed().isEmpty()) return u"Bez čísla účtu nebude na fakturách QR Platba"_s;
+    if (ibanUctu(text.toStdString())) return u"Číslo účtu je v pořádku, faktury ponesou QR Platbu"_s;
+    return u"Z tohoto čísla účtu QR Platba nebude: zadejte číslo účtu s kódem banky nebo IBAN"_s;
+}
+
 const char* const nacistZeSouboru = "Načíst ze souboru ČNB…";
 
 // Below a rate table: which file is in use, then the page's two buttons.
@@ -86,16 +97,6 @@ std::optional<Date> nejnovejsiRadek(const Radky& radky, Datum datum) {
     for (const auto& r : radky)
         if (!d || datum(r) > *d) d = datum(r);
     return d;
-}
-
-const int polickoBanky = 6;
-const char* const tvaryUctu = "QR Platbu na fakturách dá číslo účtu s kódem banky (např. 19-2000145399/0800) nebo IBAN";
-
-// What the account in the field gives the invoices, said as the user leaves it.
-QString posudekUctu(const QString& text) {
-    if (text.trimmed().isEmpty()) return u"Bez čísla účtu nebude na fakturách QR Platba"_s;
-    if (ibanUctu(text.toStdString())) return u"Číslo účtu je v pořádku, faktury ponesou QR Platbu"_s;
-    return u"Z tohoto čísla účtu QR Platba nebude: zadejte číslo účtu s kódem banky nebo IBAN"_s;
 }
 
 } // namespace
@@ -221,7 +222,7 @@ void frmNastaveni::postav() {
     auto* fraRepoCNB = new QGroupBox(u"Repo sazby ČNB a úroky z prodlení po pololetích"_s, fraRepo);
     fraRepoCNB->setObjectName("fraRepoCNB");
     auto* g3 = new QGridLayout(fraRepoCNB);
-    const char* sloupceRepo[4] = {"Od", "Repo sazba", "Úrok z prodlení % p.a.", "Zákonná sazba při prodlení od"};
+    const char* sloupceRepo[4] = {"Od", "Repo sazba", "Úrok z prodlení % p.a.", "Zákonná sazba % p.a."};
     for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(q(sloupceRepo[i]), fraRepoCNB);
         l->setObjectName(u"lblPopis(%1)"_s.arg(12 + i));
@@ -236,7 +237,9 @@ void frmNastaveni::postav() {
     lstZakonna_ = new QListWidget(fraRepoCNB);
     lstZakonna_->setObjectName("lstZakonna");
     lstZakonna_->setMinimumHeight(240);
+    lstZakonna_->setToolTip(u"Pevná zákonná sazba prodlení, které začalo v pololetí"_s);
     g3->addWidget(lstZakonna_, 1, 3);
+    for (int i = 0; i < 4; ++i) g3->setColumnStretch(i, 1);
     for (auto [a, b] : {std::pair{lstRepo_, lstZakonna_}, std::pair{lstZakonna_, lstRepo_}}) {
         connect(a, &QListWidget::currentRowChanged, b, [b](int r) { b->setCurrentRow(r); });
         connect(a->verticalScrollBar(), &QScrollBar::valueChanged, b->verticalScrollBar(), &QScrollBar::setValue);
@@ -341,7 +344,7 @@ void frmNastaveni::nactiCnb() {
     for (QListWidget* l : lstCnb_) l->clear();
     const auto cesta = souborSazeb(slozkySazeb(app_), "cnb.dat");
     lblSouborCnb_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
-    const std::string obsah = nactiSoubor(cesta);
+    const std::string obsah = nactiSouborSazeb(cesta);
     try {
         lblSouborCnb_->setText(popisSouboru(
             cesta, nejnovejsiRadek(obdobiCnbSouboru(obsah), [](const ObdobiSouboru& o) { return o.obdobi.od; }),
@@ -360,9 +363,10 @@ void frmNastaveni::nactiCnb() {
 
 void frmNastaveni::nactiRepo() {
     lstRepo_->clear();
+    lstZakonna_->clear();
     const auto cesta = souborSazeb(slozkySazeb(app_), "repo.dat");
     lblSouborRepo_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
-    const std::string obsah = nactiSoubor(cesta);
+    const std::string obsah = nactiSouborSazeb(cesta);
     try {
         lblSouborRepo_->setText(popisSouboru(
             cesta, nejnovejsiRadek(radkyRepoSouboru(obsah), [](const RadekRepoSouboru& r) { return r.pololeti; }),
@@ -371,11 +375,13 @@ void frmNastaveni::nactiRepo() {
         // As for cnb.dat: the list below shows the failure.
     }
     // The rows as the calculations read them; those read before a faulty line are shown too.
-    // The statutory column reads the discount table as the calculations do.
     RepoTable tabulka;
+    // The statutory column needs the discount table for the rule before 28.4.2005; a
+    // faulty cnb.dat has already been reported by its own page.
     CnbTable cnb;
     try {
-        kalvion::nactiCnb(souborSazeb(slozkySazeb(app_), "cnb.dat"), app_.rs, naDatum(app_.sluzby.dnes()), cnb);
+        nactiCnbZTextu(nactiSouborSazeb(souborSazeb(slozkySazeb(app_), "cnb.dat")), app_.rs,
+                       naDatum(app_.sluzby.dnes()), cnb);
     } catch (const RuntimeError&) {
     }
     auto ukaz = [&] {
@@ -386,7 +392,7 @@ void frmNastaveni::nactiRepo() {
         }
     };
     try {
-        nactiRepoZTextu(obsah, app_.rs, tabulka);
+        sNazvemSouboru(cesta, [&] { nactiRepoZTextu(obsah, app_.rs, tabulka); });
     } catch (...) {
         ukaz();
         throw;
@@ -452,7 +458,7 @@ void frmNastaveni::cmdPouzit_Click() {
 bool frmNastaveni::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut && o == txtfields_[polickoBanky])
         hlavni_.zobrazNapovedu(posudekUctu(txtfields_[polickoBanky]->text()));
-    if (e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress && pisePismeno(static_cast<QKeyEvent*>(e))) {
         auto* ke = static_cast<QKeyEvent*>(e);
         // Only what is typed counts as a change; a paste with the mouse alone does not.
         const char* procedura = o == Text1_ ? "Text1_KeyPress"

@@ -8,6 +8,9 @@
 
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;

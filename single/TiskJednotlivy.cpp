@@ -45,7 +45,7 @@ void vytiskniJednotlivy(PrintSurface& p, const ModPromenne& mp, int druhIndex, c
     hvezdicky(p);
     const bool zakonny = druhIndex == pozice::Zakonny;
     const auto& z = mp.zakonnaSazba;
-    if ((druhIndex == pozice::Repo || (zakonny && z.pololetni())) && repo) {
+    if (report::poObdobich(druhIndex, z) && repo) {
         for (std::size_t i = 0; i < repo->lstPenale.size(); ++i) {
             radek(p, "Úrok z prodlení ode dne:", repo->lstOd[i]);
             radek(p, "Úrok z prodlení ke dni:", repo->lstDo[i]);

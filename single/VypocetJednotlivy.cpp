@@ -28,7 +28,20 @@ VypocetJednotlivy::VypocetJednotlivy(ModPromenne& mp, const RegionalSettings& rs
     : Vypocet(mp, rs, hlaseni), okno_(okno) {}
 
 void VypocetJednotlivy::VypocitejJednotlivy() {
-    zachytChyby(hlaseni_, "VypocitejJednotlivy", modul, [&] { vypocti(); });
+    zachytChyby(hlaseni_, "VypocitejJednotlivy", modul, [&] {
+        vypocti();
+        if (!mp_.blnVypocteno) bezVysledku();
+    });
+}
+
+void VypocetJednotlivy::bezVysledku() {
+    mp_.blnVypocteno = false;
+    // The statutory kind shows no figure beside inputs it does not belong to: incomplete
+    // inputs, or the half-year engine still at work, leave the labels and the report empty.
+    if (okno_.druhText() == druh::Zakonny) {
+        okno_.zobrazPenale("", "");
+        okno_.zobrazReport("");
+    }
 }
 
 std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const RegionalSettings& rs) {
@@ -50,12 +63,16 @@ std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const Regi
 }
 
 void VypocetJednotlivy::zadnyVysledek(const std::string& duvod) {
+    // No figure rather than a stale one beside the new inputs.
     okno_.zobrazPenale("", "");
     okno_.zobrazReport("");
     okno_.zobrazStav(duvod);
 }
 
 void VypocetJednotlivy::vypocti() {
+    // Every run supersedes a repo request still pending, so that the figures shown last
+    // are those of the last run: a request of this run is made anew below.
+    if (repo_) repo_->zrus();
     if (!nactiProdleni(mp_, okno_, hlaseni_)) return;
     okno_.zobrazPocetDnu(std::to_string(mp_.lngPocetDnu));
 
@@ -69,7 +86,11 @@ void VypocetJednotlivy::vypocti() {
     case SazbaDruhu::Stav::Repo:
         if (repo_) pozadejRepo(*repo_, mp_);
         return; // tmrRepo_Timer finishes the calculation
-    case SazbaDruhu::Stav::BezDiskontniSazby: hlaseni_.zprava(textBezDiskontniSazby, Ikona::Kriticka); return;
+    case SazbaDruhu::Stav::BezDiskontniSazby:
+        // Said in the status line, not in a box: the calculation runs at every keystroke.
+        okno_.zobrazSazbu("");
+        zadnyVysledek(textBezDiskontniSazby);
+        return;
     // A typed text that names no kind, or a delay the statutory kind knows no rate
     // for: no figure rather than a stale one, and no message box at every keystroke.
     case SazbaDruhu::Stav::NeznamyDruh: zadnyVysledek(textNeznamyDruh); return;

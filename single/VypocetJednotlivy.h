@@ -32,6 +32,8 @@ public:
     // Runs the calculation with its trap (the standard error message names VypocitejJednotlivy).
     void VypocitejJednotlivy();
     void tmrRepo_Timer() override;
+    // A run or an emptied amount that leaves no result of the inputs.
+    void bezVysledku();
 
     // The report of a result with one rate for the whole delay (every kind but the repo kind).
     static std::string reportDruhy0az4(const ModPromenne& mp, const kalvion::RegionalSettings& rs);

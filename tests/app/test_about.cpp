@@ -2,6 +2,7 @@
 #include "frmAbout.h"
 #include "frmMenu.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -67,4 +68,23 @@ TEST_F(AboutTest, HintsAndClosingByAnyKey) {
     QTest::keyClick(a, Qt::Key_Q);
     POCKEJ_NA(!hlidac);
     EXPECT_EQ(hlavni->textMsg(), "Připraven");
+}
+
+TEST_F(AboutTest, OnlyATypedKeyClosesAndTheMenuShowsTheOpenBoxInsteadOfASecond) {
+    hlavni->findChild<QAction*>("mnuOProgramu")->trigger();
+    auto boxy = hlavni->findChildren<QWidget*>("frmAbout");
+    ASSERT_EQ(boxy.size(), 1);
+    QPointer<frmAbout> a = static_cast<frmAbout*>(boxy[0]);
+    for (auto k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) QTest::keyClick(a, k);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isVisible());
+    hlavni->findChild<QAction*>("mnuOProgramu")->trigger();
+    hlavni->findChild<QAction*>("mnuOProgramu")->trigger();
+    EXPECT_EQ(hlavni->findChildren<QWidget*>("frmAbout").size(), 1);
+    QTest::keyClick(a, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(a);
+    hlavni->findChild<QAction*>("mnuOProgramu")->trigger();
+    EXPECT_EQ(hlavni->findChildren<QWidget*>("frmAbout").size(), 1);
 }

@@ -1,8 +1,20 @@
+#include "Cekani.h"
 #include "OknoNapovedy.h"
 #include "Podokno.h"
 #include "ZakonnaSazba.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QtTest/QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -51,4 +63,63 @@ TEST(Help, AMissingHelpFileCannotBeShown) {
     OknoNapovedy okno;
     EXPECT_FALSE(okno.otevri(souborNapovedy(dir.path())));
     EXPECT_FALSE(okno.ukaz(70));
+}
+
+
+TEST(Help, TheWindowShowsContentsIndexAndFullTextSearchAndEscapeClosesIt) {
+    // A home of its own: the search index is built in the user's cache, which the other
+    // help tests running beside this one would share.
+    QTemporaryDir domov;
+    const QByteArray byl = qgetenv("HOME");
+    qputenv("HOME", domov.path().toLocal8Bit());
+    struct Vrat {
+        QByteArray home;
+        ~Vrat() { qputenv("HOME", home); }
+    } vrat{byl};
+    OknoNapovedy okno;
+    ASSERT_TRUE(okno.otevri(souborNapovedy(KALVION_BUILD_DIR)));
+    QSignalSpy zaindexovano(okno.engine()->searchEngine(), &QHelpSearchEngine::indexingFinished);
+    okno.show();
+    auto* panely = okno.findChild<QTabWidget*>("panelyNapovedy");
+    ASSERT_TRUE(panely);
+    ASSERT_EQ(panely->count(), 3);
+    EXPECT_EQ(panely->tabText(0), "&Obsah");
+    EXPECT_EQ(panely->tabText(1), "&Rejstřík");
+    EXPECT_EQ(panely->tabText(2), "&Hledat");
+
+    auto* obsah = okno.findChild<QHelpContentWidget*>("obsahNapovedy");
+    ASSERT_TRUE(obsah);
+    POCKEJ_NA(obsah->model()->rowCount() > 0);
+    const QModelIndex koren = obsah->model()->index(0, 0);
+    EXPECT_EQ(koren.data().toString(), "Nápověda programu Kalvion");
+    QStringList kapitoly;
+    for (int i = 0; i < obsah->model()->rowCount(koren); ++i) kapitoly << obsah->model()->index(i, 0, koren).data().toString();
+    EXPECT_EQ(kapitoly, (QStringList{"Nabídka Výpočty", "Nabídka Zpracování", "Sazby a zákonná úprava",
+                                     "Zaokrouhlení úroku", "Historie verzí"}));
+    emit obsah->linkActivated(okno.engine()->contentModel()->contentItemAt(obsah->model()->index(4, 0, koren))->url());
+    EXPECT_TRUE(okno.soucasnaAdresa().toString().endsWith("historie.html"));
+
+    auto* index = okno.findChild<QHelpIndexWidget*>("rejstrikNapovedy");
+    ASSERT_TRUE(index);
+    POCKEJ_NA(index->model()->rowCount() > 10);
+    auto* hledat = okno.findChild<QLineEdit*>("hledatVRejstriku");
+    QTest::keyClicks(hledat, "Repo sazba");
+    POCKEJ_NA(index->model()->rowCount() >= 1);
+    EXPECT_EQ(index->model()->index(0, 0).data().toString(), "Repo sazba ČNB");
+    index->setCurrentIndex(index->model()->index(0, 0));
+    QTest::keyClick(hledat, Qt::Key_Return);
+    EXPECT_TRUE(okno.soucasnaAdresa().toString().endsWith("sazby.html")) << okno.soucasnaAdresa().toString().toStdString();
+
+    QHelpSearchEngine* vyhledavac = okno.engine()->searchEngine();
+    POCKEJ_NA(!zaindexovano.isEmpty());
+    QSignalSpy hotovo(vyhledavac, &QHelpSearchEngine::searchingFinished);
+    vyhledavac->search("zaokrouhlení");
+    POCKEJ_NA(!hotovo.isEmpty());
+    EXPECT_GT(hotovo[0][0].toInt(), 0);
+    QStringList nalezene;
+    for (const auto& v : vyhledavac->searchResults(0, vyhledavac->searchResultCount())) nalezene << v.url().fileName();
+    EXPECT_TRUE(nalezene.contains("zaokrouhleni.html")) << nalezene.join(" ").toStdString();
+
+    QTest::keyClick(okno.findChild<QTextBrowser*>("txtNapoveda"), Qt::Key_Escape);
+    EXPECT_FALSE(okno.isVisible());
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -84,6 +85,7 @@ TEST_F(HistorieTest, CancellingThePrinterDialogPrintsNothingAndSaysNothing) {
     p->sluzby.odpovedDialogu.reset();
     QTest::mouseClick(tlacitko("cmdTisk"), Qt::LeftButton);
     EXPECT_EQ(p->sluzby.dialogu, 1);
+    EXPECT_EQ(p->sluzby.navrhyPdf, QStringList{"historie-verzi.pdf"});
     EXPECT_TRUE(p->sluzby.tisky.empty());
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
@@ -97,6 +99,31 @@ TEST_F(HistorieTest, KeysOnTheButtonsPrintAndClose) {
     QTest::keyClick(tlacitko("cmdKonec"), Qt::Key_X);
     POCKEJ_NA(!h);
     EXPECT_TRUE(hlavni->oblast()->subWindowList().isEmpty());
+}
+
+TEST_F(HistorieTest, AModifierAloneIsNoTypedKeyAndAskingAgainShowsTheOpenWindow) {
+    QPointer<frmHistory> h = historie;
+    tlacitko("cmdTisk")->setFocus();
+    for (auto k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta}) {
+        QTest::keyClick(tlacitko("cmdTisk"), k);
+        QTest::keyClick(tlacitko("cmdKonec"), k);
+        QTest::keyClick(historie, k);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(p->sluzby.dialogu, 0) << "no print dialog for Shift";
+    ASSERT_TRUE(h) << "no closing for the Alt of Alt+K";
+
+    hlavni->findChild<QAction*>("mnuVersionHistory")->trigger();
+    hlavni->findChild<QAction*>("mnuVersionHistory")->trigger();
+    EXPECT_EQ(hlavni->findChildren<QWidget*>("frmHistory").size(), 1);
+    EXPECT_EQ(hlavni->oblast()->subWindowList().size(), 1);
+    EXPECT_EQ(hlavni->oblast()->activeSubWindow()->widget(), historie);
+
+    QTest::keyClick(tlacitko("cmdKonec"), Qt::Key_X);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(h);
+    hlavni->findChild<QAction*>("mnuVersionHistory")->trigger();
+    EXPECT_EQ(hlavni->findChildren<QWidget*>("frmHistory").size(), 1) << "closed, it opens anew";
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -212,4 +214,134 @@ TEST_F(HlavniOknoTest, ExitClosesTheHelpWindowsAndTheChildWindows) {
     POCKEJ_NA(!menu);
     EXPECT_FALSE(historie);
     EXPECT_EQ(p->sluzby.zavreniNapovedy, 1);
+}
+
+namespace {
+QMenu* menu(frmMenu& okno, const char* jmeno) { return okno.findChild<QMenu*>(jmeno); }
+} // namespace
+
+TEST_F(HlavniOknoTest, F1OpensTheTopicOfTheHighlightedMenuItemOrOfTheFocusedWindow) {
+    hlavni->setFocus();
+    QTest::keyClick(hlavni.get(), Qt::Key_F1);
+    ASSERT_EQ(p->sluzby.napovedy.size(), 1u);
+    EXPECT_EQ(p->sluzby.napovedy.back().second, 0) << "no window: the contents";
+
+    // A highlighted item gives its topic; an item without one gives its menu's.
+    const std::tuple<const char*, const char*, int> polozky[] = {
+        {"mnuZpracovani", "mnuTiskVypoctu", 100}, {"mnuZpracovani", "mnuVystavitFakturu", 110},
+        {"mnuNapoveda", "mnuVersionHistory", 50},
+        {"mnuVypocty", nullptr, 60},              {"mnuZpracovani", nullptr, 100},
+        {"mnuNapoveda", "mnuOProgramu", 0}};
+    for (auto [nabidka, polozka, tema] : polozky) {
+        QMenu* m = menu(*hlavni, nabidka);
+        hlavni->menuBar()->setActiveAction(m->menuAction());
+        ASSERT_EQ(QApplication::activePopupWidget(), m) << nabidka;
+        if (polozka) m->setActiveAction(akce(polozka));
+        QTest::keyClick(m, Qt::Key_F1);
+        EXPECT_EQ(p->sluzby.napovedy.back().second, tema) << nabidka << " " << (polozka ? polozka : "");
+        EXPECT_FALSE(QApplication::activePopupWidget()) << "the menu closes for the help";
+    }
+
+    // In the version history, wherever the focus is in it: topic 50.
+    akce("mnuVersionHistory")->trigger();
+    auto* historie = hlavni->findChild<frmHistory*>("frmHistory");
+    ASSERT_TRUE(historie);
+    for (const char* prvek : {"txtHistory", "cmdTisk"}) {
+        auto* w = historie->findChild<QWidget*>(prvek);
+        w->setFocus();
+        const auto pred = p->sluzby.napovedy.size();
+        QTest::keyClick(w, Qt::Key_F1);
+        ASSERT_EQ(p->sluzby.napovedy.size(), pred + 1) << prvek;
+        EXPECT_EQ(p->sluzby.napovedy.back().second, 50) << prvek;
+    }
+    EXPECT_EQ(p->sluzby.dialogu, 0) << "F1 on the print button is no typed key";
+    EXPECT_EQ(p->sluzby.napovedy.back().first, hlavni->helpFile());
+
+    akce("mnuObsah")->trigger();
+    EXPECT_EQ(p->sluzby.napovedy.back().second, 0) << "the menu item itself shows the contents";
+}
+
+TEST_F(HlavniOknoTest, TheActiveChildWindowsAccessKeysWinAndTheMenusStayReachable) {
+    akce("mnuVersionHistory")->trigger();
+    QPointer<frmHistory> historie = hlavni->findChild<frmHistory*>("frmHistory");
+    ASSERT_TRUE(historie);
+    auto* text = historie->findChild<QWidget*>("txtHistory");
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_T, Qt::AltModifier);
+    QTest::qWait(200); // the button's animated click
+    EXPECT_EQ(p->sluzby.dialogu, 1) << "Alt+T presses \"&Tisk\"";
+    EXPECT_FALSE(QApplication::activePopupWidget());
+
+    // Alt+O has no button in the window: the "&Ostatní" menu opens.
+    QTest::keyClick(text, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu(*hlavni, "mnuOstatni"));
+    QApplication::activePopupWidget()->close();
+
+    // F10 opens the first menu, from which the keyboard reaches every other.
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu(*hlavni, "mnuVypocty"));
+    QApplication::activePopupWidget()->close();
+
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_K, Qt::AltModifier);
+    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(historie) << "Alt+K presses \"&Konec\" of the window, not the \"&Konec\" menu";
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_TRUE(hlavni->isVisible());
+
+    // Without a child window the menu bar has the access keys.
+    QApplication::setActiveWindow(hlavni.get());
+    hlavni->setFocus();
+    QTest::keyClick(hlavni.get(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu(*hlavni, "mnuKonec"));
+    QApplication::activePopupWidget()->close();
+}
+
+TEST_F(HlavniOknoTest, TheMainWindowOpensWithinTheScreenAndKeepsItsSizeAndPlaceBetweenRuns) {
+    const QRect plocha = hlavni->screen()->availableGeometry();
+    EXPECT_TRUE(plocha.contains(hlavni->geometry())) << "an empty store: the default size cut to the screen";
+    EXPECT_LE(hlavni->width(), 1024);
+
+    hlavni->setGeometry(plocha.left() + 30, plocha.top() + 20, 700, 560);
+    const QRect zvolena = hlavni->geometry();
+    ASSERT_NE(zvolena.size(), QSize(1024, 720));
+    hlavni->close();
+    ASSERT_TRUE(p->nastaveni.hodnoty.count("HlavniOkno"));
+    hlavni = std::make_unique<frmMenu>(p->app);
+    EXPECT_EQ(hlavni->geometry(), zvolena);
+    hlavni->close();
+
+    // A size kept from a larger screen (or a smaller scale) gives way to the default.
+    {
+        QWidget velke;
+        velke.setGeometry(0, 0, plocha.width() * 2, plocha.height() * 2);
+        p->nastaveni.hodnoty["HlavniOkno"] = QString::fromLatin1(velke.saveGeometry().toBase64());
+    }
+    hlavni = std::make_unique<frmMenu>(p->app);
+    EXPECT_TRUE(plocha.contains(hlavni->geometry()));
+}
+
+TEST_F(HlavniOknoTest, TheVersionHistoryShowsItsWidestLineAndFitsTheArea) {
+    hlavni->resize(1400, 900);
+    spust("mnuVersionHistory");
+    auto* historie = podokno<frmHistory>();
+    ASSERT_TRUE(historie);
+    auto* text = prvek<QPlainTextEdit>(historie, "txtHistory");
+    QStringList radky = text->toPlainText().split('\n');
+    const auto nejdelsi = std::max_element(radky.begin(), radky.end(), [](auto& a, auto& b) { return a.size() < b.size(); });
+    ASSERT_GT(nejdelsi->size(), 70) << "the shipped history has long lines";
+    EXPECT_GE(text->viewport()->width(), QFontMetrics(text->font()).horizontalAdvance(*nejdelsi));
+    EXPECT_GT(text->viewport()->height(), QFontMetrics(text->font()).lineSpacing() * 20);
+    historie->close();
+    zavriPodokno(historie);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    hlavni->resize(500, 400);
+    spust("mnuVersionHistory");
+    auto* ramec = qobject_cast<QMdiSubWindow*>(podokno<frmHistory>()->parentWidget());
+    ASSERT_TRUE(ramec);
+    EXPECT_LE(ramec->width(), hlavni->oblast()->viewport()->width());
+    EXPECT_LE(ramec->height(), hlavni->oblast()->viewport()->height());
 }

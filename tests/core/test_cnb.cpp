@@ -76,7 +76,8 @@ TEST(DiscountEngine, BoundariesGapsAndSingleRows) {
 TEST(DiscountEngine, AMissingFileOrAnUnreadableDateGiveTheStandardErrorMessageAndNoRate) {
     Engine e("");
     ASSERT_EQ(e.hlaseni.zpravy.size(), 1u);
-    EXPECT_EQ(e.hlaseni.zpravy[0].text, "Chyba 53 (Soubor nenalezen) v proceduře\r\n(Form_Load) of (frmPocitejCNB).");
+    EXPECT_EQ(e.hlaseni.zpravy[0].text, "Chyba 53 (Soubor nenalezen) v proceduře\r\n(Form_Load) of (frmPocitejCNB).\r\n"
+                                        "Soubor: " + (e.dir.path / "cnb.dat").string());
     EXPECT_EQ(e.sazba(D(1, 1, 2001)), 0.f);
     ASSERT_EQ(e.hlaseni.zpravy.size(), 2u);
     EXPECT_EQ(e.hlaseni.zpravy[1].text,

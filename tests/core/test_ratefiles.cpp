@@ -116,3 +116,36 @@ TEST(RateFiles, FailuresGiveTheirErrorNumbersAndKeepTheRowsRead) {
     EXPECT_EQ(test::cisloChyby([&] { nactiCnb(g, cz, D(1, 1, 2026), bezTecek); }), 13);
     EXPECT_EQ(test::cisloChyby([&] { nactiCnb(dir.path / "chybi.dat", cz, D(1, 1, 2026), bezTecek); }), 53);
 }
+
+TEST(RateFiles, AFileOverOneMegabyteIsNoRateFileAndEveryFailureNamesTheFile) {
+    test::TempDir dir;
+    const std::string radek = "01012005 2,50\r\n";
+    std::string obsah;
+    while (obsah.size() <= nejvetsiSouborSazeb - radek.size()) obsah += radek;
+    RepoTable presne;
+    nactiRepo(dir.write("repo.dat", obsah), cz, presne);
+    EXPECT_EQ(presne.size(), obsah.size() / radek.size()) << "a file just under the limit is read whole";
+
+    auto velky = dir.write("velky.dat", obsah + radek);
+    RepoTable t;
+    try {
+        nactiRepo(velky, cz, t);
+        ADD_FAILURE() << "read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 75);
+        EXPECT_EQ(e.podrobnost(), "Soubor " + velky.string() + " je větší než 1 MB");
+    }
+    EXPECT_EQ(t.size(), 0u);
+
+    for (const auto& [soubor, obsahSouboru] : {std::pair{std::string("chybi.dat"), std::string()},
+                                              std::pair{std::string("spatny.dat"), std::string("x.1.2000\r\n")}}) {
+        const auto cesta = obsahSouboru.empty() ? dir.path / soubor : dir.write(soubor, obsahSouboru);
+        CnbTable c;
+        try {
+            nactiCnb(cesta, cz, D(1, 1, 2026), c);
+            ADD_FAILURE() << soubor;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.podrobnost(), "Soubor: " + cesta.string()) << soubor;
+        }
+    }
+}

@@ -81,9 +81,9 @@ TEST(TextForms, CurrencyInTheUsersFormat) {
     EXPECT_EQ(formatCurrency(0.005, cz), "0,01" + nb + "Kč");
     EXPECT_EQ(formatCurrency(Currency::max(), cz),
               "922" + nb + "337" + nb + "203" + nb + "685" + nb + "477,58" + nb + "Kč");
-    EXPECT_EQ(formatCurrency(69.86301369863014, en), "$69.86");
-    EXPECT_EQ(formatCurrency(Currency::fromRaw(100698630), en), "$10,069.86");
-    EXPECT_EQ(formatCurrency(Currency::fromRaw(-50000), en), "-$5.00");
+    EXPECT_EQ(formatCurrency(69.86301369863014, en), "69.86\u00A0Kč");
+    EXPECT_EQ(formatCurrency(Currency::fromRaw(100698630), en), "10,069.86\u00A0Kč");
+    EXPECT_EQ(formatCurrency(Currency::fromRaw(-50000), en), "-5.00\u00A0Kč");
     EXPECT_EQ(formatCurrency(Currency::fromRaw(125), cz), "0,01" + nb + "Kč"); // 0,0125 half away
 }
 

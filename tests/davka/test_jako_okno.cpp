@@ -1,6 +1,7 @@
 // A row of a table gives the single calculation's figures for the same inputs: the
 // same calculation class the window runs, on a window without widgets.
 #include "DavkaSupport.h"
+#include "OknoJednotlivehoBezWidgetu.h"
 #include "TestSupport.h"
 #include "TextForms.h"
 #include "VypocetJednotlivy.h"
@@ -13,29 +14,6 @@ using kalvion::test::D;
 
 namespace {
 
-// The window's side, without widgets: inputs as typed, outputs kept.
-struct Okno : OknoJednotliveho {
-    std::optional<Date> splatnost() override { return s; }
-    std::optional<Date> zaplaceni() override { return z; }
-    std::string castka() override { return c; }
-    std::string druhText() override { return std::string(druhySazby[index]); }
-    int druhIndex() override { return index; }
-    void zvolDruh(int i) override { index = i; }
-    std::string sazba() override { return r; }
-    void zobrazSazbu(const std::string& t) override { r = t; }
-    void zobrazPocetDnu(const std::string& t) override { dny = t; }
-    void zobrazPenale(const std::string& a, const std::string& b) override {
-        penale = a;
-        penaleDluh = b;
-    }
-    void zobrazReport(const std::string&) override {}
-    void zobrazStav(const std::string&) override {}
-    void zpracujUdalosti() override {}
-    std::optional<Date> s, z;
-    std::string c, r, dny, penale, penaleDluh;
-    int index = 1;
-};
-
 struct Oznameni : RepoOznameni {
     void spustTmrRepo(bool) override { ++volani; }
     int volani = 0;
@@ -47,7 +25,7 @@ struct Jednotlivy {
     test::RecordingHlaseni h;
     test::ManualClock clock;
     Oznameni o;
-    Okno okno;
+    OknoJednotlivehoBezWidgetu okno;
     frmPocitejCNB cnb{mp.sngPrvniSazba, rs, h};
     frmPocitejRepo repo{{mp.blnJednotlivy, mp.curDluh, mp.dblPenale}, rs, clock, h, o};
     VypocetJednotlivy v{mp, rs, h, okno};
@@ -64,7 +42,7 @@ struct Jednotlivy {
         okno.c = castka;
         okno.s = s;
         okno.z = z;
-        okno.index = druh;
+        okno.zvolDruh(druh);
         okno.r = sazba;
         v.VypocitejJednotlivy();
         clock.advance(100);
@@ -78,6 +56,24 @@ struct Radek {
     int druh;
     std::string sazba;
 };
+
+// The row through the table's calculation (with the kind and rate of the table) and
+// through the window's (with its own), and what both show compared.
+void porovnej(VypocetRadku& radek, VysledekRadku& v, const Radek& r, const std::string& druhTabulky,
+              Jednotlivy& okno, int druhOkna, const std::string& sazbaOkna) {
+    const auto cz = RegionalSettings::czech();
+    const std::string s = textDatum(r.splatnost, cz), z = textDatum(r.zaplaceni, cz);
+    radek.spocti({r.castka, s, z, druhTabulky, r.sazba}, v);
+    ASSERT_EQ(v.chyba, "");
+    okno.spocti(r.castka, r.splatnost, r.zaplaceni, druhOkna, sazbaOkna);
+    ASSERT_TRUE(okno.mp.blnVypocteno);
+    ASSERT_TRUE(okno.h.zpravy.empty() || okno.h.zpravy[0].text.starts_with("Měním"));
+    EXPECT_EQ(std::to_string(v.dny), okno.okno.dny);
+    EXPECT_EQ(v.urok, okno.mp.dblPenale) << "to the last bit";
+    EXPECT_EQ(v.celkem, okno.mp.curPenaleDluh);
+    EXPECT_EQ(formatCurrency(v.urok, cz), okno.okno.penale);
+    EXPECT_EQ(formatCurrency(v.celkem, cz), okno.okno.penaleDluh);
+}
 
 } // namespace
 
@@ -105,21 +101,9 @@ TEST(DavkaJakoOkno, EveryKindAndRuleGivesTheWindowsFigures) {
             SCOPED_TRACE(r.castka + " " + textDatum(r.splatnost, RegionalSettings::czech()) + " kind " +
                          std::to_string(r.druh) + " " + zaokrouhleni);
             Jednotlivy okno(zaokrouhleni);
-            okno.spocti(r.castka, r.splatnost, r.zaplaceni, r.druh, r.sazba);
-            ASSERT_TRUE(okno.mp.blnVypocteno);
-            ASSERT_TRUE(okno.h.zpravy.empty() || okno.h.zpravy[0].text.starts_with("Měním"));
-
-            const auto cz = RegionalSettings::czech();
             VysledekRadku v;
-            const std::string s = textDatum(r.splatnost, cz), z = textDatum(r.zaplaceni, cz);
-            radek.spocti({r.castka, s, z, std::to_string(r.druh), r.sazba}, v);
-            ASSERT_EQ(v.chyba, "");
-            EXPECT_EQ(std::to_string(v.dny), okno.okno.dny);
-            EXPECT_EQ(v.urok, okno.mp.dblPenale) << "to the last bit";
-            EXPECT_EQ(v.celkem, okno.mp.curPenaleDluh);
-            EXPECT_EQ(formatCurrency(v.urok, cz), okno.okno.penale);
-            EXPECT_EQ(formatCurrency(v.celkem, cz), okno.okno.penaleDluh);
-            if (okno.okno.index <= 4) {
+            porovnej(radek, v, r, std::to_string(r.druh), okno, r.druh, r.sazba);
+            if (okno.okno.index <= pozice::Diskontni) {
                 ASSERT_TRUE(v.sazba);
                 EXPECT_EQ(*v.sazba, okno.mp.sngSazba);
             } else {
@@ -151,26 +135,19 @@ TEST(DavkaJakoOkno, TheStatutoryKindIsTheKindItMirrors) {
         VypocetRadku radek(test::dodaneSazby(), volby);
         for (const auto& r : radky) {
             SCOPED_TRACE(textDatum(r.splatnost, cz) + " " + zaokrouhleni);
-            VysledekRadku v;
-            const std::string s = textDatum(r.splatnost, cz), z = textDatum(r.zaplaceni, cz);
-            radek.spocti({r.castka, s, z, "", ""}, v);
-            ASSERT_EQ(v.chyba, "");
             const auto zs = stanovZakonnouSazbu(r.splatnost, test::dodaneSazby().repo, test::dodaneSazby().cnb, cz);
             Jednotlivy okno(zaokrouhleni);
+            VysledekRadku v;
             if (zs.pololetni()) {
-                okno.spocti(r.castka, r.splatnost, r.zaplaceni, 5, "");
+                porovnej(radek, v, r, std::to_string(r.druh), okno, pozice::Repo, "");
                 EXPECT_FALSE(v.sazba);
                 EXPECT_EQ(v.zaklad, zs.pravniPredpis);
             } else {
-                okno.spocti(r.castka, r.splatnost, r.zaplaceni, 1, textSingle(zs.sngSazba, cz));
+                porovnej(radek, v, r, std::to_string(r.druh), okno, pozice::ProcentRocne, textSingle(zs.sngSazba, cz));
                 ASSERT_TRUE(v.sazba);
                 EXPECT_EQ(*v.sazba, okno.mp.sngSazba);
                 EXPECT_EQ(v.zaklad, zs.sazbaStanovena + ", " + zs.pravniPredpis);
             }
-            ASSERT_TRUE(okno.mp.blnVypocteno);
-            EXPECT_EQ(v.urok, okno.mp.dblPenale);
-            EXPECT_EQ(v.celkem, okno.mp.curPenaleDluh);
-            EXPECT_EQ(formatCurrency(v.urok, cz), okno.okno.penale);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "ModelHromadny.h"
 #include "OknoTest.h"
+#include "PoleDatumu.h"
 #include "frmFaktura.h"
 #include "frmHromadny.h"
 #include "frmJednotlivy.h"
@@ -122,8 +123,8 @@ struct HromadnyTest : OknoTest {
         ASSERT_TRUE(j);
         auto* castka = prvek<QLineEdit>(j, "txtDluznaCastka");
         castka->clear();
-        prvek<QDateEdit>(j, "dtpSplatnost")->setDate(QDate::fromString(x.splatnost, u"d.M.yyyy"_s));
-        prvek<QDateEdit>(j, "dtpZaplaceni")->setDate(zaplaceno);
+        prvek<PoleDatumu>(j, "dtpSplatnost")->setDate(QDate::fromString(x.splatnost, u"d.M.yyyy"_s));
+        prvek<PoleDatumu>(j, "dtpZaplaceni")->setDate(zaplaceno);
         prvek<QComboBox>(j, "cboDruhSazby")->setCurrentIndex(x.druh);
         auto* sazba = prvek<QLineEdit>(j, "txtVyseSazby");
         if (sazba->isEnabled()) {

@@ -291,7 +291,7 @@ TEST_F(HromadnyTest, ALongPrintoutGoesOnOnFurtherPagesUnderItsHeader) {
     std::size_t polozek = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const std::size_t konec = i + 1 < s.size() ? s[i + 1] : radky.size();
-        EXPECT_LE(konec - s[i], 89u) << "page " << i + 1;
+        EXPECT_LE(konec - s[i], static_cast<std::size_t>(radkuNaStranu)) << "page " << i + 1;
         if (i > 0) {
             EXPECT_EQ(radky[s[i]], radky[7]) << "the header heads page " << i + 1;
             EXPECT_EQ(radky[s[i] + 1], radky[8]);
@@ -383,7 +383,7 @@ TEST_F(HromadnyTest, ALongInvoiceGoesOnOnFurtherPagesUnderTheItemHeader) {
     std::size_t polozek = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const std::size_t konec = i + 1 < s.size() ? s[i + 1] : radky.size();
-        EXPECT_LE(konec - s[i], 89u) << "page " << i + 1;
+        EXPECT_LE(konec - s[i], static_cast<std::size_t>(radkuNaStranu)) << "page " << i + 1;
         if (i > 0) {
             EXPECT_EQ(radky[s[i]], pravitko) << "page " << i + 1 << " opens its box";
             EXPECT_EQ(radky[s[i] + 1], zahlavi) << "under the item header";

@@ -24,8 +24,7 @@ struct Okno : OknoPostupneho {
     int druhIndex() override { return index; }
     void zvolDruh(int i) override {
         index = i;
-        // Typed text has no entry of the box; the test types it itself.
-        druh = i >= 0 ? std::string(druhySazby[i]) : std::string();
+        if (i != pozice::Zadna) druh = druhySazby[i];
     }
     std::string sazba() override { return r; }
     void zobrazSazbu(const std::string& t) override { r = t; }
@@ -72,11 +71,6 @@ struct Postupny {
         okno.platba = castka;
         okno.z = datum;
         v.cmdPridat_Click();
-    }
-    std::vector<std::string> zpravy() const {
-        std::vector<std::string> t;
-        for (const auto& z : hlaseni.zpravy) t.push_back(z.text);
-        return t;
     }
 
     const RegionalSettings rs = RegionalSettings::czech();
@@ -163,7 +157,7 @@ TEST_F(VypocetPostupnyTest, EachRefusalWithItsMessage) {
         dluh(r.castka, r.splatnost, r.druh, "10");
         if (r.druhText) okno.druh = r.druhText;
         zaplat(r.platba, r.datum);
-        EXPECT_EQ(zpravy(), std::vector<std::string>{r.zprava});
+        EXPECT_EQ(hlaseni.texty(), std::vector<std::string>{r.zprava});
         EXPECT_TRUE(v.List1.empty()) << r.zprava;
         EXPECT_FALSE(mp.blnVypocteno);
     }

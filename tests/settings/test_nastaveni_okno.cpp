@@ -5,10 +5,10 @@
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmNastaveni.h"
+#include "PoleDatumu.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -200,7 +201,7 @@ TEST_F(NastaveniTest, TheRepoPageListsTheFixedStatutoryRateOfADelayBeginningInEa
     otevri();
     QTest::mouseClick(prvek<QPushButton>("optFramy(3)"), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(prvek<QLabel>("lblPopis(15)")->text(), "Zákonná sazba při prodlení od");
+    EXPECT_EQ(prvek<QLabel>("lblPopis(15)")->text(), "Zákonná sazba % p.a.");
     auto* repo = prvek<QListWidget>("lstRepo");
     auto* zakonna = prvek<QListWidget>("lstZakonna");
     ASSERT_EQ(zakonna->count(), repo->count());
@@ -248,12 +249,70 @@ TEST_F(NastaveniTest, AMissingDiscountFileLeavesTheWindowOpenWithWhatWasLoaded) 
     QFile::remove(dir.path() + "/cnb.dat");
     otevri();
     ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
-    EXPECT_EQ(p->sluzby.zpravy[0].text, "Chyba 53 (Soubor nenalezen) v proceduře\r\n(Form_Load) of (frmNastaveni).");
+    EXPECT_EQ(p->sluzby.zpravy[0].text, "Chyba 53 (Soubor nenalezen) v proceduře\r\n(Form_Load) of (frmNastaveni).\r\n"
+                                        "Soubor: " + dir.path().toStdString() + "/cnb.dat");
     EXPECT_TRUE(okno->isVisible());
     EXPECT_EQ(cnb(0)->count(), 0);
     EXPECT_EQ(prvek<QListWidget>("lstRepo")->count(), 0) << "the rest of the opening is skipped";
     EXPECT_EQ(prvek<QLineEdit>("txtfields(0)")->text(), "Název vaší firmy");
     EXPECT_TRUE(zaok(1)->isChecked());
+}
+
+TEST_F(NastaveniTest, ARateFileOverOneMegabyteIsRefusedAndNamedAndAMalformedLineNamesItsFile) {
+    {
+        QFile velky(dir.path() + "/repo.dat");
+        ASSERT_TRUE(velky.open(QIODevice::WriteOnly));
+        const QByteArray radek("01012005 2,50\r\n");
+        for (int i = 0; i < 1024 * 1024 / radek.size() + 1; ++i) velky.write(radek);
+    }
+    otevri();
+    ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
+    EXPECT_EQ(p->sluzby.zpravy[0].text, "Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n"
+                                        "(Form_Load) of (frmNastaveni).\r\n"
+                                        "Soubor " + dir.path().toStdString() + "/repo.dat je větší než 1 MB");
+    EXPECT_EQ(prvek<QListWidget>("lstRepo")->count(), 0);
+    EXPECT_GT(cnb(0)->count(), 40) << "the discount table before it is shown";
+    zavri();
+
+    QFile spatny(dir.path() + "/repo.dat");
+    ASSERT_TRUE(spatny.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    spatny.write("01012005 2,50\r\n3102200x 1,75\r\n");
+    spatny.close();
+    p->sluzby.zpravy.clear();
+    otevri();
+    ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
+    EXPECT_EQ(p->sluzby.zpravy[0].text, "Chyba 13 (Neshoda typů) v proceduře\r\n(Form_Load) of (frmNastaveni).\r\n"
+                                        "Soubor: " + dir.path().toStdString() + "/repo.dat");
+}
+
+TEST_F(NastaveniTest, AModifierOrTabAloneIsNoChange) {
+    p->nastaveni.hodnoty.erase("Zaokrouhlit");
+    otevri();
+    ASSERT_FALSE(p->mp.blnZmenaNastaveni);
+    for (const char* pole : {"Text1", "Text2(0)", "txtfields(0)"}) {
+        auto* e = prvek<QLineEdit>(pole);
+        e->setFocus();
+        for (auto k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Tab}) QTest::keyClick(e, k);
+    }
+    EXPECT_FALSE(p->mp.blnZmenaNastaveni);
+    p->nastaveni.poradi.clear();
+    QTest::mouseClick(prvek<QPushButton>("cmdPouzit"), Qt::LeftButton);
+    EXPECT_TRUE(p->nastaveni.poradi.isEmpty());
+    QTest::keyClick(prvek<QLineEdit>("Text2(1)"), Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_TRUE(p->mp.blnZmenaNastaveni) << "a capital letter typed with Shift is a change";
+}
+
+TEST_F(NastaveniTest, TheFrameFitsTheWindowAndItsButtonsLieInsideTheMainWindow) {
+    hlavni->resize(1024, 720);
+    otevri();
+    auto* ramec = qobject_cast<QMdiSubWindow*>(okno->parentWidget());
+    ASSERT_TRUE(ramec);
+    EXPECT_LE(ramec->width() - okno->width(), 2 * ramec->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth) + 2)
+        << "no empty band beside the window: " << ramec->width() << " around " << okno->width();
+    const QRect vOblasti = ramec->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), hlavni->oblast()->viewport()->size()).contains(vOblasti));
+    auto* konec = prvek<QPushButton>("cmdKonec");
+    EXPECT_TRUE(okno->rect().contains(konec->geometry().translated(konec->parentWidget()->mapTo(okno, QPoint(0, 0)))));
 }
 
 TEST_F(NastaveniTest, TheBankAccountIsCheckedAsTheUserLeavesIt) {

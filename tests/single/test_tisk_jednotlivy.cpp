@@ -39,6 +39,7 @@ TEST_F(JednotlivyTest, PrintsTheRateKindLayoutColumnByColumn) {
     p->sluzby.odpovedDialogu = 3;
     QTest::mouseClick(prvek<QPushButton>("cmdTiskVyp"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    EXPECT_EQ(p->sluzby.navrhyPdf, QStringList{"vypocet-2005-03-31.pdf"});
     const auto& d = p->sluzby.tisky[0];
     EXPECT_EQ(d.pismo, "Courier New CE");
     EXPECT_EQ(d.kopie, 3);

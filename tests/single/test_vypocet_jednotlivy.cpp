@@ -37,11 +37,6 @@ struct VypocetJednotlivyTest : ::testing::Test {
         okno.r = sazba;
         v.VypocitejJednotlivy();
     }
-    std::vector<std::string> zpravy() const {
-        std::vector<std::string> t;
-        for (const auto& z : hlaseni.zpravy) t.push_back(z.text);
-        return t;
-    }
 
     const RegionalSettings rs = RegionalSettings::czech();
     ModPromenne mp;
@@ -110,13 +105,20 @@ TEST_F(VypocetJednotlivyTest, TheRefusalsLeaveNoResult) {
     EXPECT_EQ(okno.stav, textNeznamyDruh);
     EXPECT_TRUE(hlaseni.zpravy.empty());
 
+    vypocti(D(1, 3, 2005), D(31, 3, 2005), "10000", pozice::Diskontni, "", "NE");
+    ASSERT_TRUE(mp.blnVypocteno);
+    ASSERT_NE(okno.penale, "");
     vypocti(D(1, 6, 1995), D(31, 3, 2005), "10000", pozice::Diskontni, "", "NE");
-    EXPECT_EQ(zpravy(), std::vector<std::string>{textBezDiskontniSazby});
+    EXPECT_TRUE(hlaseni.zpravy.empty()) << "the status line says it, no box";
+    EXPECT_EQ(okno.stav, textBezDiskontniSazby);
+    EXPECT_EQ(okno.penale, "");
+    EXPECT_EQ(okno.report, "");
+    EXPECT_EQ(okno.r, "") << "the rate of the earlier due date goes";
     EXPECT_FALSE(mp.blnVypocteno);
 
     hlaseni.zpravy.clear();
     vypocti(D(1, 4, 2005), D(31, 3, 2005), "10000", pozice::ProcentRocne, "8,5", "NE");
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Datum zaplacení je chybně zadáno"});
+    EXPECT_EQ(hlaseni.texty(), std::vector<std::string>{"Datum zaplacení je chybně zadáno"});
     EXPECT_FALSE(mp.blnVypocteno);
 
     // A rate or an amount not yet numeric: nothing, silently.
@@ -129,7 +131,7 @@ TEST_F(VypocetJednotlivyTest, TheRefusalsLeaveNoResult) {
 
 TEST_F(VypocetJednotlivyTest, TheDueDateSwitchesTheKind) {
     vypocti(D(27, 4, 2005), D(30, 6, 2005), "10000", pozice::Repo, "", "NE");
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Měním na DISKONTNÍ sazbu"});
+    EXPECT_EQ(hlaseni.texty(), std::vector<std::string>{"Měním na DISKONTNÍ sazbu"});
     EXPECT_EQ(hlaseni.zpravy[0].ikona, Ikona::Informace);
     EXPECT_EQ(okno.index, pozice::Diskontni);
     EXPECT_EQ(okno.r, "2") << "the discount rate of 1,00 % doubled";
@@ -139,7 +141,7 @@ TEST_F(VypocetJednotlivyTest, TheDueDateSwitchesTheKind) {
 
     hlaseni.zpravy.clear();
     vypocti(D(28, 4, 2005), D(30, 6, 2005), "10000", pozice::Diskontni, "", "NE");
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Měním na REPO sazbu"});
+    EXPECT_EQ(hlaseni.texty(), std::vector<std::string>{"Měním na REPO sazbu"});
     EXPECT_EQ(okno.index, pozice::Repo);
     EXPECT_FALSE(mp.blnVypocteno) << "the repo kind finishes in its deferred step";
 }

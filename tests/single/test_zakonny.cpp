@@ -226,3 +226,48 @@ TEST_F(ZakonnyTest, NewCalculationCopyAndInvoiceAsForTheOtherKinds) {
     QTest::mouseClick(prvek<QPushButton>("cmdTiskFa"), Qt::LeftButton);
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
 }
+
+TEST_F(ZakonnyTest, TheLabelsNeverKeepAFigureOfEarlierInputs) {
+    spocti(priklad.splatnost, priklad.zaplaceni, priklad.castka);
+    ASSERT_EQ(penale(), kc(priklad.penale));
+    // An amount being retyped.
+    castka()->clear();
+    EXPECT_EQ(penale(), "");
+    EXPECT_EQ(report(), "");
+    EXPECT_FALSE(p->mp.blnVypocteno);
+    napis(castka(), "100000");
+    EXPECT_EQ(penale(), kc(priklad.penale));
+
+    // A payment date on the due date: the date message, and no figure of the old dates.
+    prvek<PoleDatumu>("dtpZaplaceni")->setDate(priklad.splatnost);
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Datum zaplacení je chybně zadáno"});
+    EXPECT_EQ(penale(), "");
+    EXPECT_EQ(penaleDluh(), "");
+
+    // The half-year rule: nothing shown while its engine works, then its own figure.
+    data(QDate(2005, 4, 27), QDate(2005, 6, 30));
+    EXPECT_EQ(penale(), "");
+    EXPECT_FALSE(p->mp.blnVypocteno);
+    pockejNaRepo(okno);
+    EXPECT_EQ(penale(), kc("1" + nb + "665,75"));
+    EXPECT_EQ(zpravy().size(), 1u);
+}
+
+TEST_F(ZakonnyTest, AHalfYearRequestStillPendingGivesWayToTheNextDates) {
+    // A due date typed on through a year of the half-year rule: the engine's step of the
+    // earlier date must not overwrite the fixed rate of the later one, nor a refusal.
+    const std::pair<QDate, std::string> dalsi[] = {{QDate(2010, 6, 30), kc("3" + nb + "906,85")},
+                                                   {QDate(1994, 7, 13), ""}};
+    auto* tmrRepo = okno->findChild<QTimer*>("tmrRepo");
+    ASSERT_TRUE(tmrRepo);
+    for (const auto& [splatnost, cekane] : dalsi) {
+        castka()->clear();
+        data(QDate(2008, 6, 30), QDate(2010, 12, 31));
+        napis(castka(), "100000");
+        ASSERT_TRUE(okno->repoEngine()->casovac().isActive()) << "the half-year request is pending";
+        prvek<PoleDatumu>("dtpSplatnost")->setDate(splatnost);
+        POCKEJ_NA(!okno->repoEngine()->casovac().isActive() && !tmrRepo->isActive());
+        EXPECT_EQ(penale(), cekane) << splatnost.toString("d.M.yyyy").toStdString();
+        EXPECT_EQ(druh()->currentIndex(), pozice::Zakonny);
+    }
+}

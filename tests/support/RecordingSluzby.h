@@ -17,8 +17,9 @@ struct Zprava {
 class RecordingSluzby : public Sluzby {
 public:
     void zprava(const std::string& text, kalvion::Ikona ikona) override { zpravy.push_back({text, ikona}); }
-    std::optional<int> dialogTisku() override {
+    std::optional<int> dialogTisku(const QString& nazevPdf) override {
         ++dialogu;
+        navrhyPdf << nazevPdf;
         return odpovedDialogu;
     }
     void tiskni(const TiskovyDokument& d) override { tisky.push_back(d); }
@@ -58,6 +59,7 @@ public:
     std::vector<Zprava> zpravy;
     std::optional<int> odpovedDialogu = 1; // nothing = the user cancels
     int dialogu = 0;
+    QStringList navrhyPdf; // the PDF names the dialog proposed
     std::vector<TiskovyDokument> tisky;
     std::vector<std::pair<bool, QString>> dialogySouboru;
     std::optional<QString> odpovedSouboru; // nothing = the user cancels

@@ -35,6 +35,12 @@ struct Zaznam {
 class RecordingHlaseni : public Hlaseni {
 public:
     void zprava(const std::string& text, Ikona ikona) override { zpravy.push_back({text, ikona}); }
+    // The texts of the messages, in their order.
+    std::vector<std::string> texty() const {
+        std::vector<std::string> t;
+        for (const auto& z : zpravy) t.push_back(z.text);
+        return t;
+    }
     std::vector<Zaznam> zpravy;
 };
 

@@ -1,0 +1,113 @@
+// The settings window over the real settings file: nothing the user types is lost
+// without a word, and a file the program cannot read whole is never written over.
+#include "Nastaveni.h"
+#include "Prostredi.h"
+#include "frmMenu.h"
+#include "frmNastaveni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStringEncoder>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SouborNastaveniTest : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        ASSERT_TRUE(QDir().mkpath(dir.path() + "/Kalvion"));
+    }
+    QString cesta() const { return dir.path() + "/Kalvion/Kalvion.ini"; }
+    void zapisSoubor(const QByteArray& obsah) {
+        QFile f(cesta());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(obsah);
+    }
+    QByteArray obsahSouboru() const {
+        QFile f(cesta());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The program as it starts: the store on the file, the main window, the settings window.
+    void spust() {
+        uloziste = std::make_unique<QSettingsUloziste>("Kalvion");
+        app = std::make_unique<Aplikace>(Aplikace{p.mp, p.sluzby, p.rs, *uloziste, p.slozkaProgramu});
+        hlavni = std::make_unique<frmMenu>(*app);
+        hlavni->show();
+        otevriNastaveni(*app, *hlavni);
+        okno = hlavni->findChild<frmNastaveni*>("frmNastaveni");
+        ASSERT_TRUE(okno);
+    }
+    QLineEdit* pole(const char* jmeno) { return okno->findChild<QLineEdit*>(jmeno); }
+    void pouzij() { QTest::mouseClick(okno->findChild<QPushButton*>("cmdPouzit"), Qt::LeftButton); }
+    std::vector<std::string> zpravy() const {
+        std::vector<std::string> v;
+        for (const auto& z : p.sluzby.zpravy) v.push_back(z.text);
+        return v;
+    }
+
+    QTemporaryDir dir;
+    Prostredi p;
+    std::unique_ptr<QSettingsUloziste> uloziste;
+    std::unique_ptr<Aplikace> app;
+    std::unique_ptr<frmMenu> hlavni;
+    frmNastaveni* okno = nullptr;
+};
+
+const std::string nelzeZapsat = "Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n(cmdPouzit_Click) of (frmNastaveni).\r\n";
+
+} // namespace
+
+TEST_F(SouborNastaveniTest, AStoreThatCannotBeWrittenIsReportedAndTheEntriesStayInTheWindow) {
+    zapisSoubor("[Settings]\nHotovo=Ano\nNazev=Stará firma\nZaokrouhlit=NE\n");
+    spust();
+    EXPECT_TRUE(zpravy().empty());
+    // The file goes away and a folder of its name takes its place: no write can succeed.
+    ASSERT_TRUE(QFile::remove(cesta()));
+    ASSERT_TRUE(QDir().mkdir(cesta()));
+    pole("txtfields(0)")->setFocus();
+    QTest::keyClicks(pole("txtfields(0)"), " a syn");
+    pouzij();
+    EXPECT_EQ(zpravy(), std::vector<std::string>{nelzeZapsat + "Soubor nastavení: " + cesta().toStdString()})
+        << "no promise of the next start";
+    EXPECT_EQ(pole("txtfields(0)")->text(), "Stará firma a syn");
+    EXPECT_TRUE(okno->isVisible());
+}
+
+TEST_F(SouborNastaveniTest, AFileInTheWindowsEncodingIsReadWithItsCzechLetters) {
+    QStringEncoder cp1250("windows-1250");
+    ASSERT_TRUE(cp1250.isValid());
+    zapisSoubor(cp1250.encode(QString("[Settings]\nHotovo=Ano\nNazev=Účetní kancelář Nováková\nObec=Žďár nad Sázavou\n"
+                                      "Zaokrouhlit=koruny\n")));
+    spust();
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(pole("txtfields(0)")->text(), "Účetní kancelář Nováková");
+    EXPECT_EQ(pole("txtfields(3)")->text(), "Žďár nad Sázavou");
+    pouzij();
+    ASSERT_EQ(zpravy().size(), 1u);
+    EXPECT_EQ(zpravy()[0], "Změna v nastavení programu se projeví\r\naž při příštím startu programu");
+    const QByteArray obsah = obsahSouboru();
+    EXPECT_TRUE(obsah.contains("Nazev=Účetní kancelář Nováková")) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains("Obec=Žďár nad Sázavou")) << obsah.toStdString();
+    EXPECT_FALSE(obsah.contains("\xEF\xBF\xBD")) << "no replacement characters";
+}
+
+TEST_F(SouborNastaveniTest, AFileThatDoesNotParseIsNeverRewritten) {
+    const QByteArray obsah("[Settings]\nHotovo=Ano\nNazev=Firma\n[Pokazeny oddil\nObec=Brno\n");
+    zapisSoubor(obsah);
+    spust();
+    pole("txtfields(0)")->setFocus();
+    QTest::keyClicks(pole("txtfields(0)"), " s.r.o.");
+    pouzij();
+    EXPECT_EQ(zpravy(), std::vector<std::string>{nelzeZapsat + "Soubor nastavení " + cesta().toStdString() +
+                                                 " nelze přečíst, změny se neukládají"});
+    EXPECT_EQ(pole("txtfields(0)")->text(), "Firma s.r.o.");
+    hlavni.reset();
+    uloziste.reset();
+    EXPECT_EQ(obsahSouboru(), obsah) << "the file is as it was, also after the program ends";
+}
