@@ -138,6 +138,13 @@ struct HromadnyTest : OknoTest {
         hlavni->oblast()->setActiveSubWindow(aktivni);
     }
 
+    // The invoice's number, the customer and the due days typed in.
+    void odberatel(frmFaktura* f, const char* cislo) {
+        const std::pair<int, QString> pole[] = {
+            {0, QString::fromLatin1(cislo)}, {1, u"Odběratel a.s."_s}, {2, u"Hlavní 1"_s}, {3, u"Brno"_s}, {14, u"14"_s}};
+        for (const auto& [i, t] : pole) napis(prvek(f, u"txtFaktura(%1)"_s.arg(i)), t);
+    }
+
     std::string soubor(const QString& cesta) {
         std::ifstream f(cesta.toStdString(), std::ios::binary);
         std::stringstream s;

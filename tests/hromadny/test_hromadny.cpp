@@ -323,9 +323,7 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
     // The checks of the invoice window, as for every invoice.
     QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Nejsou vyplněny povinné položky faktury,\rvraťte se prosím k zadání"});
-    for (auto [i, t] : std::initializer_list<std::pair<int, const char*>>{
-             {0, "2026017"}, {1, "Odběratel a.s."}, {2, "Hlavní 1"}, {3, "Brno"}, {14, "14"}})
-        napis(prvek(f, u"txtFaktura(%1)"_s.arg(i)), QString::fromUtf8(t));
+    odberatel(f, "2026017");
     auto* nahrada = prvek<QCheckBox>(f, "chkNahrada");
     nahrada->setFocus();
     QTest::keyClick(nahrada, Qt::Key_Space);
@@ -368,9 +366,7 @@ TEST_F(HromadnyTest, ALongInvoiceGoesOnOnFurtherPagesUnderTheItemHeader) {
     spust("mnuVystavitFakturu");
     auto* f = podokno<frmFaktura>();
     ASSERT_TRUE(f);
-    for (auto [i, t] : std::initializer_list<std::pair<int, const char*>>{
-             {0, "2026018"}, {1, "Odběratel a.s."}, {2, "Hlavní 1"}, {3, "Brno"}, {14, "14"}})
-        napis(prvek(f, u"txtFaktura(%1)"_s.arg(i)), QString::fromUtf8(t));
+    odberatel(f, "2026018");
     QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
     const auto& d = p->sluzby.tisky[0];
@@ -413,9 +409,7 @@ TEST_F(HromadnyTest, ThePrintedInvoiceAndPrintoutReadBackFromPaper) {
     spust("mnuVystavitFakturu");
     auto* f = podokno<frmFaktura>();
     ASSERT_TRUE(f);
-    for (auto [i, t] : std::initializer_list<std::pair<int, const char*>>{
-             {0, "2026017"}, {1, "Odběratel a.s."}, {2, "Hlavní 1"}, {3, "Brno"}, {14, "14"}})
-        napis(prvek(f, u"txtFaktura(%1)"_s.arg(i)), QString::fromUtf8(t));
+    odberatel(f, "2026017");
     prvek<QCheckBox>(f, "chkNahrada")->setChecked(true);
     QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 2u);
@@ -431,9 +425,7 @@ TEST_F(HromadnyTest, ThePrintedInvoiceAndPrintoutReadBackFromPaper) {
     spust("mnuVystavitFakturu");
     f = podokno<frmFaktura>();
     ASSERT_TRUE(f);
-    for (auto [i, t] : std::initializer_list<std::pair<int, const char*>>{
-             {0, "2026018"}, {1, "Odběratel a.s."}, {2, "Hlavní 1"}, {3, "Brno"}, {14, "14"}})
-        napis(prvek(f, u"txtFaktura(%1)"_s.arg(i)), QString::fromUtf8(t));
+    odberatel(f, "2026018");
     QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 3u);
     // Each page of the printout on a sheet of its own.
