@@ -119,9 +119,9 @@ SouhrnImportu HromadnyVypocet::importuj(std::istream& vstup) {
         r.castka = sloupec(z.castka);
         r.splatnost = sloupec(z.splatnost);
         r.zaplaceno = sloupec(z.zaplaceni);
-        r.druh = z.druh >= 0 ? sloupec(z.druh) : std::string("6");
+        r.druh = sloupec(z.druh);
         r.sazba = sloupec(z.sazba);
-        if (orizni(r.druh).empty()) r.druh = "6";
+        if (orizni(r.druh).empty()) r.druh = std::to_string(druhZakonny);
         else if (const auto d = ctiDruh(r.druh)) r.druh = std::to_string(*d);
         spoctiRadek(r);
         // What the command refuses beyond the calculation, the table refuses too.

@@ -19,7 +19,7 @@ namespace kalvion {
 
 // One overdue invoice as the user typed it or the table gave it, and its figures.
 struct RadekHromadny {
-    std::string cislo, castka, splatnost, zaplaceno, druh = "6", sazba;
+    std::string cislo, castka, splatnost, zaplaceno, druh = std::to_string(davka::druhZakonny), sazba;
     // Why the record could not be read as it stands (an import's own reason); it
     // stays until the row is edited.
     std::string chybaCteni;

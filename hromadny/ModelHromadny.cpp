@@ -37,7 +37,7 @@ QString ModelHromadny::celkem(int sloupec) const {
     case Urok: return q(formatCurrency(vypocet_.celkemUrok(), rs_));
     case Poznamka: {
         const long chybnych = pocetFaktur() - vypocet_.vypoctenych();
-        return chybnych ? q("bez " + std::to_string(chybnych) + " nevypočtených") : QString();
+        return chybnych ? q("mimo součet: " + std::to_string(chybnych)) : QString();
     }
     default: return {};
     }

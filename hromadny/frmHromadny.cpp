@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include <fstream>
-#include <sstream>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;

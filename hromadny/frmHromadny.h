@@ -62,7 +62,7 @@ protected:
 private:
     void postav();
     void tmrTiskVypoctu_Timer();
-    // The settings' rounding and today as they are now; true when the figures changed.
+    // The figures for the settings' rounding and for today as they are now.
     void aktualizuj();
     void ukazStavRadku(int radek);
     void uloz();

@@ -111,7 +111,7 @@ TEST_F(HromadnyTest, ARowThatCannotBeComputedSaysWhyInTheRowAndTheStatusLineWith
     EXPECT_TRUE(text(1, Urok).isEmpty());
     EXPECT_TRUE(p->sluzby.zpravy.empty()) << "no message box for any key typed";
     EXPECT_EQ(text(2, Urok).toStdString(), "69,86" + nb + "Kč") << "the total leaves the row out";
-    EXPECT_EQ(text(2, Poznamka).toStdString(), "bez 1 nevypočtených");
+    EXPECT_EQ(text(2, Poznamka).toStdString(), "mimo součet: 1");
 
     zadej(1, Castka, "12000");
     zadej(1, Zaplaceno, "1.3.2005");
