@@ -21,6 +21,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -64,9 +66,9 @@ void frmHromadny::postav() {
     tblFaktury_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tblFaktury_->horizontalHeader()->setStretchLastSection(true);
     tblFaktury_->verticalHeader()->setDefaultSectionSize(tblFaktury_->fontMetrics().height() + 8);
-    const int sirky[ModelHromadny::PocetSloupcu] = {100, 110, 80, 120, 150, 50, 45, 95, 105, 200};
+    const int sirky[ModelHromadny::PocetSloupcu] = {100, 110, 80, 120, 165, 50, 45, 95, 105, 200};
     for (int s = 0; s < ModelHromadny::PocetSloupcu; ++s) tblFaktury_->setColumnWidth(s, sirky[s]);
-    tblFaktury_->setMinimumSize(860, 400);
+    tblFaktury_->setMinimumSize(400, 200);
     tblFaktury_->installEventFilter(this);
     lay->addWidget(tblFaktury_, 1);
 
@@ -351,4 +353,7 @@ void otevriHromadny(Aplikace& app, HlavniOkno& hlavni, frmHromadny::OtvirakFaktu
     okno->setOtvirakFaktury(std::move(otevriFakturu));
     okno->Form_Load();
     hlavni.zobrazPodokno(okno);
+    // Wide enough for the columns up to the interest, as far as the area allows.
+    if (auto* ramec = qobject_cast<QMdiSubWindow*>(okno->parentWidget()))
+        ramec->resize(QSize(1040, 600).boundedTo(hlavni.oblast()->viewport()->size()));
 }
