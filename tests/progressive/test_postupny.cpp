@@ -455,7 +455,7 @@ TEST_F(PostupnyTest, TheStatutoryKindUnderTheHalfYearRuleRunsTheRepoEnginePerPay
     EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        10.5.2005");
 }
 
-TEST_F(PostupnyTest, TheStatutoryKindRefusesAPaymentItKnowsNoRateFor) {
+TEST_F(PostupnyTest, TheStatutoryKindRefusesAPaymentItKnowsNoRateForInTheStatusLine) {
     using namespace kalvion;
     const std::pair<QDate, std::string_view> pripady[] = {{QDate(1994, 7, 13), zakonna::PredRokem1994},
                                                            {QDate(1999, 6, 1), zakonna::DiskontniNeznama},
@@ -465,7 +465,8 @@ TEST_F(PostupnyTest, TheStatutoryKindRefusesAPaymentItKnowsNoRateFor) {
         p->sluzby.zpravy.clear();
         dluh("1000", splatnost, pozice::Zakonny);
         platba("1000", splatnost.addDays(40));
-        EXPECT_EQ(zpravy(), std::vector<std::string>{std::string(text)});
+        EXPECT_EQ(hlavni->textMsg().toStdString(), text);
+        EXPECT_TRUE(zpravy().empty()) << "no message box, as in the single calculation";
         EXPECT_TRUE(seznam(1).isEmpty());
         EXPECT_FALSE(p->mp.blnVypocteno);
     }
