@@ -415,6 +415,7 @@ TEST_F(PostupnyTest, TheRepoKindPrintsItsReportFromTheMainWindow) {
 TEST_F(PostupnyTest, TheStatutoryKindGivesEveryPaymentTheRateOfTheCommonFirstDay) {
     using namespace kalvion;
     // D0 = 16.3.2022: repo 3,75 % of 1.1.2022 + 8 for both payments, 36 and 73 days.
+    EXPECT_EQ(druh()->itemText(pozice::Zakonny), "Zákonný úrok z prodlení");
     dluh("10000", QDate(2022, 3, 15), pozice::Zakonny);
     EXPECT_FALSE(data(2)->isEnabled());
     platba("4000", QDate(2022, 4, 20));
@@ -453,6 +454,15 @@ TEST_F(PostupnyTest, TheStatutoryKindUnderTheHalfYearRuleRunsTheRepoEnginePerPay
     ASSERT_GE(r.size(), 4u);
     EXPECT_EQ(r[1], "Podklady pro výpočet úroku z prodlení");
     EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        10.5.2005");
+}
+
+TEST_F(PostupnyTest, TheRepoKindHintsAtTheStatutoryKindForADelayFromJuly2010) {
+    dluh("2000", QDate(2022, 3, 15), kalvion::pozice::Repo); // a part paid: the focus stays
+    platba("1000", QDate(2022, 4, 15));
+    pockejNaRepo(okno);
+    EXPECT_EQ(seznam(1), QStringList{"1000"}) << "the half-year rule computes as always";
+    EXPECT_EQ(hlavni->textMsg().toStdString(), kalvion::zakonna::ZvolteZakonny);
+    EXPECT_TRUE(zpravy().empty());
 }
 
 TEST_F(PostupnyTest, TheStatutoryKindRefusesAPaymentItKnowsNoRateForInTheStatusLine) {
