@@ -1,5 +1,7 @@
 #include "OknoVypoctu.h"
 
+#include "PoleDatumu.h"
+
 #include "Napovedy.h"
 #include "NazevPdf.h"
 #include "PoleVstupu.h"
@@ -12,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,11 +47,12 @@ OknoVypoctu::~OknoVypoctu() {
     if (!zavreno_) hlavni_.odhlasVypocet(this);
 }
 
-QDateEdit* OknoVypoctu::datum(const char* jmeno, QWidget* rodic) {
-    auto* d = new QDateEdit(rodic);
+PoleDatumu* OknoVypoctu::datum(const char* jmeno, QWidget* rodic) {
+    auto* d = new PoleDatumu(rodic);
     d->setObjectName(QString::fromLatin1(jmeno));
-    d->setCalendarPopup(true);
     d->setDisplayFormat(q(app_.rs.shortDate));
+    // A typed year outside the field's range is refused with its reason in the status line.
+    connect(d, &PoleDatumu::odmitnuto, this, [this](const QString& duvod) { hlavni_.zobrazNapovedu(duvod); });
     (std::string_view(jmeno) == "dtpSplatnost" ? dtpSplatnost_ : dtpZaplaceni_) = d;
     return d;
 }

@@ -1,4 +1,4 @@
-// What the two calculation windows share: the rate-kind box, the date pickers and the
+// What the two calculation windows share: the rate-kind box, the date fields and the
 // rate input as the calculation reads them, the row of buttons with printing and the
 // invoice, both engines and the deferred steps, and opening and closing as one of the
 // two calculation windows of the main window.
@@ -22,7 +22,7 @@
 
 class Napovedy;
 class QComboBox;
-class QDateEdit;
+class PoleDatumu;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -81,7 +81,7 @@ protected:
     }
 
     // The parts, made by the window as it lays itself out.
-    QDateEdit* datum(const char* jmeno, QWidget* rodic);        // dtpSplatnost_ / dtpZaplaceni_ by name
+    PoleDatumu* datum(const char* jmeno, QWidget* rodic);        // dtpSplatnost_ / dtpZaplaceni_ by name
     QComboBox* druhySazby(QWidget* rodic);                       // cboDruhSazby_
     QLabel* popisek(const char* predpona, int i, QWidget* rodic); // "lblPopis(3)"
     void tlacitka(QBoxLayout* rada, int temaNapovedy);          // the button row, connected
@@ -102,8 +102,8 @@ protected:
 
     Aplikace& app_;
     HlavniOkno& hlavni_;
-    QDateEdit* dtpSplatnost_ = nullptr;
-    QDateEdit* dtpZaplaceni_ = nullptr;
+    PoleDatumu* dtpSplatnost_ = nullptr;
+    PoleDatumu* dtpZaplaceni_ = nullptr;
     QComboBox* cboDruhSazby_ = nullptr;
     QLineEdit* sazba_ = nullptr; // the rate input
     std::unique_ptr<TlacitkaVypoctu> tlacitka_;

@@ -5,7 +5,7 @@
 #include "Regional.h"
 
 #include <QDate>
-#include <QDateEdit>
+#include "PoleDatumu.h"
 #include <QLocale>
 
 #include <optional>
@@ -15,8 +15,8 @@ kalvion::RegionalSettings regionalniNastaveni(const QLocale& locale = QLocale::s
 inline kalvion::Date naDatum(const QDate& d) {
     return kalvion::Date{std::chrono::days{d.toJulianDay() - QDate(1970, 1, 1).toJulianDay()}};
 }
-// The date a date picker holds; nothing when it holds none.
-inline std::optional<kalvion::Date> naDatum(const QDateEdit* picker) {
+// The date a date field holds; nothing when it holds none.
+inline std::optional<kalvion::Date> naDatum(const PoleDatumu* picker) {
     if (!picker->date().isValid()) return std::nullopt;
     return naDatum(picker->date());
 }

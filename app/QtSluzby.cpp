@@ -11,7 +11,10 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -31,9 +34,24 @@ QtSluzby::QtSluzby() = default;
 
 QtSluzby::~QtSluzby() { zavriNapovedu(); }
 
+void pripravZpravu(QMessageBox& box, kalvion::Ikona ikona, const QString& text) {
+    box.setIcon(ikona == kalvion::Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information);
+    box.setWindowTitle(u"Kalvion"_s);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    // The box wraps at a width of its own: its text keeps the width of its first line, so
+    // that no word of it ("Kč" after the largest amount) stands alone on the next one.
+    if (auto* popis = box.findChild<QLabel*>(u"qt_msgbox_label"_s)) {
+        const QString prvni = text.section(QRegularExpression(u"[\r\n]"_s), 0, 0);
+        const QScreen* obrazovka = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+        const int nejvic = obrazovka ? obrazovka->availableGeometry().width() * 3 / 4 : 800;
+        popis->setMinimumWidth(std::min(popis->fontMetrics().horizontalAdvance(prvni) + 1, nejvic));
+    }
+}
+
 void QtSluzby::zprava(const std::string& text, kalvion::Ikona ikona) {
-    QMessageBox box(ikona == kalvion::Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information, u"Kalvion"_s,
-                    QString::fromStdString(text), QMessageBox::Ok, hlavni_);
+    QMessageBox box(hlavni_);
+    pripravZpravu(box, ikona, QString::fromStdString(text));
     box.exec();
 }
 

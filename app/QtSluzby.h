@@ -10,7 +10,12 @@
 #include <memory>
 
 class OknoNapovedy;
+class QMessageBox;
 class QWidget;
+
+// A message box as the program shows it: title "Kalvion", the icon, OK, and the width of
+// the text's first line.
+void pripravZpravu(QMessageBox& box, kalvion::Ikona ikona, const QString& text);
 
 class QtSluzby : public Sluzby {
 public:

@@ -80,9 +80,10 @@ SazbaDruhu druhSazby(ModPromenne& mp, OknoSazby& okno, frmPocitejCNB* cnb, const
         return v;
     }
     if (v.diskontni) {
-        if (!cnb) return v;
-        if (cnb->sazbaProSplatnost(mp.datSplatnost) == 0) {
-            // A due date in a period whose discount rate is not known: no interest.
+        // A due date in a period whose discount rate is not known, or no discount table
+        // at all (cnb.dat empty or unreadable, already reported when the window opened):
+        // no interest.
+        if (!cnb || cnb->lstCnb.size() == 0 || cnb->sazbaProSplatnost(mp.datSplatnost) == 0) {
             v.stav = SazbaDruhu::Stav::BezDiskontniSazby;
             return v;
         }

@@ -3,11 +3,11 @@
 #include "Prostredi.h"
 #include "frmMenu.h"
 #include "frmPostupny.h"
+#include "PoleDatumu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,10 +26,10 @@ void TisicataPlatba(benchmark::State& state) {
         hlavni.findChild<QAction*>("mnuPostupnyVypocet")->trigger();
         auto* okno = hlavni.findChild<frmPostupny*>("frmPostupny");
         okno->findChild<QLineEdit*>("txtData(0)")->setText("1000000");
-        okno->findChild<QDateEdit*>("dtpSplatnost")->setDate(QDate(2024, 1, 10));
+        okno->findChild<PoleDatumu*>("dtpSplatnost")->setDate(QDate(2024, 1, 10));
         okno->findChild<QLineEdit*>("txtData(2)")->setText("12,5");
         auto* uhrada = okno->findChild<QLineEdit*>("txtData(1)");
-        auto* datum = okno->findChild<QDateEdit*>("dtpZaplaceni");
+        auto* datum = okno->findChild<PoleDatumu*>("dtpZaplaceni");
         auto* pridat = okno->findChild<QPushButton*>("cmdPridat");
         auto pridej = [&](int i) {
             uhrada->setText("1000");

@@ -21,4 +21,8 @@ std::optional<double> urokDleDruhu(std::string_view kind, double P, float sazba,
     return std::nullopt;
 }
 
+bool jeDruhSazby(std::string_view kind, bool pevneCastky) {
+    return kind == druh::Repo || kind == druh::Zakonny || urokDleDruhu(kind, 0, 0, 0, pevneCastky).has_value();
+}
+
 } // namespace kalvion

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 using namespace kalvion;
@@ -38,6 +40,8 @@ const int poradi[] = {7, 0, 14, 1, 2, 3, 4, 5, 6, -1, 8, 9, 10, 11, 12, 13};
 // Two lines joined by a carriage return alone, as the invoice's messages have them.
 const char* const chybiPovinne = "Nejsou vyplněny povinné položky faktury,\rvraťte se prosím k zadání";
 const char* const spatneDny = "Nesprávně vyplněn počet dnů splatnosti,\rvraťte se prosím k zadání";
+constexpr double nejvicDnuSplatnosti = 1e6;
+const char* const prilisDnu = "Počet dnů splatnosti musí být menší než 1 000 000,\rvraťte se prosím k zadání";
 // The compensation is due only from a business or a public contracting authority, never from a consumer.
 const char* const jenMeziPodnikateli =
     "Jen mezi podnikateli nebo vůči veřejnému zadavateli, nikdy vůči spotřebiteli (§ 1972 občanského zákoníku)";
@@ -181,6 +185,12 @@ void frmFaktura::cmdTisk_Click() {
     }
     if (!IsNumeric(txtFaktura_[14]->text().toStdString(), app_.rs)) {
         app_.sluzby.zprava(spatneDny, Ikona::Informace);
+        txtFaktura_[14]->setFocus();
+        return;
+    }
+    // A million days and more lie beyond any calendar the invoice can print a due date in.
+    if (std::fabs(prosteCteni(txtFaktura_[14]->text().toStdString())) >= nejvicDnuSplatnosti) {
+        app_.sluzby.zprava(prilisDnu, Ikona::Informace);
         txtFaktura_[14]->setFocus();
         return;
     }

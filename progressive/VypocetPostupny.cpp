@@ -64,6 +64,12 @@ void VypocetPostupny::cmdPridat_Click() {
             return;
         }
         curUhrada = naMenu(uhrada, rs_);
+        // Refused while the kind box can still be changed: the first payment locks it.
+        if (!jeDruhSazby(okno_.druhText(), true)) {
+            hlaseni_.zprava(textNeznamyDruhPostupny, Ikona::Kriticka);
+            okno_.fokus(OknoPostupneho::Pole::Druh);
+            return;
+        }
         if (okno_.sazba().empty() && !sazbaZeSouboru(okno_.druhIndex())) {
             hlaseni_.zprava("Nezadali jste sazbu pro výpočet", Ikona::Kriticka);
             okno_.fokus(OknoPostupneho::Pole::Sazba);

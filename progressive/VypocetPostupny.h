@@ -18,7 +18,7 @@
 // Its rate input is txtData(2).
 class OknoPostupneho : public virtual OknoSazby {
 public:
-    enum class Pole { Castka, Uhrada, Sazba, TiskVypoctu };
+    enum class Pole { Castka, Uhrada, Druh, Sazba, TiskVypoctu };
 
     virtual std::string celkovaCastka() = 0; // txtData(0)
     virtual void zobrazCelkovouCastku(const std::string& text) = 0;

@@ -2,6 +2,7 @@
 
 #include "DruhySazby.h"
 #include "Napovedy.h"
+#include "PoleDatumu.h"
 #include "Podokno.h"
 #include "PoleVstupu.h"
 #include "QtRegional.h"
@@ -12,7 +13,6 @@
 #include "TiskPostupny.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -134,7 +134,7 @@ void frmPostupny::postav() {
     napovedy->priFokusuIMysi(txtData_[0], u"Zadejte celkovou částku faktury"_s);
     napovedy->priFokusuIMysi(txtData_[1], u"Zadejte výši částečné platby"_s);
     napovedy->priFokusuIMysi(txtData_[2], u"Zadejte výši úrokové sazby"_s);
-    for (QDateEdit* d : {dtpSplatnost_, dtpZaplaceni_})
+    for (PoleDatumu* d : {dtpSplatnost_, dtpZaplaceni_})
         napovedy->priFokusuIMysi(d, u"Datum vyberte klepnutím na šipku, nebo přepište ručně"_s);
     napovedy->priFokusuIMysi(cmdPridat_, u"Provede výpočet pro částečnou úhradu a vybranou sazbu"_s);
     napovedyTlacitek(*napovedy);
@@ -214,6 +214,7 @@ void frmPostupny::fokus(Pole pole) {
     switch (pole) {
     case Pole::Castka: txtData_[0]->setFocus(); break;
     case Pole::Uhrada: txtData_[1]->setFocus(); break;
+    case Pole::Druh: cboDruhSazby_->setFocus(); break;
     case Pole::Sazba: txtData_[2]->setFocus(); break;
     case Pole::TiskVypoctu: tlacitka_->cmdTiskVyp->setFocus(); break;
     }

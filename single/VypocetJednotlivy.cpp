@@ -63,6 +63,7 @@ std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const Regi
 }
 
 void VypocetJednotlivy::zadnyVysledek(const std::string& duvod) {
+    // No figure rather than a stale one beside the new inputs.
     okno_.zobrazPenale("", "");
     okno_.zobrazReport("");
     okno_.zobrazStav(duvod);
@@ -85,7 +86,11 @@ void VypocetJednotlivy::vypocti() {
     case SazbaDruhu::Stav::Repo:
         if (repo_) pozadejRepo(*repo_, mp_);
         return; // tmrRepo_Timer finishes the calculation
-    case SazbaDruhu::Stav::BezDiskontniSazby: hlaseni_.zprava(textBezDiskontniSazby, Ikona::Kriticka); return;
+    case SazbaDruhu::Stav::BezDiskontniSazby:
+        // Said in the status line, not in a box: the calculation runs at every keystroke.
+        okno_.zobrazSazbu("");
+        zadnyVysledek(textBezDiskontniSazby);
+        return;
     // A typed text that names no kind, or a delay the statutory kind knows no rate
     // for: no figure rather than a stale one, and no message box at every keystroke.
     case SazbaDruhu::Stav::NeznamyDruh: zadnyVysledek(textNeznamyDruh); return;

@@ -2,6 +2,7 @@
 
 #include "DruhySazby.h"
 #include "Napovedy.h"
+#include "PoleDatumu.h"
 #include "Numeric.h"
 #include "PoleVstupu.h"
 #include "Podokno.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -129,9 +129,9 @@ void frmJednotlivy::postav() {
     poradiTabulatoru({dtpSplatnost_, dtpZaplaceni_, txtDluznaCastka_, cboDruhSazby_, txtVyseSazby_, txtReport_,
                       t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdHelp, t.cmdKonec});
 
-    connect(dtpSplatnost_, &QDateEdit::dateChanged, this,
+    connect(dtpSplatnost_, &PoleDatumu::dateChanged, this,
             trap("dtpSplatnost_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
-    connect(dtpZaplaceni_, &QDateEdit::dateChanged, this,
+    connect(dtpZaplaceni_, &PoleDatumu::dateChanged, this,
             trap("dtpZaplaceni_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
     // A choice from the list changes the box's text as typing does: one handler serves both.
     connect(cboDruhSazby_, &QComboBox::editTextChanged, this,
@@ -147,7 +147,7 @@ void frmJednotlivy::postav() {
     napovedy_->priFokusu(cboDruhSazby_, u"Vyberte z nabídky druh sazby "_s);
     napovedy_->priFokusu(txtDluznaCastka_, u"Zadejte dlužnou částku"_s);
     napovedy_->priFokusu(txtVyseSazby_, u"Zadejte výši úrokové sazby"_s);
-    for (QDateEdit* d : {dtpSplatnost_, dtpZaplaceni_}) {
+    for (PoleDatumu* d : {dtpSplatnost_, dtpZaplaceni_}) {
         napovedy_->priFokusu(d, u"Datum vyberte klepnutím na šipku, nebo přepište ručně"_s);
         napovedy_->priMysi(d, u"Vyberte datum klepnutím na šipku"_s);
     }

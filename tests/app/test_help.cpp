@@ -67,6 +67,15 @@ TEST(Help, AMissingHelpFileCannotBeShown) {
 
 
 TEST(Help, TheWindowShowsContentsIndexAndFullTextSearchAndEscapeClosesIt) {
+    // A home of its own: the search index is built in the user's cache, which the other
+    // help tests running beside this one would share.
+    QTemporaryDir domov;
+    const QByteArray byl = qgetenv("HOME");
+    qputenv("HOME", domov.path().toLocal8Bit());
+    struct Vrat {
+        QByteArray home;
+        ~Vrat() { qputenv("HOME", home); }
+    } vrat{byl};
     OknoNapovedy okno;
     ASSERT_TRUE(okno.otevri(souborNapovedy(KALVION_BUILD_DIR)));
     QSignalSpy zaindexovano(okno.engine()->searchEngine(), &QHelpSearchEngine::indexingFinished);

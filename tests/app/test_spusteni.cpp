@@ -1,9 +1,12 @@
 #include "Nastaveni.h"
 #include "RecordingSluzby.h"
+#include "QtSluzby.h"
 #include "Spusteni.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -73,4 +76,23 @@ TEST(QtTextsAndHome, WithHomeUnsetTheSettingsGoToTheHomeFromThePasswordDatabaseO
     qputenv("HOME", "/home/jana");
     EXPECT_TRUE(zajistiDomov([] { return std::optional<QString>(); })) << "a set HOME is kept";
     EXPECT_EQ(qEnvironmentVariable("HOME"), "/home/jana");
+}
+
+TEST(MessageBoxes, TheBoxIsAsWideAsTheFirstLineOfItsText) {
+    const QString text = QString::fromUtf8("Maximální hodnota proměnné typu měna je 922 337 203 685 477,58 Kč\r\n"
+                                           " pro větší hodnotu nelze použít");
+    QMessageBox box;
+    pripravZpravu(box, kalvion::Ikona::Kriticka, text);
+    box.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.windowTitle(), "Kalvion");
+    EXPECT_EQ(box.icon(), QMessageBox::Critical);
+    EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+    auto* popis = box.findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_TRUE(popis);
+    const int prvniRadek = popis->fontMetrics().horizontalAdvance(text.section('\r', 0, 0));
+    EXPECT_GE(popis->contentsRect().width(), prvniRadek) << "\"Kč\" stays on the first line";
+    EXPECT_EQ(popis->heightForWidth(popis->contentsRect().width()), popis->fontMetrics().lineSpacing() * 2)
+        << "two lines, as written";
+    box.close();
 }

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QGenericPlugin>
 #include <QKeyEvent>
@@ -81,8 +80,12 @@ private:
         case 1: {
             if (!okno) return;
             // Both dates lie before today's: the due date first, so it never passes the payment.
-            okno->findChild<QDateEdit*>("dtpSplatnost")->setDate(QDate(2020, 1, 15));
-            okno->findChild<QDateEdit*>("dtpZaplaceni")->setDate(QDate(2020, 7, 15));
+            for (auto [pole, datum] : {std::pair{"dtpSplatnost", "15.1.2020"}, std::pair{"dtpZaplaceni", "15.7.2020"}}) {
+                auto* e = okno->findChild<QLineEdit*>(pole);
+                e->setFocus();
+                e->selectAll();
+                napis(e, datum);
+            }
             auto* druh = okno->findChild<QComboBox*>("cboDruhSazby");
             druh->setCurrentIndex(druh->findText("Dle Repo sazby ČNB"));
             napis(okno->findChild<QLineEdit*>("txtDluznaCastka"), "100000");

@@ -6,11 +6,11 @@
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmPostupny.h"
+#include "PoleDatumu.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,8 +78,8 @@ struct FakturaTest : OknoTest {
                               QDate doDne = {2005, 3, 31}) {
         hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
         auto* j = podokno<frmJednotlivy>();
-        v<QDateEdit>(j, "dtpSplatnost")->setDate(od);
-        v<QDateEdit>(j, "dtpZaplaceni")->setDate(doDne);
+        v<PoleDatumu>(j, "dtpSplatnost")->setDate(od);
+        v<PoleDatumu>(j, "dtpZaplaceni")->setDate(doDne);
         v<QComboBox>(j, "cboDruhSazby")->setCurrentIndex(druh);
         napis(v(j, "txtDluznaCastka"), castka);
         if (!kalvion::sazbaZeSouboru(druh)) napis(v(j, "txtVyseSazby"), "9,25");
@@ -90,14 +90,14 @@ struct FakturaTest : OknoTest {
         hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
         auto* o = podokno<frmPostupny>();
         napis(v(o, "txtData(0)"), QString::number(platby * 1000));
-        v<QDateEdit>(o, "dtpSplatnost")->setDate(splatnost);
+        v<PoleDatumu>(o, "dtpSplatnost")->setDate(splatnost);
         v<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(druh);
         if (!kalvion::sazbaZeSouboru(druh)) napis(v(o, "txtData(2)"), "10");
         for (int i = 0; i < platby; ++i) {
             auto* uhrada = v<QLineEdit>(o, "txtData(1)");
             uhrada->clear();
             napis(uhrada, "1000");
-            v<QDateEdit>(o, "dtpZaplaceni")->setDate(prvni.addDays(i));
+            v<PoleDatumu>(o, "dtpZaplaceni")->setDate(prvni.addDays(i));
             QTest::mouseClick(v<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
             // The half-year rule records the payment in a deferred step.
             [&] { POCKEJ_NA(o->vypocet().List1.size() == static_cast<std::size_t>(i + 1)); }();
@@ -262,6 +262,27 @@ TEST_F(FakturaTest, DueDaysAndAFullStreetField) {
     EXPECT_EQ(r[11], "    |" + std::string(10, ' ') + "Sídlo vaší firmy" + std::string(16, ' ') + "|" +
                          std::string(10, ' ') + std::string(32, 'U'));
     EXPECT_EQ(r[12], std::string(89, ' ') + "|");
+}
+
+TEST_F(FakturaTest, AMillionDueDaysOrMoreAreRefusedBeforeThePrinterDialog) {
+    jednotlivy();
+    auto* f = otevriFakturu();
+    for (const char* dny : {"1000000", "2500000,5", "-1000000"}) {
+        p->sluzby.zpravy.clear();
+        zakaznik(f, "Odběratel a.s.", "Dlouhá 5", dny);
+        QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+        EXPECT_EQ(zpravy(), std::vector<std::string>{"Počet dnů splatnosti musí být menší než 1 000 000,\r"
+                                                     "vraťte se prosím k zadání"})
+            << dny;
+        EXPECT_EQ(p->sluzby.zpravy.back().ikona, kalvion::Ikona::Informace);
+        EXPECT_TRUE(pole(f, 14)->hasFocus());
+    }
+    EXPECT_EQ(p->sluzby.dialogu, 0);
+    EXPECT_TRUE(p->sluzby.tisky.empty());
+    zakaznik(f, "Odběratel a.s.", "Dlouhá 5", "999999");
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    EXPECT_EQ(radky()[6], box(sloupce({{9, "Datum splatnosti"}, {30, "9.2.4764"}}))) << "15.3.2026 + 999 999 days";
 }
 
 TEST_F(FakturaTest, AProgressiveInvoiceWithThreePaymentsPrintsTwiceAlike) {

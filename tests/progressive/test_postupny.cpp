@@ -5,10 +5,10 @@
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmPostupny.h"
+#include "PoleDatumu.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,14 +45,14 @@ struct PostupnyTest : OknoTest {
     // The debt, fixed once: amount, due date, kind and rate.
     void dluh(const QString& castka, QDate splatnost, int kind, const QString& sazba = {}) {
         napis(data(0), castka);
-        prvek<QDateEdit>("dtpSplatnost")->setDate(splatnost);
+        prvek<PoleDatumu>("dtpSplatnost")->setDate(splatnost);
         druh()->setCurrentIndex(kind);
         if (!sazba.isEmpty()) napis(data(2), sazba);
     }
     void platba(const QString& castka, QDate datum) {
         data(1)->clear();
         napis(data(1), castka);
-        prvek<QDateEdit>("dtpZaplaceni")->setDate(datum);
+        prvek<PoleDatumu>("dtpZaplaceni")->setDate(datum);
         QTest::mouseClick(tlacitko("cmdPridat"), Qt::LeftButton);
     }
     QStringList seznam(int i) {
@@ -86,8 +86,8 @@ const QDate splatnost(2005, 3, 1);
 
 TEST_F(PostupnyTest, OpensWithItsDefaultsAndTheReportHeader) {
     EXPECT_EQ(okno->windowTitle(), "Postupný výpočet");
-    EXPECT_EQ(prvek<QDateEdit>("dtpSplatnost")->date(), QDate(2026, 2, 28));
-    EXPECT_EQ(prvek<QDateEdit>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
+    EXPECT_EQ(prvek<PoleDatumu>("dtpSplatnost")->date(), QDate(2026, 2, 28));
+    EXPECT_EQ(prvek<PoleDatumu>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
     EXPECT_EQ(druh()->currentText(), "% ročně");
     EXPECT_EQ(report(), hlavicka);
     EXPECT_EQ(prvek<QLabel>("lblPopisek(7)")->text(), "Druh sazby ");
@@ -229,8 +229,8 @@ TEST_F(PostupnyTest, AddingAfterCompletionAndANewCalculation) {
     EXPECT_TRUE(druh()->isEnabled());
     EXPECT_EQ(data(0)->text(), "");
     EXPECT_EQ(druh()->currentText(), "% ročně");
-    EXPECT_EQ(prvek<QDateEdit>("dtpSplatnost")->date(), splatnost);
-    EXPECT_EQ(prvek<QDateEdit>("dtpZaplaceni")->date(), splatnost.addDays(73));
+    EXPECT_EQ(prvek<PoleDatumu>("dtpSplatnost")->date(), splatnost);
+    EXPECT_EQ(prvek<PoleDatumu>("dtpZaplaceni")->date(), splatnost.addDays(73));
     EXPECT_FALSE(p->mp.blnVypocteno);
 }
 
@@ -293,6 +293,13 @@ TEST_F(PostupnyTest, TypedKindsFixedSumsAndUnknownTexts) {
     EXPECT_EQ(zpravy(), std::vector<std::string>{textNeznamyDruhPostupny});
     EXPECT_TRUE(seznam(1).isEmpty());
     EXPECT_FALSE(p->mp.blnVypocteno);
+    // Refused before the first payment locks the debt: the kind can still be chosen.
+    EXPECT_TRUE(druh()->isEnabled());
+    EXPECT_TRUE(druh()->hasFocus());
+    EXPECT_TRUE(data(0)->isEnabled());
+    druh()->setCurrentIndex(kalvion::pozice::ProcentDenne);
+    platba("1000", splatnost.addDays(10));
+    EXPECT_EQ(seznam(1).size(), 1);
 }
 
 TEST_F(PostupnyTest, NoDiscountRateForTheDueDateRefusesThePayment) {

@@ -4,9 +4,9 @@
 
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
+#include "PoleDatumu.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -17,8 +17,8 @@ inline frmJednotlivy* jednotlivyVypocet(frmMenu& hlavni, QDate splatnost, QDate 
     auto* j = hlavni.findChild<frmJednotlivy*>("frmJednotlivy");
     EXPECT_TRUE(j);
     if (!j) return nullptr;
-    j->findChild<QDateEdit*>("dtpSplatnost")->setDate(splatnost);
-    j->findChild<QDateEdit*>("dtpZaplaceni")->setDate(zaplaceni);
+    j->findChild<PoleDatumu*>("dtpSplatnost")->setDate(splatnost);
+    j->findChild<PoleDatumu*>("dtpZaplaceni")->setDate(zaplaceni);
     auto* castka = j->findChild<QLineEdit*>("txtDluznaCastka");
     castka->setFocus();
     QTest::keyClicks(castka, dluh);

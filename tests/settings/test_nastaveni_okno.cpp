@@ -5,10 +5,10 @@
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmNastaveni.h"
+#include "PoleDatumu.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "OknoTest.h"
+#include "PoleDatumu.h"
 #include "frmJednotlivy.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -43,8 +43,8 @@ struct JednotlivyTest : OknoTest {
     std::string report() { return okno->textReportu().toStdString(); }
     // Sets both dates in the order a user would, so that no step passes through a wrong order.
     void data(QDate splatnost, QDate zaplaceni) {
-        auto* s = prvek<QDateEdit>("dtpSplatnost");
-        auto* z = prvek<QDateEdit>("dtpZaplaceni");
+        auto* s = prvek<PoleDatumu>("dtpSplatnost");
+        auto* z = prvek<PoleDatumu>("dtpZaplaceni");
         if (splatnost >= z->date()) {
             z->setDate(zaplaceni);
             s->setDate(splatnost);

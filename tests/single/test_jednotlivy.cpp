@@ -1,5 +1,10 @@
 #include "DruhySazby.h"
 #include "JednotlivyFixture.h"
+#include "QtRegional.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -23,8 +28,8 @@ const QDate d1_3_2005(2005, 3, 1), d31_3_2005(2005, 3, 31);
 
 TEST_F(JednotlivyTest, OpensWithItsDefaultsCaptionsAndFlags) {
     EXPECT_EQ(okno->windowTitle(), "Jednotlivý výpočet");
-    EXPECT_EQ(prvek<QDateEdit>("dtpSplatnost")->date(), QDate(2026, 2, 28));
-    EXPECT_EQ(prvek<QDateEdit>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
+    EXPECT_EQ(prvek<PoleDatumu>("dtpSplatnost")->date(), QDate(2026, 2, 28));
+    EXPECT_EQ(prvek<PoleDatumu>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
     EXPECT_EQ(druh()->currentText(), "% ročně");
     EXPECT_EQ(druh()->count(), 7);
     EXPECT_EQ(druh()->itemText(6), "Zákonný úrok z prodlení");
@@ -113,7 +118,7 @@ TEST_F(JednotlivyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
     EXPECT_EQ(penale(), "163,97" + nb + "Kč"); // 10 000 × 9,5 / 100 × 63 / 365 = 163,9726
 
     p->sluzby.zpravy.clear();
-    prvek<QDateEdit>("dtpSplatnost")->setDate(QDate(2005, 4, 27));
+    prvek<PoleDatumu>("dtpSplatnost")->setDate(QDate(2005, 4, 27));
     ASSERT_EQ(zpravy(), std::vector<std::string>{"Měním na DISKONTNÍ sazbu"});
     EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
     EXPECT_EQ(sazba()->text(), "2") << "the discount rate of 1,00 % doubled";
@@ -201,7 +206,7 @@ TEST_F(JednotlivyTest, AnEmptiedAmountOrAPendingRepoStepMakesPrintCopyAndInvoice
     vyberDruh(kalvion::pozice::Repo);
     pockejNaRepo(okno);
     ASSERT_TRUE(p->mp.blnVypocteno);
-    prvek<QDateEdit>("dtpZaplaceni")->setDate(QDate(2005, 9, 20));
+    prvek<PoleDatumu>("dtpZaplaceni")->setDate(QDate(2005, 9, 20));
     EXPECT_FALSE(p->mp.blnVypocteno);
     hlavni->findChild<QAction*>("mnuKopirovat")->trigger();
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Zadání nelze kopírovat, není úplné"});
@@ -229,15 +234,15 @@ TEST_F(JednotlivyTest, NewCalculationAfterARateKindResultAndAfterADiscountResult
     data(d1_3_2005, QDate(2005, 3, 31));
     napis(castka(), "10000");
     napis(sazba(), "8,5");
-    prvek<QDateEdit>("dtpZaplaceni")->setDate(QDate(2005, 4, 20));
+    prvek<PoleDatumu>("dtpZaplaceni")->setDate(QDate(2005, 4, 20));
     QTest::mouseClick(prvek<QPushButton>("cmdNovy"), Qt::LeftButton);
     EXPECT_EQ(castka()->text(), "");
     EXPECT_EQ(sazba()->text(), "");
     EXPECT_EQ(penale(), "");
     EXPECT_EQ(penaleDluh(), "");
     EXPECT_EQ(report(), "");
-    EXPECT_EQ(prvek<QDateEdit>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
-    EXPECT_EQ(prvek<QDateEdit>("dtpSplatnost")->date(), d1_3_2005);
+    EXPECT_EQ(prvek<PoleDatumu>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
+    EXPECT_EQ(prvek<PoleDatumu>("dtpSplatnost")->date(), d1_3_2005);
     EXPECT_EQ(druh()->currentText(), "% ročně");
     EXPECT_EQ(text("lblPocetDnu"), "50");
     EXPECT_FALSE(p->mp.blnVypocteno);
@@ -326,15 +331,56 @@ TEST_F(JednotlivyTest, AnUnknownTypedKindAndAMissingDiscountRateGiveNoResult) {
     vyberDruh(kalvion::pozice::Diskontni);
     ASSERT_TRUE(p->mp.blnVypocteno);
     ASSERT_TRUE(p->sluzby.zpravy.empty());
-    prvek<QDateEdit>("dtpSplatnost")->setDate(QDate(1995, 6, 1)); // no discount rate is known for 1994–1998
-    EXPECT_EQ(zpravy(), std::vector<std::string>{textBezDiskontniSazby});
+    ASSERT_NE(penale(), "");
+    // No discount rate is known for 1994–1998: typed digit by digit, the due date gives
+    // one quiet refusal in the status line, not a box per key.
+    auto* s = prvek<PoleDatumu>("dtpSplatnost");
+    s->setFocus();
+    s->selectAll();
+    QTest::keyClicks(s, "1.6.1995");
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(textBezDiskontniSazby));
+    EXPECT_EQ(penale(), "");
+    EXPECT_EQ(penaleDluh(), "");
+    EXPECT_EQ(report(), "");
+    EXPECT_EQ(sazba()->text(), "");
+    EXPECT_FALSE(sazba()->isEnabled());
     EXPECT_FALSE(p->mp.blnVypocteno);
+    napis(castka(), "5");
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(penale(), "");
+}
+
+struct JednotlivyBezDiskontuTest : JednotlivyTest {
+    // A program folder whose cnb.dat holds no line.
+    std::unique_ptr<Prostredi> prostredi() override {
+        EXPECT_TRUE(dir.isValid());
+        auto prostredi = Prostredi::sVlastniSlozkou(dir, {"repo.dat"});
+        QFile prazdny(dir.path() + "/cnb.dat");
+        EXPECT_TRUE(prazdny.open(QIODevice::WriteOnly));
+        return prostredi;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(JednotlivyBezDiskontuTest, AnEmptyDiscountFileLeavesNoEarlierFigureAndAsksNothingPerKey) {
+    data(d1_3_2005, d31_3_2005);
+    napis(castka(), "10000");
+    napis(sazba(), "8,5");
+    ASSERT_EQ(penale(), "69,86" + nb + "Kč");
+    p->sluzby.zpravy.clear();
+    vyberDruh(kalvion::pozice::Diskontni);
+    napis(castka(), "0");
+    EXPECT_TRUE(zpravy().empty()) << ::testing::PrintToString(zpravy());
+    EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(textBezDiskontniSazby));
+    EXPECT_EQ(penale(), "");
+    EXPECT_EQ(report(), "");
 }
 
 TEST_F(JednotlivyTest, DatesInTheWrongOrderHelpAndHints) {
-    prvek<QDateEdit>("dtpZaplaceni")->setDate(QDate(2026, 2, 28));
+    prvek<PoleDatumu>("dtpZaplaceni")->setDate(QDate(2026, 2, 28));
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Datum zaplacení je chybně zadáno"});
-    prvek<QDateEdit>("dtpZaplaceni")->setDate(QDate(2026, 3, 1));
+    prvek<PoleDatumu>("dtpZaplaceni")->setDate(QDate(2026, 3, 1));
     EXPECT_EQ(text("lblPocetDnu"), "1");
 
     QTest::mouseClick(prvek<QPushButton>("cmdHelp"), Qt::LeftButton);
@@ -377,4 +423,83 @@ TEST_F(JednotlivyTest, ClosingResetsTheStateAndTheCommandBringsAnOpenWindowToThe
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
     otevri();
     EXPECT_EQ(castka()->text(), "");
+}
+
+TEST_F(JednotlivyTest, ATypedDateIsTheDateTypedAndCountsOnlyWhenComplete) {
+    napis(castka(), "10000");
+    napis(sazba(), "8,5");
+    auto* s = prvek<PoleDatumu>("dtpSplatnost");
+    auto* z = prvek<PoleDatumu>("dtpZaplaceni");
+    for (const char* splatnost : {"1.3.2005", "01.03.2005", "1. 3. 2005", "01032005"}) {
+        z->setDate(QDate(2026, 3, 15));
+        s->setFocus();
+        s->selectAll();
+        QTest::keyClicks(s, splatnost);
+        z->setFocus();
+        z->selectAll();
+        QTest::keyClicks(z, "31.3.2005");
+        EXPECT_EQ(text("lblPocetDnu"), "30") << splatnost;
+        EXPECT_EQ(penale(), "69,86" + nb + "Kč") << splatnost;
+        EXPECT_TRUE(zpravy().empty()) << splatnost << ": no date on the way was taken";
+    }
+
+    // Half typed, the payment date is no date yet: the result stays, nothing is said.
+    z->selectAll();
+    QTest::keyClicks(z, "2.4.20");
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(text("lblPocetDnu"), "30");
+    QTest::keyClicks(z, "05");
+    EXPECT_EQ(text("lblPocetDnu"), "32");
+    EXPECT_EQ(report(), reportDruhu("1.3.2005", "2.4.2005", "32", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
+                                    "74,52" + nb + "Kč", "10" + nb + "074,52" + nb + "Kč"));
+
+    // A year out of range is refused in the field, with the reason in the status line.
+    z->selectAll();
+    QTest::keyClicks(z, "20.2.2201");
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(textMimoRozsah));
+    EXPECT_EQ(text("lblPocetDnu"), "32");
+    QTest::keyClick(z, Qt::Key_Tab);
+    EXPECT_EQ(z->text(), "2.4.2005");
+    EXPECT_TRUE(castka()->hasFocus()) << "Tab goes on to the amount";
+
+    // A due date typed digit by digit passes no date that would switch the kind.
+    vyberDruh(kalvion::pozice::Diskontni);
+    p->sluzby.zpravy.clear();
+    s->setFocus();
+    s->selectAll();
+    QTest::keyClicks(s, "20.3.2005");
+    EXPECT_TRUE(zpravy().empty()) << ::testing::PrintToString(zpravy());
+    EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
+    EXPECT_EQ(text("lblPocetDnu"), "13");
+}
+
+struct JednotlivyAnglickyTest : JednotlivyTest {
+    // The regional settings an English desktop gives the program, whatever its LC_MONETARY.
+    std::unique_ptr<Prostredi> prostredi() override {
+        auto prostredi = std::make_unique<Prostredi>();
+        prostredi->rs = regionalniNastaveni(QLocale(QLocale::English, QLocale::UnitedStates));
+        return prostredi;
+    }
+};
+
+TEST_F(JednotlivyAnglickyTest, AmountsAreCrownsAfterTheNumberWithTheLocalesSeparators) {
+    data(d1_3_2005, d31_3_2005);
+    EXPECT_EQ(prvek<PoleDatumu>("dtpSplatnost")->text(), "3/1/2005");
+    napis(castka(), "10000");
+    napis(sazba(), "8.5");
+    EXPECT_EQ(penale(), "69.86" + nb + "Kč");
+    EXPECT_EQ(penaleDluh(), "10,069.86" + nb + "Kč");
+    EXPECT_NE(report().find("\tDlužná částka:\t10,000.00" + nb + "Kč\r\n"), std::string::npos) << report();
+}
+
+TEST_F(JednotlivyTest, F1AnywhereInTheWindowOpensItsTopic) {
+    for (QWidget* w : {static_cast<QWidget*>(castka()), static_cast<QWidget*>(prvek<PoleDatumu>("dtpZaplaceni")),
+                       static_cast<QWidget*>(druh())}) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F1);
+        ASSERT_FALSE(p->sluzby.napovedy.empty());
+        EXPECT_EQ(p->sluzby.napovedy.back().second, 70) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(p->sluzby.napovedy.size(), 3u);
 }

@@ -105,8 +105,15 @@ TEST_F(VypocetJednotlivyTest, TheRefusalsLeaveNoResult) {
     EXPECT_EQ(okno.stav, textNeznamyDruh);
     EXPECT_TRUE(hlaseni.zpravy.empty());
 
+    vypocti(D(1, 3, 2005), D(31, 3, 2005), "10000", pozice::Diskontni, "", "NE");
+    ASSERT_TRUE(mp.blnVypocteno);
+    ASSERT_NE(okno.penale, "");
     vypocti(D(1, 6, 1995), D(31, 3, 2005), "10000", pozice::Diskontni, "", "NE");
-    EXPECT_EQ(hlaseni.texty(), std::vector<std::string>{textBezDiskontniSazby});
+    EXPECT_TRUE(hlaseni.zpravy.empty()) << "the status line says it, no box";
+    EXPECT_EQ(okno.stav, textBezDiskontniSazby);
+    EXPECT_EQ(okno.penale, "");
+    EXPECT_EQ(okno.report, "");
+    EXPECT_EQ(okno.r, "") << "the rate of the earlier due date goes";
     EXPECT_FALSE(mp.blnVypocteno);
 
     hlaseni.zpravy.clear();

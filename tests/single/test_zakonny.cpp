@@ -239,7 +239,7 @@ TEST_F(ZakonnyTest, TheLabelsNeverKeepAFigureOfEarlierInputs) {
     EXPECT_EQ(penale(), kc(priklad.penale));
 
     // A payment date on the due date: the date message, and no figure of the old dates.
-    prvek<QDateEdit>("dtpZaplaceni")->setDate(priklad.splatnost);
+    prvek<PoleDatumu>("dtpZaplaceni")->setDate(priklad.splatnost);
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Datum zaplacení je chybně zadáno"});
     EXPECT_EQ(penale(), "");
     EXPECT_EQ(penaleDluh(), "");
@@ -265,7 +265,7 @@ TEST_F(ZakonnyTest, AHalfYearRequestStillPendingGivesWayToTheNextDates) {
         data(QDate(2008, 6, 30), QDate(2010, 12, 31));
         napis(castka(), "100000");
         ASSERT_TRUE(okno->repoEngine()->casovac().isActive()) << "the half-year request is pending";
-        prvek<QDateEdit>("dtpSplatnost")->setDate(splatnost);
+        prvek<PoleDatumu>("dtpSplatnost")->setDate(splatnost);
         POCKEJ_NA(!okno->repoEngine()->casovac().isActive() && !tmrRepo->isActive());
         EXPECT_EQ(penale(), cekane) << splatnost.toString("d.M.yyyy").toStdString();
         EXPECT_EQ(druh()->currentIndex(), pozice::Zakonny);
