@@ -4,6 +4,7 @@
 
 #include "Currency.h"
 #include "Dates.h"
+#include "ZakonnaSazba.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,9 @@ struct ModPromenne {
     kalvion::Currency curUrokCelkem;
     float sngPrvniSazba = 0;
     std::string strRadek;
+    // The statutory rate of the last calculation of the kind "Zákonný úrok z prodlení",
+    // which its report, printouts and invoice state with the regulation.
+    kalvion::ZakonnaSazba zakonnaSazba;
 
     // "Nový výpočet" and closing a calculation window start from zero.
     void vynulujVypocet() {
@@ -29,6 +33,7 @@ struct ModPromenne {
         curDluh = kalvion::Currency();
         dblPenale = 0;
         curPenaleDluh = kalvion::Currency();
+        zakonnaSazba = {};
     }
 
     // Window and workflow flags

@@ -222,3 +222,5 @@ void OknoVypoctu::zvolDruh(int index) {
 std::string OknoVypoctu::sazba() { return sazba_->text().toStdString(); }
 
 void OknoVypoctu::zobrazSazbu(const std::string& text) { sazba_->setText(q(text)); }
+
+void OknoVypoctu::zobrazStav(const std::string& text) { hlavni_.zobrazNapovedu(q(text)); }

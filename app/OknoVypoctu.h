@@ -57,6 +57,7 @@ public:
     void zvolDruh(int index) override;
     std::string sazba() override;
     void zobrazSazbu(const std::string& text) override;
+    void zobrazStav(const std::string& text) override;
 
     // RepoOznameni
     void spustTmrRepo(bool jednotlivy) override;

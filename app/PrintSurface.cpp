@@ -7,6 +7,48 @@ int pocetZnaku(std::string_view s) {
     return n;
 }
 
+namespace {
+
+// Fills each line with as many words as fit in the width.
+std::vector<std::string> hladove(std::string_view text, int sirka) {
+    std::vector<std::string> radky;
+    std::string radek;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t mezera = text.find(' ', i);
+        const auto slovo = text.substr(i, mezera == std::string_view::npos ? std::string_view::npos : mezera - i);
+        if (!radek.empty() && pocetZnaku(radek) + 1 + pocetZnaku(slovo) > sirka) {
+            radky.push_back(std::move(radek));
+            radek.clear();
+        }
+        if (!radek.empty()) radek += ' ';
+        radek += slovo;
+        if (mezera == std::string_view::npos) break;
+        i = mezera + 1;
+    }
+    if (!radek.empty() || radky.empty()) radky.push_back(std::move(radek));
+    return radky;
+}
+
+} // namespace
+
+std::vector<std::string> zalomText(std::string_view text, int sirka, std::string_view predel) {
+    if (pocetZnaku(text) <= sirka) return {std::string(text)};
+    if (const auto i = predel.empty() ? std::string_view::npos : text.find(predel); i != std::string_view::npos) {
+        auto radky = zalomText(text.substr(0, i), sirka);
+        for (auto& r : zalomText(text.substr(i + 1), sirka, predel)) radky.push_back(std::move(r));
+        return radky;
+    }
+    // As few lines as the width allows, but of even length: no word left alone at the end.
+    auto radky = hladove(text, sirka);
+    for (int uzsi = sirka - 1; uzsi > 0; --uzsi) {
+        auto pokus = hladove(text, uzsi);
+        if (pokus.size() != radky.size()) break;
+        radky = std::move(pokus);
+    }
+    return radky;
+}
+
 std::string TiskovyRadek::text() const {
     std::string out;
     int col = 1;

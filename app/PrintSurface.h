@@ -91,3 +91,9 @@ private:
 
 // The number of characters (code points) of a UTF-8 text.
 int pocetZnaku(std::string_view utf8);
+
+// A text broken at blanks into lines of at most sirka characters, so that a value
+// stays inside its column or box: as few lines as fit, of even length; a word longer
+// than the width stands alone. Where the text does not fit and holds predel, it breaks
+// before predel first (a regulation before its " ve znění " amendment).
+std::vector<std::string> zalomText(std::string_view text, int sirka, std::string_view predel = {});

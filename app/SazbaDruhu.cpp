@@ -2,6 +2,8 @@
 
 #include "DruhySazby.h"
 #include "Numeric.h"
+#include "TextForms.h"
+#include "ZakonnaSazba.h"
 
 using namespace kalvion;
 
@@ -33,19 +35,47 @@ bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, Hlaseni& hlaseni) {
     return mp.lngPocetDnu >= 1;
 }
 
-SazbaDruhu urciSazbu(ModPromenne& mp, OknoSazby& okno, frmPocitejCNB* cnb, double P, bool pevneCastky,
-                     const RegionalSettings& rs) {
+namespace {
+
+// The statutory kind: the rule of the first day of the delay decides. Under the
+// half-year rule the repo engine computes as for the repo kind; a fixed rate is a
+// yearly one, applied by the formula of "% ročně".
+void zakonna(SazbaDruhu& v, ModPromenne& mp, const frmPocitejCNB& cnb, const frmPocitejRepo& repo, double P,
+             const RegionalSettings& rs) {
+    v.zakonny = true;
+    mp.zakonnaSazba = stanovZakonnouSazbu(mp.datSplatnost, repo.tabulka, cnb.lstCnb, rs);
+    const ZakonnaSazba& z = mp.zakonnaSazba;
+    if (!z.znama) {
+        v.stav = SazbaDruhu::Stav::ZakonnaNeznama;
+        v.odmitnuti = z.odmitnuti;
+    } else if (z.pololetni()) {
+        v.stav = SazbaDruhu::Stav::Repo;
+    } else {
+        mp.sngSazba = z.sngSazba;
+        v.stav = SazbaDruhu::Stav::Urok;
+        v.urok = *urokDleDruhu(druh::ProcentRocne, P, mp.sngSazba, mp.lngPocetDnu, false);
+    }
+}
+
+SazbaDruhu druhSazby(ModPromenne& mp, OknoSazby& okno, frmPocitejCNB* cnb, const frmPocitejRepo* repo, double P,
+                     bool pevneCastky, const RegionalSettings& rs) {
     SazbaDruhu v;
     const std::string druhText = okno.druhText();
     mp.strDruhSazby = druhText;
-    const bool repo = druhText == druh::Repo;
+    if (druhText == druh::Zakonny) {
+        if (cnb && repo) zakonna(v, mp, *cnb, *repo, P, rs);
+        return v;
+    }
+    const bool repoDruh = druhText == druh::Repo;
     v.diskontni = druhText == druh::Diskontni;
-    if (!repo && !v.diskontni) {
+    if (!repoDruh && !v.diskontni) {
         const std::string sazba = okno.sazba();
         if (!IsNumeric(sazba, rs)) return v;
         mp.sngSazba = naSingle(sazba, rs);
     }
-    if (repo) {
+    if (repoDruh) {
+        // The half-year rule is no longer the law for a delay that began from 1.7.2010 on.
+        if (platiPevnaSazba(mp.datSplatnost)) okno.zobrazStav(std::string(zakonna::ZvolteZakonny));
         v.stav = SazbaDruhu::Stav::Repo;
         return v;
     }
@@ -66,6 +96,19 @@ SazbaDruhu urciSazbu(ModPromenne& mp, OknoSazby& okno, frmPocitejCNB* cnb, doubl
     }
     v.stav = SazbaDruhu::Stav::Urok;
     v.urok = *urok;
+    return v;
+}
+
+} // namespace
+
+SazbaDruhu urciSazbu(ModPromenne& mp, OknoSazby& okno, frmPocitejCNB* cnb, const frmPocitejRepo* repo, double P,
+                     bool pevneCastky, const RegionalSettings& rs) {
+    const SazbaDruhu v = druhSazby(mp, okno, cnb, repo, P, pevneCastky, rs);
+    // The rate input of a kind whose rate comes from the files shows that rate, and
+    // nothing where the statutory kind has none of its own (refused, or the half-year
+    // rule with a rate per period).
+    if (v.stav == SazbaDruhu::Stav::Urok && (v.diskontni || v.zakonny)) okno.zobrazSazbu(textSingle(mp.sngSazba, rs));
+    else if (v.zakonny) okno.zobrazSazbu("");
     return v;
 }
 

@@ -24,6 +24,7 @@ public:
     virtual void zvolDruh(int index) = 0;
     virtual std::string sazba() = 0; // the rate input
     virtual void zobrazSazbu(const std::string& text) = 0;
+    virtual void zobrazStav(const std::string& text) = 0; // the status line
 };
 
 // What both calculations hold: the shared variables, the regional settings, the
@@ -68,16 +69,21 @@ struct SazbaDruhu {
         Nic,               // nothing yet: the typed rate is no number, or the engine is missing
         BezDiskontniSazby, // no discount rate is known for the due date: refused
         NeznamyDruh,       // the typed text names no kind: refused
+        ZakonnaNeznama,    // the statutory kind knows no rate for the delay: refused with odmitnuti
     };
     Stav stav = Stav::Nic;
     bool diskontni = false; // the discount kind, whose rate the engine gives
+    bool zakonny = false;   // the statutory kind: mp.zakonnaSazba holds its rule, rate and regulation
     double urok = 0;        // unrounded
+    std::string odmitnuti;  // why the statutory kind gives no rate
 };
 
 // The one dispatch of the rate kinds for the amount P over mp.lngPocetDnu days. Sets
-// mp.strDruhSazby, and mp.sngSazba from the rate input or the discount engine.
-// pevneCastky: the progressive calculation's fixed sums count as kinds.
-SazbaDruhu urciSazbu(ModPromenne& mp, OknoSazby& okno, kalvion::frmPocitejCNB* cnb, double P, bool pevneCastky,
+// mp.strDruhSazby, and mp.sngSazba from the rate input, the discount engine or the
+// statutory rule (from the engines' tables); a rate taken from the files is shown in
+// the rate input. pevneCastky: the progressive calculation's fixed sums count as kinds.
+SazbaDruhu urciSazbu(ModPromenne& mp, OknoSazby& okno, kalvion::frmPocitejCNB* cnb,
+                     const kalvion::frmPocitejRepo* repo, double P, bool pevneCastky,
                      const kalvion::RegionalSettings& rs);
 
 // Hands the dates of mp to the repo engine and starts its deferred steps.

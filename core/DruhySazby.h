@@ -33,15 +33,23 @@ inline constexpr int PromileDenne = 2;
 inline constexpr int PromileRocne = 3;
 inline constexpr int Diskontni = 4;
 inline constexpr int Repo = 5;
+inline constexpr int Zakonny = 6;
 } // namespace pozice
 
 // The kinds of the rate-kind box, in its order.
 inline constexpr std::string_view druhySazby[] = {druh::ProcentDenne, druh::ProcentRocne, druh::PromileDenne,
-                                                   druh::PromileRocne, druh::Diskontni,    druh::Repo};
-static_assert(std::size(druhySazby) == pozice::Repo + 1);
+                                                   druh::PromileRocne, druh::Diskontni,    druh::Repo,
+                                                   druh::Zakonny};
+static_assert(std::size(druhySazby) == pozice::Zakonny + 1);
 
-// The ČNB kinds take their rate from the rate files, not from the rate input.
-constexpr bool sazbaZeSouboru(int pozice) { return pozice == pozice::Diskontni || pozice == pozice::Repo; }
+// The ČNB kinds and the statutory kind take their rate from the rate files, not from
+// the rate input.
+constexpr bool sazbaZeSouboru(int pozice) {
+    return pozice == pozice::Diskontni || pozice == pozice::Repo || pozice == pozice::Zakonny;
+}
+constexpr bool sazbaZeSouboru(std::string_view druhText) {
+    return druhText == druh::Diskontni || druhText == druh::Repo || druhText == druh::Zakonny;
+}
 
 // The day on which the half-year repo rule took over from the discount rule.
 inline constexpr int zmenaPravidlaRok = 2005, zmenaPravidlaMesic = 4, zmenaPravidlaDen = 28;
@@ -58,7 +66,7 @@ std::optional<PrepnutiDruhu> prepnutiDruhu(Date splatnost, int druhIndex);
 // and in the order written (the divisor is 365 in leap years too). Nothing for the
 // repo kind (computed per period) and for a text that is no kind of this calculation.
 std::optional<double> urokDleDruhu(std::string_view kind, double P, float r, long d, bool pevneCastky);
-// A text that names a kind of this calculation, the repo kind included.
+// A text that names a kind of the box, or with pevneCastky one of the fixed sums.
 bool jeDruhSazby(std::string_view kind, bool pevneCastky);
 
 } // namespace kalvion

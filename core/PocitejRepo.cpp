@@ -47,6 +47,12 @@ void frmPocitejRepo::PrvniSazba() {
     VypocetObdobi();
 }
 
+void frmPocitejRepo::zrus() {
+    timer_->stop();
+    hotovo_ = false;
+    ++generace_;
+}
+
 void frmPocitejRepo::VypocetObdobi() {
     lstOd.clear();
     lstDo.clear();

@@ -54,6 +54,9 @@ public:
     std::vector<std::string> lstOd, lstDo, lstUrok, lstPocetDnu, lstPenale;
 
     void PrvniSazba();
+    // Drops the last request: a calculation that no longer waits for it gets neither its
+    // pending step nor a result not yet handed over.
+    void zrus();
 
     // True when the period table belongs to the last PrvniSazba and its interests
     // are computed: the only state in which a caller may read it.

@@ -75,6 +75,16 @@ void repoPevna(ZakonnaSazba& z, int body, const RepoTable& repo, const RegionalS
 
 } // namespace
 
+std::string textZakonneSazbyPololeti(Date pololeti, const RepoTable& repo, const CnbTable& cnb,
+                                     const RegionalSettings& rs) {
+    // The rule is that of the first day of the delay, the day after the due date.
+    const Date posledni = pridejMesice(pololeti, 6) - days{1};
+    const auto prvni = stanovZakonnouSazbu(pololeti - days{1}, repo, cnb, rs);
+    if (prvni.pololetni() || stanovZakonnouSazbu(posledni - days{1}, repo, cnb, rs).pololetni())
+        return "dle pololetí";
+    return prvni.pevna() ? textSingle(prvni.sngSazba, rs) : std::string();
+}
+
 bool platiPevnaSazba(Date splatnost) { return splatnost + days{1} >= pocatekPevne; }
 
 ZakonnaSazba stanovZakonnouSazbu(Date splatnost, const RepoTable& repo, const CnbTable& cnb,

@@ -59,6 +59,12 @@ struct ZakonnaSazba {
 ZakonnaSazba stanovZakonnouSazbu(Date splatnost, const RepoTable& repo, const CnbTable& cnb,
                                  const RegionalSettings& rs);
 
+// The statutory rate of a delay that begins in the half-year starting on pololeti, as
+// the repo table lists it: the fixed rate ("11,75"), "dle pololetí" where the half-year
+// rule governs a day of that half-year, empty where the program knows no rate.
+std::string textZakonneSazbyPololeti(Date pololeti, const RepoTable& repo, const CnbTable& cnb,
+                                     const RegionalSettings& rs);
+
 // True when the delay began on or after 1.7.2010, where the half-year rule of the
 // repo kind no longer is the law.
 bool platiPevnaSazba(Date splatnost);

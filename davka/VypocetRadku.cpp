@@ -14,10 +14,7 @@ namespace {
 std::string uvozene(std::string_view t) { return "„" + std::string(t) + "“"; }
 } // namespace
 
-std::string_view textDruhu(int index) {
-    if (index == druhZakonny) return druh::Zakonny;
-    return druhySazby[index];
-}
+std::string_view textDruhu(int index) { return druhySazby[index]; }
 
 VypocetRadku::VypocetRadku(const PodkladySazeb& sazby, VolbyVypoctu volby)
     : sazby_(sazby), volby_(std::move(volby)), rs_(RegionalSettings::czech()) {
@@ -124,7 +121,8 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
                 return;
             }
         }
-        const SazbaDruhu d = urciSazbu(mp_, okno_, cnb_.get(), P, false, rs_);
+        // The statutory kind takes its own way below: the dispatch needs no repo engine.
+        const SazbaDruhu d = urciSazbu(mp_, okno_, cnb_.get(), nullptr, P, false, rs_);
         switch (d.stav) {
         case SazbaDruhu::Stav::Urok:
             v.sazba = mp_.sngSazba;
@@ -136,6 +134,9 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
             break;
         case SazbaDruhu::Stav::BezDiskontniSazby:
             v.chyba = textBezDiskontniSazby;
+            return;
+        case SazbaDruhu::Stav::ZakonnaNeznama:
+            v.chyba = d.odmitnuti;
             return;
         case SazbaDruhu::Stav::Nic:
         case SazbaDruhu::Stav::NeznamyDruh:

@@ -23,8 +23,8 @@
 namespace kalvion::davka {
 
 // The kinds of the rate-kind box, by index: 0–5 and "Zákonný úrok z prodlení".
-inline constexpr int pocetDruhu = 7;
-inline constexpr int druhZakonny = 6;
+inline constexpr int pocetDruhu = static_cast<int>(std::size(druhySazby));
+inline constexpr int druhZakonny = pozice::Zakonny;
 std::string_view textDruhu(int index);
 
 // The rate tables of the program folder.
@@ -113,6 +113,7 @@ private:
         void zvolDruh(int i) override { index = i; }
         std::string sazba() override { return *text; }
         void zobrazSazbu(const std::string&) override {}
+        void zobrazStav(const std::string&) override {}
         Date s{}, z{};
         int index = 0;
         const std::string* text = nullptr;

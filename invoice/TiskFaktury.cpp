@@ -5,9 +5,11 @@
 #include "Numeric.h"
 #include "QrKod.h"
 #include "QrPlatba.h"
+#include "Report.h"
 #include "TextForms.h"
 #include "Ucet.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kalvion;
@@ -40,6 +42,17 @@ public:
     void tucne(bool b) { p_.fontBold(b); }
     // Completed lines so far.
     int radku() const { return p_.lineCount() - 1; }
+    // "Právní předpis: " and the regulation in the empty box line after the rate line;
+    // a regulation too long for the box puts its amendment on the next line, under the
+    // regulation. The number of lines printed.
+    int predpis(const std::string& text) {
+        static constexpr std::string_view popis = "Právní předpis: ";
+        constexpr int od = 6 + 16, sirka = 90 - od;
+        const auto casti = zalomText(text, sirka, " ve znění ");
+        for (std::size_t i = 0; i < casti.size(); ++i)
+            radek([&](PrintSurface& s) { (i == 0 ? s.tab(6).text(popis) : s).tab(od).text(casti[i]); });
+        return static_cast<int>(casti.size());
+    }
 
     // The QR code at the right of ten box lines (with the texts at column 6 beside it),
     // its caption centred on the line under it.
@@ -133,6 +146,13 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
     const QrMatice kod = spayd ? qrKod(*spayd) : QrMatice{};
     const std::string sazba = textSingle(mp.sngSazba, rs);
     const int druh = podklady.druhIndex;
+    // The statutory kind prints as the kind it mirrors: the half-year rule as the repo
+    // kind, a fixed rate as a yearly one; the regulation follows the rate line.
+    const bool zakonny = druh == pozice::Zakonny;
+    const bool poObdobich = report::poObdobich(druh, mp.zakonnaSazba);
+    const auto zakonnaSazba = [&](PrintSurface& s) {
+        s.tab(6).text("Úroková sazba ").tab(74).text(sazba + std::string(report::zakonnaJednotka));
+    };
     if (mp.blnJednotlivy) {
         f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(pole[7]); });
         f.radek([&](PrintSurface& s) { s.tab(6).text("Na částku ").tab(74).text(formatCurrency(mp.curDluh, rs)); });
@@ -145,9 +165,11 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
             f.radek([&](PrintSurface& s) {
                 s.tab(6).text("Úroková sazba ").tab(74).number(sazba).text(druh == pozice::Diskontni ? " %" : " " + mp.strDruhSazby);
             });
-        else if (druh == pozice::Repo)
+        else if (poObdobich)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO + 7 %"); });
-        f.prazdny(2);
+        else if (zakonny)
+            f.radek(zakonnaSazba);
+        f.prazdny(2 - (zakonny ? f.predpis(mp.zakonnaSazba.pravniPredpis) : 0));
         f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
         f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });
         if (kod.strana > 0) {
@@ -168,9 +190,13 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
             });
         else if (druh == pozice::Diskontni)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2*diskontní ČNB"); });
-        else if (druh == pozice::Repo)
+        else if (poObdobich)
             f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO ČNB + 7%"); });
-        f.prazdny();
+        else if (zakonny)
+            f.radek(zakonnaSazba);
+        // A regulation in two lines takes one filler line, so that the page keeps its length.
+        const int radkyPredpisu = zakonny ? f.predpis(mp.zakonnaSazba.pravniPredpis) : 0;
+        f.prazdny(1 - radkyPredpisu);
         auto zahlavi = [&] {
             f.radek([&](PrintSurface& s) {
                 s.tab(6).text("Datum úhrady").tab(26).text("Výše úhrady").tab(46).text("Zůstatek dluhu").tab(74).text("Úrok z prod.");
@@ -183,7 +209,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         const int zaTabulkou = (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + (ucet ? 1 : 0) + (ucet && !vedleUctu ? 2 : 0) + 13;
         // With the repo rate the interest list holds one entry per rate period, not per
         // payment: no rows, but the payments still count for the filler lines.
-        if (druh != pozice::Repo) {
+        if (!poObdobich) {
             const std::size_t n = podklady.List1.size();
             for (std::size_t i = 0; i < n; ++i) {
                 // A full page closes its box; the table goes on under its header. The last
@@ -210,7 +236,8 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         }
         if (vedleUctu) f.qrBlok(kod, {&uhraduNa, &mp.strBanka});
         else if (kod.strana > 0) f.qrBlok(kod);
-        const long pocet = 29 + static_cast<long>(podklady.List1.size()) + (f.radku() - predUctem);
+        const long pocet = 29 + static_cast<long>(podklady.List1.size()) + (f.radku() - predUctem) +
+                           std::max(0, radkyPredpisu - 1);
         if (pocet < 65 && 57 - pocet > 0) f.prazdny(static_cast<int>(57 - pocet));
         f.prazdny();
         f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });

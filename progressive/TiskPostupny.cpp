@@ -27,7 +27,7 @@ std::string rozvinTabulatory(std::string_view text) {
 
 void vytiskniPostupny(PrintSurface& p, const ModPromenne& mp, const VypocetPostupny& v, int druhIndex,
                       const RegionalSettings& rs) {
-    if (druhIndex == pozice::Repo) {
+    if (report::poObdobich(druhIndex, mp.zakonnaSazba)) {
         p.endLine();
         p.text(rozvinTabulatory(mp.strRadek));
         p.endLine();
@@ -37,8 +37,11 @@ void vytiskniPostupny(PrintSurface& p, const ModPromenne& mp, const VypocetPostu
     for (int i = 0; i < 3; ++i) p.endLine();
     p.tab(5).text(std::string(report::nadpis) + "\r\n");
     p.endLine();
-    const std::string sazba =
-        textSingle(mp.sngSazba, rs) + (druhIndex == pozice::Diskontni ? std::string(" %") : " " + mp.strDruhSazby);
+    const std::string sazba = report::textSazby(mp.sngSazba,
+                                                druhIndex == pozice::Diskontni  ? druh::Diskontni
+                                                : druhIndex == pozice::Zakonny ? druh::Zakonny
+                                                                                : std::string_view(mp.strDruhSazby),
+                                                rs);
     for (std::size_t i = 0; i < v.List1.size(); ++i) {
         p.tab(5).text(std::string(report::hvezdickyTisku) + "\r\n");
         p.endLine();

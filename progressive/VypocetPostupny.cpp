@@ -86,7 +86,7 @@ void VypocetPostupny::UdelejVypocet() {
         datumUhrady_ = textDatum(mp_.datZaplaceni, rs_);
         if (!IsNumeric(okno_.celkovaCastka(), rs_)) return;
 
-        const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, curUhrada.toDouble(), true, rs_);
+        const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, repo_, curUhrada.toDouble(), true, rs_);
         switch (sazba.stav) {
         case SazbaDruhu::Stav::Nic: return;
         case SazbaDruhu::Stav::Repo:
@@ -101,10 +101,12 @@ void VypocetPostupny::UdelejVypocet() {
             // A typed text that names no kind gives the payment no interest: it is refused.
             hlaseni_.zprava(textNeznamyDruhPostupny, Ikona::Kriticka);
             return;
+        case SazbaDruhu::Stav::ZakonnaNeznama:
+            // A payment is added by a button, not at every keystroke: its refusal is a message.
+            hlaseni_.zprava(sazba.odmitnuti, Ikona::Kriticka);
+            return;
         case SazbaDruhu::Stav::Urok: break;
         }
-        const bool diskontni = sazba.diskontni;
-        if (diskontni) okno_.zobrazSazbu(textSingle(mp_.sngPrvniSazba, rs_));
         mp_.dblPenale = zaokrouhliUrok(sazba.urok, mp_.varZaokrouhlit, DruhVypoctu::Postupny, rs_, hlaseni_);
         if (!prijmi()) return;
 
@@ -113,7 +115,7 @@ void VypocetPostupny::UdelejVypocet() {
         radek(t, "Úrok z prodlení ke dni:", "\t", datumUhrady_);
         radek(t, "Částečná úhrada ve výši:", "\t", formatCurrency(curUhrada, rs_));
         radek(t, "Počet dnů prodlení:", "\t\t", std::to_string(mp_.lngPocetDnu));
-        radek(t, "Úroková sazba:", "\t\t", textSingle(mp_.sngSazba, rs_) + (diskontni ? " %" : " " + mp_.strDruhSazby));
+        radek(t, "Úroková sazba:", "\t\t", report::textSazby(mp_.sngSazba, mp_.strDruhSazby, rs_));
         radek(t, "Úrok z prodlení", "\t\t", formatCurrency(mp_.dblPenale, rs_));
         t += report::hvezdicky;
         t += report::crlf;

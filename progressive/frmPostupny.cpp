@@ -157,8 +157,7 @@ void frmPostupny::Form_Load() {
 }
 
 void frmPostupny::cboDruhSazby_Change() {
-    const std::string t = druhText();
-    zablokujSazbu(txtData_[2], t == druh::Repo || t == druh::Diskontni);
+    zablokujSazbu(txtData_[2], sazbaZeSouboru(druhText()));
 }
 
 void frmPostupny::odemkni() {

@@ -7,12 +7,14 @@
 #include "NovySouborSazeb.h"
 #include "Numeric.h"
 #include "Podokno.h"
+#include "QtRegional.h"
 #include "QtTexty.h"
 #include "RateFiles.h"
 #include "Rounding.h"
 #include "Sluzby.h"
 #include "TextForms.h"
 #include "Ucet.h"
+#include "ZakonnaSazba.h"
 #include "ZapisSazeb.h"
 
 #include <QButtonGroup>
@@ -220,8 +222,8 @@ void frmNastaveni::postav() {
     auto* fraRepoCNB = new QGroupBox(u"Repo sazby ČNB a úroky z prodlení po pololetích"_s, fraRepo);
     fraRepoCNB->setObjectName("fraRepoCNB");
     auto* g3 = new QGridLayout(fraRepoCNB);
-    const char* sloupceRepo[3] = {"Od", "Repo sazba", "Úrok z prodlení % p.a."};
-    for (int i = 0; i < 3; ++i) {
+    const char* sloupceRepo[4] = {"Od", "Repo sazba", "Úrok z prodlení % p.a.", "Zákonná sazba % p.a."};
+    for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(q(sloupceRepo[i]), fraRepoCNB);
         l->setObjectName(u"lblPopis(%1)"_s.arg(12 + i));
         g3->addWidget(l, 0, i);
@@ -230,6 +232,18 @@ void frmNastaveni::postav() {
     lstRepo_->setObjectName("lstRepo");
     lstRepo_->setMinimumHeight(240);
     g3->addWidget(lstRepo_, 1, 0, 1, 3);
+    // The fixed statutory rate of a delay that begins in the row's half-year, row by
+    // row beside the half-year table.
+    lstZakonna_ = new QListWidget(fraRepoCNB);
+    lstZakonna_->setObjectName("lstZakonna");
+    lstZakonna_->setMinimumHeight(240);
+    lstZakonna_->setToolTip(u"Pevná zákonná sazba prodlení, které začalo v pololetí"_s);
+    g3->addWidget(lstZakonna_, 1, 3);
+    for (int i = 0; i < 4; ++i) g3->setColumnStretch(i, 1);
+    for (auto [a, b] : {std::pair{lstRepo_, lstZakonna_}, std::pair{lstZakonna_, lstRepo_}}) {
+        connect(a, &QListWidget::currentRowChanged, b, [b](int r) { b->setCurrentRow(r); });
+        connect(a->verticalScrollBar(), &QScrollBar::valueChanged, b->verticalScrollBar(), &QScrollBar::setValue);
+    }
     f3r->addWidget(fraRepoCNB);
     cmdRepoAkt_ = new QPushButton(u"&Aktualizovat"_s, fraRepo);
     cmdRepoAkt_->setObjectName("cmdRepoAkt");
@@ -349,6 +363,7 @@ void frmNastaveni::nactiCnb() {
 
 void frmNastaveni::nactiRepo() {
     lstRepo_->clear();
+    lstZakonna_->clear();
     const auto cesta = souborSazeb(slozkySazeb(app_), "repo.dat");
     lblSouborRepo_->setText(popisSouboru(cesta, std::nullopt, app_.rs));
     const std::string obsah = nactiSouborSazeb(cesta);
@@ -361,10 +376,20 @@ void frmNastaveni::nactiRepo() {
     }
     // The rows as the calculations read them; those read before a faulty line are shown too.
     RepoTable tabulka;
+    // The statutory column needs the discount table for the rule before 28.4.2005; a
+    // faulty cnb.dat has already been reported by its own page.
+    CnbTable cnb;
+    try {
+        nactiCnbZTextu(nactiSouborSazeb(souborSazeb(slozkySazeb(app_), "cnb.dat")), app_.rs,
+                       naDatum(app_.sluzby.dnes()), cnb);
+    } catch (const RuntimeError&) {
+    }
     auto ukaz = [&] {
-        for (std::size_t i = 0; i < tabulka.size(); ++i)
+        for (std::size_t i = 0; i < tabulka.size(); ++i) {
             lstRepo_->addItem(q(textDatum(tabulka.lstDatum[i], app_.rs) + "\t\t" + tabulka.repoText[i] + "\t\t" +
                                 textDouble(tabulka.repoSazba[i] + 7, app_.rs)));
+            lstZakonna_->addItem(q(textZakonneSazbyPololeti(tabulka.lstDatum[i], tabulka, cnb, app_.rs)));
+        }
     };
     try {
         sNazvemSouboru(cesta, [&] { nactiRepoZTextu(obsah, app_.rs, tabulka); });

@@ -53,6 +53,7 @@ private:
     QLineEdit* txtfields_[8];
     QListWidget* lstCnb_[4];
     QListWidget* lstRepo_;
+    QListWidget* lstZakonna_;
     QPushButton *cmdPridat_, *cmdRepoAkt_, *cmdNapoveda_, *cmdPouzit_, *cmdKonec_;
     QPushButton *cmdNacistCnb_, *cmdNacistRepo_;
     QLabel *lblSouborCnb_, *lblSouborRepo_;

@@ -28,15 +28,32 @@ VypocetJednotlivy::VypocetJednotlivy(ModPromenne& mp, const RegionalSettings& rs
     : Vypocet(mp, rs, hlaseni), okno_(okno) {}
 
 void VypocetJednotlivy::VypocitejJednotlivy() {
-    zachytChyby(hlaseni_, "VypocitejJednotlivy", modul, [&] { vypocti(); });
+    zachytChyby(hlaseni_, "VypocitejJednotlivy", modul, [&] {
+        vypocti();
+        if (!mp_.blnVypocteno) bezVysledku();
+    });
 }
 
-std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const RegionalSettings& rs, bool diskontni) {
+void VypocetJednotlivy::bezVysledku() {
+    mp_.blnVypocteno = false;
+    // The statutory kind shows no figure beside inputs it does not belong to: incomplete
+    // inputs, or the half-year engine still at work, leave the labels and the report empty.
+    if (okno_.druhText() == druh::Zakonny) {
+        okno_.zobrazPenale("", "");
+        okno_.zobrazReport("");
+    }
+}
+
+std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const RegionalSettings& rs) {
     std::string t = report::hlavicka();
     t += radek("Úrok z prodlení ode dne:", textDatum(mp.datSplatnost, rs));
     t += radek("Úrok z prodlení ke dni:", textDatum(mp.datZaplaceni, rs));
     t += radek("Počet dnů prodlení:", std::to_string(mp.lngPocetDnu));
-    t += radek("Úroková sazba:", textSingle(mp.sngSazba, rs) + (diskontni ? " %" : " " + mp.strDruhSazby));
+    t += radek("Úroková sazba:", report::textSazby(mp.sngSazba, mp.strDruhSazby, rs));
+    if (mp.strDruhSazby == druh::Zakonny) {
+        t += radek(report::sazbaStanovena, mp.zakonnaSazba.sazbaStanovena);
+        t += radek(report::pravniPredpis, mp.zakonnaSazba.pravniPredpis);
+    }
     t += radek("Dlužná částka:", formatCurrency(mp.curDluh, rs));
     t += radek("Úrok z prodlení", formatCurrency(mp.dblPenale, rs));
     t += radek("Úrok z prodlení + dlužná částka", formatCurrency(mp.curPenaleDluh, rs));
@@ -45,14 +62,16 @@ std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const Regi
     return t;
 }
 
-void VypocetJednotlivy::bezVysledku(const char* duvod) {
-    // No figure rather than a stale one beside the new inputs.
+void VypocetJednotlivy::zadnyVysledek(const std::string& duvod) {
     okno_.zobrazPenale("", "");
     okno_.zobrazReport("");
     okno_.zobrazStav(duvod);
 }
 
 void VypocetJednotlivy::vypocti() {
+    // Every run supersedes a repo request still pending, so that the figures shown last
+    // are those of the last run: a request of this run is made anew below.
+    if (repo_) repo_->zrus();
     if (!nactiProdleni(mp_, okno_, hlaseni_)) return;
     okno_.zobrazPocetDnu(std::to_string(mp_.lngPocetDnu));
 
@@ -60,7 +79,7 @@ void VypocetJednotlivy::vypocti() {
     if (!IsNumeric(castka, rs_)) return;
     mp_.curDluh = naMenu(castka, rs_);
 
-    const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, mp_.curDluh.toDouble(), false, rs_);
+    const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, repo_, mp_.curDluh.toDouble(), false, rs_);
     switch (sazba.stav) {
     case SazbaDruhu::Stav::Nic: return;
     case SazbaDruhu::Stav::Repo:
@@ -69,23 +88,22 @@ void VypocetJednotlivy::vypocti() {
     case SazbaDruhu::Stav::BezDiskontniSazby:
         // Said in the status line, not in a box: the calculation runs at every keystroke.
         okno_.zobrazSazbu("");
-        bezVysledku(textBezDiskontniSazby);
+        zadnyVysledek(textBezDiskontniSazby);
         return;
-    case SazbaDruhu::Stav::NeznamyDruh: bezVysledku(textNeznamyDruh); return;
+    // A typed text that names no kind, or a delay the statutory kind knows no rate
+    // for: no figure rather than a stale one, and no message box at every keystroke.
+    case SazbaDruhu::Stav::NeznamyDruh: zadnyVysledek(textNeznamyDruh); return;
+    case SazbaDruhu::Stav::ZakonnaNeznama: zadnyVysledek(sazba.odmitnuti); return;
     case SazbaDruhu::Stav::Urok: break;
     }
     mp_.dblPenale = sazba.urok;
-    if (sazba.diskontni) {
-        okno_.zobrazSazbu(textSingle(mp_.sngPrvniSazba, rs_));
-        okno_.zpracujUdalosti();
-    }
-    const bool diskontni = sazba.diskontni;
+    if (sazba.diskontni) okno_.zpracujUdalosti();
 
     mp_.dblPenale = zaokrouhliUrok(mp_.dblPenale, mp_.varZaokrouhlit, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
     mp_.curPenaleDluh = Currency::fromDouble(mp_.dblPenale) + mp_.curDluh;
     okno_.zobrazPenale(formatCurrency(mp_.dblPenale, rs_), formatCurrency(mp_.curPenaleDluh, rs_));
     mp_.blnVypocteno = true;
-    mp_.strRadek = reportDruhy0az4(mp_, rs_, diskontni);
+    mp_.strRadek = reportDruhy0az4(mp_, rs_);
     okno_.zobrazReport(mp_.strRadek);
 }
 
@@ -114,6 +132,8 @@ void VypocetJednotlivy::tmrRepo_Timer() {
         t += report::crlf;
         t += radek("Úrok z prodlení celkem", formatCurrency(mp_.dblPenale, rs_));
         t += radek("Úrok z prodlení + dlužná částka", formatCurrency(mp_.curPenaleDluh, rs_));
+        // The statutory kind under the half-year rule names its regulation too.
+        if (mp_.strDruhSazby == druh::Zakonny) t += radek(report::pravniPredpis, mp_.zakonnaSazba.pravniPredpis);
         t += report::hvezdicky;
         t += report::crlf;
         mp_.strRadek = t;

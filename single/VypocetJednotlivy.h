@@ -21,7 +21,6 @@ public:
     virtual void zobrazPocetDnu(const std::string& text) = 0;
     virtual void zobrazPenale(const std::string& penale, const std::string& penaleDluh) = 0;
     virtual void zobrazReport(const std::string& text) = 0; // txtReport, with its two tab stops
-    virtual void zobrazStav(const std::string& text) = 0;   // the status line
     virtual void zpracujUdalosti() = 0;
 };
 
@@ -33,12 +32,16 @@ public:
     // Runs the calculation with its trap (the standard error message names VypocitejJednotlivy).
     void VypocitejJednotlivy();
     void tmrRepo_Timer() override;
+    // A run or an emptied amount that leaves no result of the inputs.
+    void bezVysledku();
 
-    static std::string reportDruhy0az4(const ModPromenne& mp, const kalvion::RegionalSettings& rs, bool diskontni);
+    // The report of a result with one rate for the whole delay (every kind but the repo kind).
+    static std::string reportDruhy0az4(const ModPromenne& mp, const kalvion::RegionalSettings& rs);
 
 private:
     void vypocti();
-    void bezVysledku(const char* duvod);
+    // A refusal: the labels and the report emptied, the reason in the status line.
+    void zadnyVysledek(const std::string& duvod);
 
     OknoJednotliveho& okno_;
 };

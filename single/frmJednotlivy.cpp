@@ -187,7 +187,7 @@ void frmJednotlivy::txtDluznaCastka_Change() {
     const std::string text = txtDluznaCastka_->text().toStdString();
     if (text.empty()) {
         // Without an amount the shown result no longer belongs to the inputs.
-        app_.mp.blnVypocteno = false;
+        vypocet_.bezVysledku();
         return;
     }
     if (!IsNumeric(text, app_.rs)) {
@@ -263,7 +263,6 @@ void frmJednotlivy::zobrazReport(const std::string& text) {
     txtReport_->setPlainText(q(text));
 }
 
-void frmJednotlivy::zobrazStav(const std::string& text) { hlavni_.zobrazNapovedu(q(text)); }
 
 void frmJednotlivy::zpracujUdalosti() { QCoreApplication::processEvents(); }
 

@@ -29,7 +29,6 @@ public:
     void zobrazPocetDnu(const std::string& text) override;
     void zobrazPenale(const std::string& penale, const std::string& penaleDluh) override;
     void zobrazReport(const std::string& text) override;
-    void zobrazStav(const std::string& text) override;
     void zpracujUdalosti() override;
 
 protected:

@@ -49,6 +49,25 @@ TEST(PrintSurface, BoldAndSizeTravelWithEachRun) {
     EXPECT_EQ(d.radky[0].behy[1].velikost, 8);
 }
 
+TEST(PrintSurface, ALongValueBreaksAtBlanksWithinItsWidthIntoEvenLines) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(zalomText("11,75 % ročně", 26), V{"11,75 % ročně"});
+    EXPECT_EQ(zalomText("repo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b.", 26),
+              (V{"repo sazba ČNB 3,75 %", "k 1.1.2022 + 8 p.b."}))
+        << "Czech letters count as one column";
+    EXPECT_EQ(zalomText("nařízení vlády č. 351/2013 Sb.", 26), (V{"nařízení vlády", "č. 351/2013 Sb."}))
+        << "no word alone on the last line";
+    const std::string nv163 = "nařízení vlády č. 142/1994 Sb. ve znění nařízení vlády č. 163/2005 Sb.";
+    EXPECT_EQ(zalomText(nv163, 68, " ve znění "),
+              (V{"nařízení vlády č. 142/1994 Sb.", "ve znění nařízení vlády č. 163/2005 Sb."}))
+        << "the amendment on its own line";
+    EXPECT_EQ(zalomText(nv163, 70, " ve znění "), V{nv163}) << "a text that fits is not broken";
+    EXPECT_EQ(zalomText(nv163, 26, " ve znění "),
+              (V{"nařízení vlády", "č. 142/1994 Sb.", "ve znění nařízení", "vlády č. 163/2005 Sb."}));
+    EXPECT_EQ(zalomText("nadmernedlouheslovo ok", 5), (V{"nadmernedlouheslovo", "ok"}));
+    EXPECT_EQ(zalomText("", 5), V{""});
+}
+
 TEST(PrintSurface, AQrCodeStandsInItsBlockAndPagesBreakWhereThePrintoutSays) {
     PrintSurface p;
     p.tab(6).text("Úhradu proveďte na číslo účtu");

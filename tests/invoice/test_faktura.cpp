@@ -85,20 +85,22 @@ struct FakturaTest : OknoTest {
         if (!kalvion::sazbaZeSouboru(druh)) napis(v(j, "txtVyseSazby"), "9,25");
         return j;
     }
-    frmPostupny* postupny(int platby, int druh = kalvion::pozice::ProcentRocne) {
+    frmPostupny* postupny(int platby, int druh = kalvion::pozice::ProcentRocne, QDate splatnost = {2005, 5, 10},
+                          QDate prvni = {2005, 6, 1}) {
         hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
         auto* o = podokno<frmPostupny>();
         napis(v(o, "txtData(0)"), QString::number(platby * 1000));
-        v<PoleDatumu>(o, "dtpSplatnost")->setDate(QDate(2005, 5, 10));
+        v<PoleDatumu>(o, "dtpSplatnost")->setDate(splatnost);
         v<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(druh);
         if (!kalvion::sazbaZeSouboru(druh)) napis(v(o, "txtData(2)"), "10");
         for (int i = 0; i < platby; ++i) {
             auto* uhrada = v<QLineEdit>(o, "txtData(1)");
             uhrada->clear();
             napis(uhrada, "1000");
-            v<PoleDatumu>(o, "dtpZaplaceni")->setDate(QDate(2005, 6, 1).addDays(i));
+            v<PoleDatumu>(o, "dtpZaplaceni")->setDate(prvni.addDays(i));
             QTest::mouseClick(v<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
-            if (druh == kalvion::pozice::Repo) [&] { POCKEJ_NA(o->vypocet().List1.size() == static_cast<std::size_t>(i + 1)); }();
+            // The half-year rule records the payment in a deferred step.
+            [&] { POCKEJ_NA(o->vypocet().List1.size() == static_cast<std::size_t>(i + 1)); }();
         }
         EXPECT_TRUE(p->mp.blnVypocteno);
         return o;
@@ -331,6 +333,84 @@ TEST_F(FakturaTest, RepoKindHasNoRowsAndThirtyPaymentsNoFiller) {
     QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     r = radky();
     EXPECT_EQ(r.size(), 25u + 5 + 30 + 0 + 13);
+}
+
+// The statutory kind: its rate line and, in the empty box line after it, the regulation,
+// broken before its amendment so that the box keeps its right border and the page its length.
+TEST_F(FakturaTest, TheStatutoryKindOnTheSingleInvoiceForEachFormOfItsRule) {
+    using namespace kalvion;
+    struct Pripad {
+        QDate od, doDne;
+        std::string sazba, predpis, pokracovani;
+    };
+    const Pripad pripady[] = {
+        {{2022, 3, 15}, {2024, 2, 10}, "11,75 % ročně", "nařízení vlády č. 351/2013 Sb.", ""},
+        {{2010, 6, 30}, {2010, 12, 31}, "7,75 % ročně", "nařízení vlády č. 142/1994 Sb.",
+         "ve znění nařízení vlády č. 33/2010 Sb."},
+        // The half-year rule prints as the repo kind.
+        {{2005, 4, 27}, {2005, 6, 30}, "2T REPO + 7 %", "nařízení vlády č. 142/1994 Sb.",
+         "ve znění nařízení vlády č. 163/2005 Sb."},
+    };
+    for (const auto& c : pripady) {
+        const std::string kde = c.od.toString("d.M.yyyy").toStdString();
+        auto* j = jednotlivy("100000", pozice::Zakonny, c.od, c.doDne);
+        if (c.od.year() == 2005) pockejNaRepo(j);
+        ASSERT_TRUE(p->mp.blnVypocteno) << kde;
+        auto* f = otevriFakturu();
+        zakaznik(f);
+        p->sluzby.tisky.clear();
+        QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+        ASSERT_EQ(p->sluzby.tisky.size(), 1u) << kde;
+        const auto r = radky();
+        ASSERT_EQ(r.size(), 63u) << kde;
+        EXPECT_EQ(r[29], box(sloupce({{6, "Počet dnů prodlení "}, {73, " " + std::to_string(c.od.daysTo(c.doDne)) + " "}})));
+        EXPECT_EQ(r[30], box(sloupce({{6, "Úroková sazba "}, {74, c.sazba}}))) << kde;
+        EXPECT_EQ(r[31], box(sloupce({{6, "Právní předpis: "}, {22, c.predpis}}))) << kde;
+        EXPECT_EQ(r[32], box(c.pokracovani.empty() ? "" : sloupce({{22, c.pokracovani}}))) << kde;
+        EXPECT_EQ(r[33], box(sloupce({{6, "Úhradu proveďte na číslo účtu "}}))) << kde;
+        for (std::size_t i = 3; i < 62; ++i) EXPECT_EQ(znaku(r[i]), 90) << kde << " " << i << ": " << r[i];
+        QPointer<frmFaktura> hlidac = f;
+        QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+        POCKEJ_NA(!hlidac);
+    }
+}
+
+TEST_F(FakturaTest, TheStatutoryKindOnTheProgressiveInvoiceWithItsPaymentRows) {
+    using namespace kalvion;
+    // D0 = 16.3.2022: 11,75 % for every payment; 1 000 × 11,75 / 100 × 78 / 365 = 25,11 and
+    // × 79 / 365 = 25,43, each rounded up to ten hellers.
+    postupny(2, pozice::Zakonny, {2022, 3, 15}, {2022, 6, 1});
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    auto r = radky();
+    EXPECT_EQ(r[26], box(sloupce({{6, "Splatná dne "}, {74, "15.3.2022"}})));
+    EXPECT_EQ(r[27], box(sloupce({{6, "Úroková sazba "}, {74, "11,75 % ročně"}})));
+    EXPECT_EQ(r[28], box(sloupce({{6, "Právní předpis: "}, {22, "nařízení vlády č. 351/2013 Sb."}})));
+    EXPECT_EQ(r[29], box(sloupce({{6, "Datum úhrady"}, {26, "Výše úhrady"}, {46, "Zůstatek dluhu"}, {74, "Úrok z prod."}})));
+    EXPECT_EQ(r[30], box(sloupce({{6, "1.6.2022"}, {26, "1" + nb + "000,00" + nb + "Kč"},
+                                  {46, "1" + nb + "000,00" + nb + "Kč"}, {74, "25,20" + nb + "Kč"}})));
+    EXPECT_EQ(r[31], box(sloupce({{6, "2.6.2022"}, {26, "1" + nb + "000,00" + nb + "Kč"}, {46, "0,00" + nb + "Kč"},
+                                  {74, "25,50" + nb + "Kč"}})));
+    EXPECT_EQ(r.size(), 25u + 5 + 2 + 26 + 13) << "the page as long as that of the other kinds";
+    QPointer<frmFaktura> hlidac = f;
+    QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    POCKEJ_NA(!hlidac);
+
+    // The half-year rule: the repo kind's rate line, no rows; the regulation in two lines
+    // takes one filler line.
+    p->sluzby.tisky.clear();
+    postupny(2, pozice::Zakonny);
+    f = otevriFakturu();
+    zakaznik(f);
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    r = radky();
+    EXPECT_EQ(r[27], box(sloupce({{6, "Úroková sazba "}, {74, "2T REPO ČNB + 7%"}})));
+    EXPECT_EQ(r[28], box(sloupce({{6, "Právní předpis: "}, {22, "nařízení vlády č. 142/1994 Sb."}})));
+    EXPECT_EQ(r[29], box(sloupce({{22, "ve znění nařízení vlády č. 163/2005 Sb."}})));
+    EXPECT_EQ(r[30], box(sloupce({{6, "Datum úhrady"}, {26, "Výše úhrady"}, {46, "Zůstatek dluhu"}, {74, "Úrok z prod."}})));
+    EXPECT_EQ(r[31], box(""));
+    EXPECT_EQ(r.size(), 25u + 6 + 0 + 25 + 13);
 }
 
 TEST_F(FakturaTest, ClosingTheInvoiceClosesTheCalculationAndTheOpenersRefuse) {

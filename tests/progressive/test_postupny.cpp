@@ -1,5 +1,6 @@
 #include "DruhySazby.h"
 #include "OknoTest.h"
+#include "ZakonnaSazba.h"
 #include "TextForms.h"
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
@@ -233,6 +234,20 @@ TEST_F(PostupnyTest, AddingAfterCompletionAndANewCalculation) {
     EXPECT_FALSE(p->mp.blnVypocteno);
 }
 
+namespace {
+// 20 000 due 10.5.2005 paid by 12 345 on 15.1.2006 and 7 655 on 20.2.2006 under the
+// half-year rule: three periods each.
+std::string reportDvouPlatebRepo() {
+    return hlavicka + blokRepo("10.5.2005", "30.6.2005", "12" + nb + "345,00", "51", "9,5", "163,87") +
+           blokRepo("1.7.2005", "31.12.2005", "12" + nb + "345,00", "184", "8,75", "544,53") +
+           blokRepo("1.1.2006", "15.1.2006", "12" + nb + "345,00", "15", "9", "45,66") +
+           blokRepo("10.5.2005", "30.6.2005", "7" + nb + "655,00", "51", "9,5", "101,61") +
+           blokRepo("1.7.2005", "31.12.2005", "7" + nb + "655,00", "184", "8,75", "337,66") +
+           blokRepo("1.1.2006", "20.2.2006", "7" + nb + "655,00", "51", "9", "96,26") + "\r\n" + hvezdy +
+           "\r\nÚrok z prodlení celkem\t" + kc("1" + nb + "289,60");
+}
+} // namespace
+
 TEST_F(PostupnyTest, RepoPaymentsOverThreeHalfYearsAndBothRepoTotalForms) {
     dluh("20000", QDate(2005, 5, 10), kalvion::pozice::Repo);
     EXPECT_FALSE(data(2)->isEnabled());
@@ -244,13 +259,7 @@ TEST_F(PostupnyTest, RepoPaymentsOverThreeHalfYearsAndBothRepoTotalForms) {
     pockejNaRepo(okno);
     EXPECT_TRUE(p->mp.blnVypocteno);
     EXPECT_EQ(okno->vypocet().List4.size(), 6u);
-    EXPECT_EQ(report(), hlavicka + blokRepo("10.5.2005", "30.6.2005", "12" + nb + "345,00", "51", "9,5", "163,87") +
-                            blokRepo("1.7.2005", "31.12.2005", "12" + nb + "345,00", "184", "8,75", "544,53") +
-                            blokRepo("1.1.2006", "15.1.2006", "12" + nb + "345,00", "15", "9", "45,66") +
-                            blokRepo("10.5.2005", "30.6.2005", "7" + nb + "655,00", "51", "9,5", "101,61") +
-                            blokRepo("1.7.2005", "31.12.2005", "7" + nb + "655,00", "184", "8,75", "337,66") +
-                            blokRepo("1.1.2006", "20.2.2006", "7" + nb + "655,00", "51", "9", "96,26") + "\r\n" +
-                            hvezdy + "\r\nÚrok z prodlení celkem\t" + kc("1" + nb + "289,60"));
+    EXPECT_EQ(report(), reportDvouPlatebRepo());
     EXPECT_EQ(p->mp.curUrokCelkem.raw(), 12895951);
 
     // One payment within one half-year: one interest item and the second total form.
@@ -408,6 +417,65 @@ TEST_F(PostupnyTest, TheRepoKindPrintsItsReportFromTheMainWindow) {
     // Copy puts the report on the clipboard.
     hlavni->findChild<QAction*>("mnuKopirovat")->trigger();
     EXPECT_EQ(p->sluzby.schranka.toStdString(), report());
+}
+
+TEST_F(PostupnyTest, TheStatutoryKindGivesEveryPaymentTheRateOfTheCommonFirstDay) {
+    using namespace kalvion;
+    // D0 = 16.3.2022: repo 3,75 % of 1.1.2022 + 8 for both payments, 36 and 73 days.
+    dluh("10000", QDate(2022, 3, 15), pozice::Zakonny);
+    EXPECT_FALSE(data(2)->isEnabled());
+    platba("4000", QDate(2022, 4, 20));
+    EXPECT_EQ(data(2)->text(), "11,75") << "the rate input shows the rate, as for the discount kind";
+    platba("6000", QDate(2022, 5, 27));
+    EXPECT_TRUE(p->mp.blnVypocteno);
+    EXPECT_TRUE(zpravy().empty());
+    // 4 000 × 11,75 / 100 × 36 / 365 = 46,356 and 6 000 × 11,75 / 100 × 73 / 365 = 141
+    EXPECT_EQ(report(), hlavicka +
+                            blok("15.3.2022", "20.4.2022", "4" + nb + "000,00", "36", "11,75 % ročně", "46,36") +
+                            blok("15.3.2022", "27.5.2022", "6" + nb + "000,00", "73", "11,75 % ročně", "141,00") +
+                            "\r\nÚrok z prodlení celkem\t" + kc("187,36"));
+    EXPECT_EQ(p->mp.curUrokCelkem.raw(), 1873600);
+
+    QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
+    const auto r = radkyTisku();
+    ASSERT_EQ(r.size(), 5u + 2 * 9 + 2);
+    EXPECT_EQ(r[11], "    Úroková sazba:" + std::string(64 - 18, ' ') + "11,75 % ročně");
+    EXPECT_EQ(r[20], "    Úroková sazba:" + std::string(64 - 18, ' ') + "11,75 % ročně");
+}
+
+TEST_F(PostupnyTest, TheStatutoryKindUnderTheHalfYearRuleRunsTheRepoEnginePerPayment) {
+    using namespace kalvion;
+    dluh("20000", QDate(2005, 5, 10), pozice::Zakonny);
+    platba("12345", QDate(2006, 1, 15));
+    pockejNaRepo(okno);
+    platba("7655", QDate(2006, 2, 20));
+    pockejNaRepo(okno);
+    EXPECT_TRUE(p->mp.blnVypocteno);
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(data(2)->text(), "");
+    EXPECT_EQ(report(), reportDvouPlatebRepo());
+    // Printed as the repo kind: the report itself.
+    QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
+    const auto r = radkyTisku();
+    ASSERT_GE(r.size(), 4u);
+    EXPECT_EQ(r[1], "Podklady pro výpočet úroku z prodlení");
+    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        10.5.2005");
+}
+
+TEST_F(PostupnyTest, TheStatutoryKindRefusesAPaymentItKnowsNoRateFor) {
+    using namespace kalvion;
+    const std::pair<QDate, std::string_view> pripady[] = {{QDate(1994, 7, 13), zakonna::PredRokem1994},
+                                                           {QDate(1999, 6, 1), zakonna::DiskontniNeznama},
+                                                           {QDate(2026, 12, 31), zakonna::RepoNeznama}};
+    for (const auto& [splatnost, text] : pripady) {
+        QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+        p->sluzby.zpravy.clear();
+        dluh("1000", splatnost, pozice::Zakonny);
+        platba("1000", splatnost.addDays(40));
+        EXPECT_EQ(zpravy(), std::vector<std::string>{std::string(text)});
+        EXPECT_TRUE(seznam(1).isEmpty());
+        EXPECT_FALSE(p->mp.blnVypocteno);
+    }
 }
 
 TEST_F(PostupnyTest, TheTwoCalculationWindowsCloseEachOther) {

@@ -28,6 +28,7 @@ struct Okno : OknoPostupneho {
     }
     std::string sazba() override { return r; }
     void zobrazSazbu(const std::string& t) override { r = t; }
+    void zobrazStav(const std::string& t) override { stav = t; }
     std::string celkovaCastka() override { return castka; }
     void zobrazCelkovouCastku(const std::string& t) override { castka = t; }
     std::string uhrada() override { return platba; }
@@ -41,7 +42,7 @@ struct Okno : OknoPostupneho {
     void zobrazReport(const std::string& t) override { report = t; }
 
     std::optional<Date> s, z;
-    std::string druh, r, castka, platba, report;
+    std::string druh, r, castka, platba, report, stav;
     int index = pozice::Zadna;
     std::optional<Pole> fokusem;
     bool zamceno = false, pridatZakazano = false;

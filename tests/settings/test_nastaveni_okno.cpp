@@ -1,6 +1,7 @@
 #include "JednotlivyVypocet.h"
 #include "Nastaveni.h"
 #include "OknoTest.h"
+#include "TextForms.h"
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmNastaveni.h"
@@ -194,6 +195,34 @@ TEST_F(NastaveniTest, BothRateHistoriesAsTheFilesHoldThem) {
     ASSERT_EQ(repo->count(), 44);
     EXPECT_EQ(repo->item(0)->text(), "1.1.2005\t\t 2,50\t\t9,5");
     EXPECT_EQ(repo->currentRow(), 43);
+}
+
+TEST_F(NastaveniTest, TheRepoPageListsTheFixedStatutoryRateOfADelayBeginningInEachHalfYear) {
+    otevri();
+    QTest::mouseClick(prvek<QPushButton>("optFramy(3)"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(prvek<QLabel>("lblPopis(15)")->text(), "Zákonná sazba % p.a.");
+    auto* repo = prvek<QListWidget>("lstRepo");
+    auto* zakonna = prvek<QListWidget>("lstZakonna");
+    ASSERT_EQ(zakonna->count(), repo->count());
+    // Row by row beside the half-year table: the half-year rule up to 2010, then the fixed
+    // rate of the row's repo rate + 7 points, + 8 from 1.7.2013.
+    const std::pair<int, const char*> radky[] = {{0, "dle pololetí"}, {10, "dle pololetí"}, {11, "7,75"},
+                                                 {16, "7,05"},        {17, "8,05"},         {18, "8,05"},
+                                                 {34, "11,75"},       {35, "15"},           {43, "11,75"}};
+    for (auto [r, cekane] : radky) {
+        const auto pololeti = kalvion::textDatum(*kalvion::makeDate(2005 + r / 2, r % 2 ? 7 : 1, 1), p->rs);
+        EXPECT_TRUE(repo->item(r)->text().startsWith(QString::fromStdString(pololeti + "\t"))) << r;
+        EXPECT_EQ(zakonna->item(r)->text().toStdString(), cekane) << r;
+    }
+    EXPECT_EQ(zakonna->currentRow(), 43);
+    zakonna->setCurrentRow(11);
+    EXPECT_EQ(repo->currentRow(), 11);
+    repo->setCurrentRow(3);
+    EXPECT_EQ(zakonna->currentRow(), 3);
+    ASSERT_GT(repo->verticalScrollBar()->maximum(), 5);
+    repo->verticalScrollBar()->setValue(5);
+    EXPECT_EQ(zakonna->verticalScrollBar()->value(), 5);
 }
 
 TEST(NastaveniOkno, ARepoLineInACzechAndAnEnglishLocale) {

@@ -31,7 +31,8 @@ TEST_F(JednotlivyTest, OpensWithItsDefaultsCaptionsAndFlags) {
     EXPECT_EQ(prvek<PoleDatumu>("dtpSplatnost")->date(), QDate(2026, 2, 28));
     EXPECT_EQ(prvek<PoleDatumu>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
     EXPECT_EQ(druh()->currentText(), "% ročně");
-    EXPECT_EQ(druh()->count(), 6);
+    EXPECT_EQ(druh()->count(), 7);
+    EXPECT_EQ(druh()->itemText(6), "Zákonný úrok z prodlení");
     EXPECT_EQ(druh()->itemText(2), "‰ denně");
     EXPECT_EQ(text("lblPocetDnu"), "15");
     EXPECT_EQ(hlavni->textMsg(), "Datum vyberte klepnutím na šipku, nebo přepište ručně")

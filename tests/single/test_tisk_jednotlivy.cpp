@@ -1,5 +1,6 @@
 #include "DruhySazby.h"
 #include "JednotlivyFixture.h"
+#include "DruhySazby.h"
 #include "QtTisk.h"
 
 #include <QPrinter>
@@ -148,4 +149,47 @@ TEST_F(JednotlivyTest, APrintedCalculationRendersToAPdf) {
     EXPECT_TRUE(text.contains("Podklady pro výpočet úroku z prodlení")) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString(radek("Počet dnů prodlení:", "30")).trimmed()));
     EXPECT_TRUE(text.contains("10 069,86 Kč") || text.contains(QString::fromUtf8("10\u00A0069,86\u00A0Kč")));
+}
+
+TEST_F(JednotlivyTest, TheStatutoryKindPrintsItsFixedRateWithHowItWasFixedAndTheRegulation) {
+    vyberDruh(kalvion::pozice::Zakonny);
+    data(QDate(2022, 3, 15), QDate(2024, 2, 10));
+    napis(castka(), "100000");
+    QTest::mouseClick(prvek<QPushButton>("cmdTiskVyp"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const std::string pokracovani(64, ' ');
+    auto cekane = zahlavi();
+    for (const auto& r : std::vector<std::string>{
+             radek("Úrok z prodlení ode dne:", "15.3.2022"), "", radek("Úrok z prodlení ke dni:", "10.2.2024"), "",
+             radek("Počet dnů prodlení:", "697"), "", radek("Úroková sazba:", "11,75 % ročně"), "",
+             // Values longer than their column go on below it, so that nothing passes column 90.
+             radek("Sazba stanovena:", "repo sazba ČNB 3,75 %"), pokracovani + "k 1.1.2022 + 8 p.b.", "",
+             radek("Právní předpis:", "nařízení vlády"), pokracovani + "č. 351/2013 Sb.", "",
+             radek("Dlužná částka:", "100" + nb + "000,00" + nb + "Kč"), "",
+             radek("Úrok z prodlení", "22" + nb + "437,67" + nb + "Kč"), "",
+             radek("Úrok z prodlení + dlužná částka", "122" + nb + "437,67" + nb + "Kč"), "", "    " + hvezdy73, ""})
+        cekane.push_back(r);
+    EXPECT_EQ(radky(p->sluzby.tisky[0]), cekane);
+}
+
+TEST_F(JednotlivyTest, TheStatutoryKindUnderTheHalfYearRulePrintsThePeriodsAndTheRegulation) {
+    vyberDruh(kalvion::pozice::Zakonny);
+    data(QDate(2005, 4, 27), QDate(2005, 6, 30));
+    napis(castka(), "10000");
+    pockejNaRepo(okno);
+    QTest::mouseClick(prvek<QPushButton>("cmdTiskVyp"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const std::string pokracovani(64, ' ');
+    auto cekane = zahlavi();
+    for (const auto& r : std::vector<std::string>{
+             radek("Úrok z prodlení ode dne:", "27.4.2005"), "", radek("Úrok z prodlení ke dni:", "30.6.2005"), "",
+             radek("Počet dnů prodlení:", "64"), "", radek("Úroková sazba:", "9,5"), "",
+             radek("Úrok z prodlení", "166,58" + nb + "Kč"), "", "", "",
+             radek("Úrok z prodlení celkem", "166,58" + nb + "Kč"), "",
+             radek("Úrok z prodlení + dlužná částka", "10" + nb + "166,58" + nb + "Kč"), "",
+             // The amendment on a line of its own.
+             radek("Právní předpis:", "nařízení vlády"), pokracovani + "č. 142/1994 Sb.",
+             pokracovani + "ve znění nařízení", pokracovani + "vlády č. 163/2005 Sb.", "", "    " + hvezdy73, ""})
+        cekane.push_back(r);
+    EXPECT_EQ(radky(p->sluzby.tisky[0]), cekane);
 }
