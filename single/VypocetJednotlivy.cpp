@@ -63,6 +63,7 @@ std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const Regi
 }
 
 void VypocetJednotlivy::zadnyVysledek(const std::string& duvod) {
+    // No figure rather than a stale one beside the new inputs.
     okno_.zobrazPenale("", "");
     okno_.zobrazReport("");
     okno_.zobrazStav(duvod);
