@@ -83,6 +83,10 @@ void frmMenu::MDIForm_Load() {
         mdi_ = new QMdiArea(stred);
         mdi_->setObjectName("mdiArea");
         mdi_->setBackground(QColor(0x80, 0x90, 0xa0));
+        // On a small or scaled-up screen a window of designed size may stand out of the
+        // area: the area scrolls, so that its buttons stay in reach.
+        mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         mdi_->viewport()->setMouseTracking(true);
         mdi_->viewport()->installEventFilter(this);
         connect(mdi_, &QMdiArea::subWindowActivated, this, &frmMenu::podoknoAktivovano);

@@ -22,7 +22,9 @@ std::optional<double> urokDleDruhu(std::string_view kind, double P, float sazba,
 }
 
 bool jeDruhSazby(std::string_view kind, bool pevneCastky) {
-    return kind == druh::Repo || kind == druh::Zakonny || urokDleDruhu(kind, 0, 0, 0, pevneCastky).has_value();
+    for (std::string_view d : druhySazby)
+        if (kind == d) return true;
+    return pevneCastky && (kind == druh::CastkaDenne || kind == druh::CastkaRocne);
 }
 
 } // namespace kalvion

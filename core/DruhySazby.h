@@ -66,7 +66,7 @@ std::optional<PrepnutiDruhu> prepnutiDruhu(Date splatnost, int druhIndex);
 // and in the order written (the divisor is 365 in leap years too). Nothing for the
 // repo kind (computed per period) and for a text that is no kind of this calculation.
 std::optional<double> urokDleDruhu(std::string_view kind, double P, float r, long d, bool pevneCastky);
-// A text that names a kind of this calculation, the repo and the statutory kind included.
+// A text that names a kind of the box, or with pevneCastky one of the fixed sums.
 bool jeDruhSazby(std::string_view kind, bool pevneCastky);
 
 } // namespace kalvion

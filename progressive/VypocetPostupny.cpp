@@ -102,8 +102,8 @@ void VypocetPostupny::UdelejVypocet() {
             hlaseni_.zprava(textNeznamyDruhPostupny, Ikona::Kriticka);
             return;
         case SazbaDruhu::Stav::ZakonnaNeznama:
-            // A payment is added by a button, not at every keystroke: its refusal is a message.
-            hlaseni_.zprava(sazba.odmitnuti, Ikona::Kriticka);
+            // The statutory kind says why in the status line, as in the single calculation.
+            okno_.zobrazStav(sazba.odmitnuti);
             return;
         case SazbaDruhu::Stav::Urok: break;
         }

@@ -422,6 +422,7 @@ TEST_F(PostupnyTest, TheRepoKindPrintsItsReportFromTheMainWindow) {
 TEST_F(PostupnyTest, TheStatutoryKindGivesEveryPaymentTheRateOfTheCommonFirstDay) {
     using namespace kalvion;
     // D0 = 16.3.2022: repo 3,75 % of 1.1.2022 + 8 for both payments, 36 and 73 days.
+    EXPECT_EQ(druh()->itemText(pozice::Zakonny), "Zákonný úrok z prodlení");
     dluh("10000", QDate(2022, 3, 15), pozice::Zakonny);
     EXPECT_FALSE(data(2)->isEnabled());
     platba("4000", QDate(2022, 4, 20));
@@ -462,7 +463,16 @@ TEST_F(PostupnyTest, TheStatutoryKindUnderTheHalfYearRuleRunsTheRepoEnginePerPay
     EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        10.5.2005");
 }
 
-TEST_F(PostupnyTest, TheStatutoryKindRefusesAPaymentItKnowsNoRateFor) {
+TEST_F(PostupnyTest, TheRepoKindHintsAtTheStatutoryKindForADelayFromJuly2010) {
+    dluh("2000", QDate(2022, 3, 15), kalvion::pozice::Repo); // a part paid: the focus stays
+    platba("1000", QDate(2022, 4, 15));
+    pockejNaRepo(okno);
+    EXPECT_EQ(seznam(1), QStringList{"1000"}) << "the half-year rule computes as always";
+    EXPECT_EQ(hlavni->textMsg().toStdString(), kalvion::zakonna::ZvolteZakonny);
+    EXPECT_TRUE(zpravy().empty());
+}
+
+TEST_F(PostupnyTest, TheStatutoryKindRefusesAPaymentItKnowsNoRateForInTheStatusLine) {
     using namespace kalvion;
     const std::pair<QDate, std::string_view> pripady[] = {{QDate(1994, 7, 13), zakonna::PredRokem1994},
                                                            {QDate(1999, 6, 1), zakonna::DiskontniNeznama},
@@ -472,7 +482,8 @@ TEST_F(PostupnyTest, TheStatutoryKindRefusesAPaymentItKnowsNoRateFor) {
         p->sluzby.zpravy.clear();
         dluh("1000", splatnost, pozice::Zakonny);
         platba("1000", splatnost.addDays(40));
-        EXPECT_EQ(zpravy(), std::vector<std::string>{std::string(text)});
+        EXPECT_EQ(hlavni->textMsg().toStdString(), text);
+        EXPECT_TRUE(zpravy().empty()) << "no message box, as in the single calculation";
         EXPECT_TRUE(seznam(1).isEmpty());
         EXPECT_FALSE(p->mp.blnVypocteno);
     }

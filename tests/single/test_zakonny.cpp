@@ -46,9 +46,27 @@ struct ZakonnyTest : JednotlivyTest {
         JednotlivyTest::SetUp();
         vyberDruh(pozice::Zakonny);
     }
+    // Types a date into its field key by key, over the date it shows.
+    void napisDatum(const char* pole, QDate datum) {
+        auto* d = prvek<PoleDatumu>(pole);
+        d->setFocus();
+        d->selectAll();
+        QTest::keyClicks(d, datum.toString("d.M.yyyy"));
+        ASSERT_EQ(d->date(), datum) << pole;
+    }
+    // Both dates typed in the order that never passes through a payment before the due date.
+    void napisData(QDate splatnost, QDate zaplaceni) {
+        if (splatnost >= prvek<PoleDatumu>("dtpZaplaceni")->date()) {
+            napisDatum("dtpZaplaceni", zaplaceni);
+            napisDatum("dtpSplatnost", splatnost);
+        } else {
+            napisDatum("dtpSplatnost", splatnost);
+            napisDatum("dtpZaplaceni", zaplaceni);
+        }
+    }
     void spocti(QDate splatnost, QDate zaplaceni, const QString& dluh) {
         castka()->clear();
-        data(splatnost, zaplaceni);
+        napisData(splatnost, zaplaceni);
         napis(castka(), dluh);
     }
     std::string stav() { return hlavni->textMsg().toStdString(); }
@@ -133,7 +151,7 @@ TEST_F(ZakonnyTest, ARefusalEmptiesTheResultAndSaysWhyInTheStatusLineOnly) {
         spocti(priklad.splatnost, priklad.zaplaceni, priklad.castka);
         ASSERT_EQ(penale(), kc(priklad.penale));
         // The new dates as a user sets them: the labels keep no figure of the old ones.
-        data(c.splatnost, c.zaplaceni);
+        napisData(c.splatnost, c.zaplaceni);
         EXPECT_EQ(stav(), c.text) << kde;
         EXPECT_EQ(penale(), "") << kde;
         EXPECT_EQ(penaleDluh(), "") << kde;
@@ -157,7 +175,7 @@ TEST_F(ZakonnyTest, ARefusalEmptiesTheResultAndSaysWhyInTheStatusLineOnly) {
 
 TEST_F(ZakonnyTest, TheHalfYearRuleRunsAsTheRepoKindAndNamesItsRegulation) {
     // D0 = 28.4.2005: the first day of the half-year rule; 9,5 % for 64 days.
-    data(QDate(2005, 4, 27), QDate(2005, 6, 30));
+    napisData(QDate(2005, 4, 27), QDate(2005, 6, 30));
     napis(castka(), "10000");
     pockejNaRepo(okno);
     EXPECT_TRUE(zpravy().empty()) << "no switch of the kind, no message";
@@ -176,14 +194,14 @@ TEST_F(ZakonnyTest, TheHalfYearRuleRunsAsTheRepoKindAndNamesItsRegulation) {
     EXPECT_TRUE(p->mp.blnVypocteno);
 
     // D0 = 30.6.2010, the last day of the rule: two half-years with their own rates.
-    data(QDate(2010, 6, 29), QDate(2010, 12, 31));
+    napisData(QDate(2010, 6, 29), QDate(2010, 12, 31));
     pockejNaRepo(okno);
     EXPECT_EQ(okno->repoEngine()->lstUrok, (std::vector<std::string>{"8", "7,75"}));
     EXPECT_NE(report().find(radekReportu("Právní předpis:", std::string(zakonna::NV163))), std::string::npos);
     EXPECT_EQ(report().find("Sazba stanovena"), std::string::npos);
 
     // The next day the fixed rate takes over, and the rate input shows it.
-    data(QDate(2010, 6, 30), QDate(2010, 12, 31));
+    napisData(QDate(2010, 6, 30), QDate(2010, 12, 31));
     EXPECT_EQ(sazba()->text(), "7,75");
     EXPECT_EQ(penale(), kc("390,68"));
     EXPECT_TRUE(zpravy().empty());
@@ -191,7 +209,7 @@ TEST_F(ZakonnyTest, TheHalfYearRuleRunsAsTheRepoKindAndNamesItsRegulation) {
 
 TEST_F(ZakonnyTest, TheRepoKindKeepsItsCalculationAndHintsAtTheStatutoryKindFromJuly2010) {
     vyberDruh(pozice::Repo);
-    data(priklad.splatnost, priklad.zaplaceni);
+    napisData(priklad.splatnost, priklad.zaplaceni);
     napis(castka(), "100000");
     pockejNaRepo(okno);
     EXPECT_EQ(penale(), kc("25" + nb + "753,42")) << "the half-year rule, as the repo kind always computed";
@@ -201,11 +219,12 @@ TEST_F(ZakonnyTest, TheRepoKindKeepsItsCalculationAndHintsAtTheStatutoryKindFrom
     // D0 = 30.6.2010 is still the half-year rule's: no hint over the amount's own.
     druh()->setFocus();
     castka()->clear();
-    data(QDate(2010, 6, 29), QDate(2010, 12, 31));
+    napisData(QDate(2010, 6, 29), QDate(2010, 12, 31));
     napis(castka(), "100000");
     pockejNaRepo(okno);
     EXPECT_EQ(stav(), "Zadejte dlužnou částku");
-    data(QDate(2010, 6, 30), QDate(2010, 12, 31));
+    // The next day, typed over the due date, brings the hint at its last key.
+    napisDatum("dtpSplatnost", QDate(2010, 6, 30));
     pockejNaRepo(okno);
     EXPECT_EQ(stav(), zakonna::ZvolteZakonny);
 }
@@ -239,13 +258,13 @@ TEST_F(ZakonnyTest, TheLabelsNeverKeepAFigureOfEarlierInputs) {
     EXPECT_EQ(penale(), kc(priklad.penale));
 
     // A payment date on the due date: the date message, and no figure of the old dates.
-    prvek<PoleDatumu>("dtpZaplaceni")->setDate(priklad.splatnost);
+    napisDatum("dtpZaplaceni", priklad.splatnost);
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Datum zaplacení je chybně zadáno"});
     EXPECT_EQ(penale(), "");
     EXPECT_EQ(penaleDluh(), "");
 
     // The half-year rule: nothing shown while its engine works, then its own figure.
-    data(QDate(2005, 4, 27), QDate(2005, 6, 30));
+    napisData(QDate(2005, 4, 27), QDate(2005, 6, 30));
     EXPECT_EQ(penale(), "");
     EXPECT_FALSE(p->mp.blnVypocteno);
     pockejNaRepo(okno);
@@ -262,10 +281,10 @@ TEST_F(ZakonnyTest, AHalfYearRequestStillPendingGivesWayToTheNextDates) {
     ASSERT_TRUE(tmrRepo);
     for (const auto& [splatnost, cekane] : dalsi) {
         castka()->clear();
-        data(QDate(2008, 6, 30), QDate(2010, 12, 31));
+        napisData(QDate(2008, 6, 30), QDate(2010, 12, 31));
         napis(castka(), "100000");
         ASSERT_TRUE(okno->repoEngine()->casovac().isActive()) << "the half-year request is pending";
-        prvek<PoleDatumu>("dtpSplatnost")->setDate(splatnost);
+        napisDatum("dtpSplatnost", splatnost);
         POCKEJ_NA(!okno->repoEngine()->casovac().isActive() && !tmrRepo->isActive());
         EXPECT_EQ(penale(), cekane) << splatnost.toString("d.M.yyyy").toStdString();
         EXPECT_EQ(druh()->currentIndex(), pozice::Zakonny);
