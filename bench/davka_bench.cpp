@@ -51,7 +51,7 @@ std::string tabulka(Tabulka t) {
     if (t == ZakonnaPololetni10Let) od = D(28, 4, 2005), desetLet = true;
     const int rozsah = t == Diskontni ? 79 : t >= Repo10Let ? 1890 : 3000; // days of the rule's span
     const auto rs = RegionalSettings::czech();
-    std::string s = "oznaceni;castka;splatnost;zaplaceni;druh;sazba\n";
+    std::string s = "oznaceni;castka;splatnost;zaplaceno;druh;sazba\n";
     for (int i = 0; i < radku; ++i) {
         const Date splatnost = od + std::chrono::days{den(g) % rozsah};
         const Date zaplaceni = desetLet ? splatnost + std::chrono::days{3652} : splatnost + std::chrono::days{prodleni(g)};

@@ -34,7 +34,7 @@ std::string tabulka(int n) {
         "48000;10.5.2007;20.2.2008;5;",    "20000;10.1.1999;10.6.1999;4;",        "1000;1.3.2005;11.3.2005;2;0,5",
         "5000;1.2.2020;;6;",               "5000;1.2.2020;1.8.2020;3;80",         "10000;1.3.2005;31.3.2005;0;0,05",
         "15000;15.8.2011;15.2.2012;6;"};
-    std::string t = "oznaceni;castka;splatnost;zaplaceni;druh;sazba\r\n";
+    std::string t = "oznaceni;castka;splatnost;zaplaceno;druh;sazba\r\n";
     for (int i = 0; i < n; ++i) t += "F-" + std::to_string(i) + ";" + vzory[i % std::size(vzory)] + "\r\n";
     return t;
 }

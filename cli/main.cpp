@@ -33,7 +33,7 @@ const char* const napoveda =
     "Spočte úrok z prodlení každého řádku tabulky dlužných částek (CSV) a vypíše tabulku výsledků.\n"
     "Bez souboru nebo s \"-\" čte standardní vstup.\n"
     "\n"
-    "Sloupce záhlaví (v libovolném pořadí): castka, splatnost, zaplaceni (povinné),\n"
+    "Sloupce záhlaví (v libovolném pořadí): castka, splatnost, zaplaceno (povinné),\n"
     "druh (0–6 nebo text druhu sazby), sazba (pro druhy 0–3), oznaceni.\n"
     "Oddělovač \";\", \",\" nebo tabulátor; kódování UTF-8, jinak cp1250.\n"
     "\n"

@@ -74,7 +74,7 @@ Zahlavi ctiZahlavi(const std::vector<std::string>& pole) {
         int Zahlavi::*sloupec;
     };
     const Povinny sloupce[] = {{"castka", &Zahlavi::castka},     {"splatnost", &Zahlavi::splatnost},
-                               {"zaplaceni", &Zahlavi::zaplaceni}, {"druh", &Zahlavi::druh},
+                               {"zaplaceno", &Zahlavi::zaplaceni}, {"druh", &Zahlavi::druh},
                                {"sazba", &Zahlavi::sazba},       {"oznaceni", &Zahlavi::oznaceni}};
     for (std::size_t i = 0; i < pole.size(); ++i) {
         const std::string n = nazevSloupce(pole[i]);

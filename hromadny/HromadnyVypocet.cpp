@@ -140,7 +140,7 @@ SouhrnImportu HromadnyVypocet::importuj(std::istream& vstup) {
 void HromadnyVypocet::exportuj(std::ostream& vystup) const {
     const RegionalSettings rs = cislaVystupu(FormatVystupu::Csv);
     CsvZapis csv(vystup, ';', true);
-    csv.zaznam({"oznaceni", "castka", "splatnost", "zaplaceni", "druh", "dny", "sazba", "urok", "celkem", "zaklad",
+    csv.zaznam({"oznaceni", "castka", "splatnost", "zaplaceno", "druh", "dny", "sazba", "urok", "celkem", "zaklad",
                 "chyba"});
     for (const auto& r : radky_) {
         // Readable values in the one form every reader takes; the rest as typed.

@@ -23,10 +23,10 @@ printf 'PLATNA_OD|CNB_DISKONTNI_SAZBA_V_%%\n19930101|9,50\n19930610|8,00\n202606
 printf '19-2000145399/0800' > build-fuzz/corpus/ucet/cesky
 printf 'CZ65 0800 0000 1920 0014 5399' > build-fuzz/corpus/ucet/iban
 printf 'FA*2026/1' > build-fuzz/corpus/ucet/faktura
-printf 'castka;splatnost;zaplaceni;druh;sazba;oznaceni\r\n"1 234,56";15.3.2022;10.2.2024;6;;"FV ""1"""\r\n100;2005-05-10;2006-01-15;5;;\r\n' \
+printf 'castka;splatnost;zaplaceno;druh;sazba;oznaceni\r\n"1 234,56";15.3.2022;10.2.2024;6;;"FV ""1"""\r\n100;2005-05-10;2006-01-15;5;;\r\n' \
   > build-fuzz/corpus/csv/strednik
-printf '\xEF\xBB\xBFcastka,splatnost,zaplaceni,druh,sazba\n1000.5,1.3.2005,31.3.2005,1,"8,5"\n' > build-fuzz/corpus/csv/carka
-printf 'castka\tsplatnost\tzaplaceni\toznaceni\n100\t22.12.1998\t21.1.1999\t\xC8\xED\x9Eek\n' > build-fuzz/corpus/csv/tab
+printf '\xEF\xBB\xBFcastka,splatnost,zaplaceno,druh,sazba\n1000.5,1.3.2005,31.3.2005,1,"8,5"\n' > build-fuzz/corpus/csv/carka
+printf 'castka\tsplatnost\tzaplaceno\toznaceni\n100\t22.12.1998\t21.1.1999\t\xC8\xED\x9Eek\n' > build-fuzz/corpus/csv/tab
 
 pids=()
 for t in repo cnb numeric historie ucet csv; do

@@ -49,9 +49,9 @@ struct Urok : ::testing::Test {
     }
 };
 
-const std::string tabulka = "oznaceni;castka;splatnost;zaplaceni\nFV-1;100 000;15.3.2022;10.2.2024\n";
+const std::string tabulka = "oznaceni;castka;splatnost;zaplaceno\nFV-1;100 000;15.3.2022;10.2.2024\n";
 const std::string vysledek =
-    "oznaceni;castka;splatnost;zaplaceni;dny;sazba;urok;celkem;zaklad;chyba\r\n"
+    "oznaceni;castka;splatnost;zaplaceno;dny;sazba;urok;celkem;zaklad;chyba\r\n"
     "FV-1;100 000;15.3.2022;10.2.2024;697;11,75;22437,67;122437,67;repo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., "
     "nařízení vlády č. 351/2013 Sb.;\r\n";
 
@@ -102,7 +102,7 @@ TEST_F(Urok, UsageErrorsAndUnreadableFilesAreStatusTwo) {
     }
     auto b = spust("", "oznaceni;castka;splatnost\nFV-1;1;1.1.2020\n");
     EXPECT_EQ(b.kod, 2);
-    EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: V záhlaví chybí sloupec zaplaceni\n");
+    EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: V záhlaví chybí sloupec zaplaceno\n");
     b = spust("-", "");
     EXPECT_EQ(b.kod, 2);
     EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: Soubor je prázdný, chybí záhlaví\n");
@@ -132,10 +132,10 @@ TEST_F(Urok, RatesTheUserImportedComeFirstAsInTheWindows) {
 }
 
 TEST_F(Urok, OptionsForTheKindTheRateAndJson) {
-    const std::string t = "castka,splatnost,zaplaceni,druh\n10000,1.3.2005,31.3.2005,\n10000,1.3.2005,31.3.2005,3\n";
+    const std::string t = "castka,splatnost,zaplaceno,druh\n10000,1.3.2005,31.3.2005,\n10000,1.3.2005,31.3.2005,3\n";
     auto b = spust("--druh 1 --sazba 8,5", t);
     EXPECT_EQ(b.kod, 0) << b.chyby;
-    EXPECT_EQ(b.vystup, "castka,splatnost,zaplaceni,druh,dny,sazba,urok,celkem,zaklad,chyba\r\n"
+    EXPECT_EQ(b.vystup, "castka,splatnost,zaplaceno,druh,dny,sazba,urok,celkem,zaklad,chyba\r\n"
                         "10000,1.3.2005,31.3.2005,,30,\"8,5\",\"69,86\",\"10069,86\",,\r\n"
                         "10000,1.3.2005,31.3.2005,3,30,\"8,5\",\"6,99\",\"10006,99\",,\r\n");
     b = spust("--format json --druh '% ročně' --sazba 8.5", t);
@@ -156,7 +156,7 @@ TEST_F(Urok, HelpAndVersion) {
 }
 
 TEST_F(Urok, AProgressLineOnATerminalOnlyPastAHundredThousandRows) {
-    std::string velka = "castka;splatnost;zaplaceni\n";
+    std::string velka = "castka;splatnost;zaplaceno\n";
     for (int i = 0; i < 100500; ++i) velka += "1000;1.3.2022;31.3.2022\n";
     dir.write("velka.csv", velka);
     dir.write("mala.csv", tabulka);

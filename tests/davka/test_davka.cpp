@@ -8,8 +8,8 @@ using namespace kalvion::davka;
 using kalvion::test::spust;
 
 namespace {
-const std::string hlavicka = "castka;splatnost;zaplaceni;druh;sazba;oznaceni\n";
-const std::string vystupniHlavicka = "castka;splatnost;zaplaceni;druh;oznaceni;dny;sazba;urok;celkem;zaklad;chyba\r\n";
+const std::string hlavicka = "castka;splatnost;zaplaceno;druh;sazba;oznaceni\n";
+const std::string vystupniHlavicka = "castka;splatnost;zaplaceno;druh;oznaceni;dny;sazba;urok;celkem;zaklad;chyba\r\n";
 
 // The result columns (dny … chyba) of the output's second line.
 std::string vysledek(const std::string& radek, VolbyVypoctu volby = {}) {
@@ -124,13 +124,13 @@ TEST(Davka, DefaultsOfTheRunAndTheColumnsOfTheOutput) {
     volby.sazba = "10";
     // columns in any order, names without case and blanks, others copied as they stand,
     // a result column of the input replaced by the result
-    const auto b = spust("\xEF\xBB\xBF" "Zaplaceni\tpoznamka\t CASTKA \tsplatnost\turok\n"
+    const auto b = spust("\xEF\xBB\xBF" "Zaplaceno\tpoznamka\t CASTKA \tsplatnost\turok\n"
                          "31.3.2005\t\"a\tb\"\t1 000\t1.3.2005\t999\n",
                          volby);
-    EXPECT_EQ(b.vystup, "\xEF\xBB\xBF" "Zaplaceni\tpoznamka\tCASTKA\tsplatnost\tdny\tsazba\turok\tcelkem\tzaklad\tchyba\r\n"
+    EXPECT_EQ(b.vystup, "\xEF\xBB\xBF" "Zaplaceno\tpoznamka\tCASTKA\tsplatnost\tdny\tsazba\turok\tcelkem\tzaklad\tchyba\r\n"
                         "31.3.2005\t\"a\tb\"\t1 000\t1.3.2005\t30\t10\t8,22\t1008,22\t\t\r\n");
-    EXPECT_EQ(spust("castka,splatnost,zaplaceni\n\"1 000,5\",1.3.2005,31.3.2005\n", volby).vystup,
-              "castka,splatnost,zaplaceni,dny,sazba,urok,celkem,zaklad,chyba\r\n"
+    EXPECT_EQ(spust("castka,splatnost,zaplaceno\n\"1 000,5\",1.3.2005,31.3.2005\n", volby).vystup,
+              "castka,splatnost,zaplaceno,dny,sazba,urok,celkem,zaklad,chyba\r\n"
               "\"1 000,5\",1.3.2005,31.3.2005,30,10,\"8,22\",\"1008,72\",,\r\n");
 }
 
@@ -139,11 +139,11 @@ TEST(Davka, JsonHasTheSameKeysAndNumbersWithAPoint) {
                          FormatVystupu::Json);
     EXPECT_EQ(b.vystup,
               "[\n"
-              "  {\"castka\": \"100 000\", \"splatnost\": \"15.3.2022\", \"zaplaceni\": \"10.2.2024\", \"druh\": \"\", "
+              "  {\"castka\": \"100 000\", \"splatnost\": \"15.3.2022\", \"zaplaceno\": \"10.2.2024\", \"druh\": \"\", "
               "\"oznaceni\": \"FV-1\", \"dny\": \"697\", \"sazba\": \"11.75\", \"urok\": \"22437.67\", \"celkem\": "
               "\"122437.67\", \"zaklad\": \"repo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., nařízení vlády č. 351/2013 "
               "Sb.\", \"chyba\": \"\"},\n"
-              "  {\"castka\": \"x\", \"splatnost\": \"1.1.2020\", \"zaplaceni\": \"1.1.2021\", \"druh\": \"\", "
+              "  {\"castka\": \"x\", \"splatnost\": \"1.1.2020\", \"zaplaceno\": \"1.1.2021\", \"druh\": \"\", "
               "\"oznaceni\": \"\", \"dny\": \"\", \"sazba\": \"\", \"urok\": \"\", \"celkem\": \"\", \"zaklad\": \"\", "
               "\"chyba\": \"Řádek 3: Dlužnou částku „x“ nelze přečíst\"}\n"
               "]\n");
@@ -151,7 +151,7 @@ TEST(Davka, JsonHasTheSameKeysAndNumbersWithAPoint) {
 
 TEST(Davka, ATableThatCannotBeReadAtAll) {
     EXPECT_THROW(spust(""), CsvChyba);
-    for (const char* hlava : {"splatnost;zaplaceni\n", "castka;splatnost\n", "castka;zaplaceni;splatnost;Castka\n"}) {
+    for (const char* hlava : {"splatnost;zaplaceno\n", "castka;splatnost\n", "castka;zaplaceno;splatnost;Castka\n"}) {
         try {
             spust(hlava);
             ADD_FAILURE() << hlava;
@@ -162,5 +162,5 @@ TEST(Davka, ATableThatCannotBeReadAtAll) {
         }
     }
     // a header alone is a table of no rows
-    EXPECT_EQ(spust("castka;splatnost;zaplaceni\n").vystup, "castka;splatnost;zaplaceni;dny;sazba;urok;celkem;zaklad;chyba\r\n");
+    EXPECT_EQ(spust("castka;splatnost;zaplaceno\n").vystup, "castka;splatnost;zaplaceno;dny;sazba;urok;celkem;zaklad;chyba\r\n");
 }

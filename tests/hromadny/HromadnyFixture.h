@@ -165,7 +165,7 @@ struct HromadnyTest : OknoTest {
 inline const std::string nb = "\u00A0";
 
 // Four computed invoices of one debtor and one that cannot be computed.
-inline const std::string ctyriFaktury = "oznaceni;castka;splatnost;zaplaceni;druh;sazba\r\n"
+inline const std::string ctyriFaktury = "oznaceni;castka;splatnost;zaplaceno;druh;sazba\r\n"
                                         "FV-1;100 000;15.3.2022;10.2.2024;;\r\n"
                                         "FV-2;\"25 000,50\";2023-06-30;2023-09-15;1;8,5\r\n"
                                         "FV-3;abc;15.3.2022;10.2.2024;;\r\n"
@@ -174,7 +174,7 @@ inline const std::string ctyriFaktury = "oznaceni;castka;splatnost;zaplaceni;dru
 
 // A table of n invoices, each due a day later than the one before.
 inline std::string mnohoFaktur(int n) {
-    std::string t = "oznaceni;castka;splatnost;zaplaceni\r\n";
+    std::string t = "oznaceni;castka;splatnost;zaplaceno\r\n";
     for (int i = 0; i < n; ++i)
         t += "F-" + std::to_string(i + 1) + ";" + std::to_string(1000 + i) + ";" + std::to_string(1 + i % 28) +
              ".1.2024;15.2.2024\r\n";

@@ -133,7 +133,7 @@ TEST_F(HromadnyTest, ARowThatCannotBeComputedSaysWhyInTheRowAndTheStatusLineWith
 }
 
 TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackTheSame) {
-    const std::string csv = "oznaceni;castka;splatnost;zaplaceni;druh;sazba\r\n"
+    const std::string csv = "oznaceni;castka;splatnost;zaplaceno;druh;sazba\r\n"
                             "FV-1;100 000;15.3.2022;10.2.2024;;\r\n"
                             "FV-2;\"25 000,50\";2023-06-30;2023-09-15;1;8,5\r\n"
                             "FV-3;abc;15.3.2022;10.2.2024;;\r\n"
@@ -156,7 +156,7 @@ TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackThe
     EXPECT_EQ(text(6, Rocne).toStdString(), "") << "the half-year rule has no one rate";
 
     // A table the command cannot read: one message, the table as it was.
-    importuj(zapis("spatna.csv", "oznaceni;splatnost;zaplaceni\r\nX;1.1.2020;1.2.2020\r\n"));
+    importuj(zapis("spatna.csv", "oznaceni;splatnost;zaplaceno\r\nX;1.1.2020;1.2.2020\r\n"));
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Soubor nelze načíst: V záhlaví chybí sloupec castka"});
     EXPECT_EQ(okno->model().pocetFaktur(), 7);
 
@@ -167,7 +167,7 @@ TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackThe
     p->sluzby.odpovedSouboru = vystup;
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
     EXPECT_EQ(soubor(vystup),
-              "\xEF\xBB\xBFoznaceni;castka;splatnost;zaplaceni;druh;dny;sazba;urok;celkem;zaklad;chyba\r\n"
+              "\xEF\xBB\xBFoznaceni;castka;splatnost;zaplaceno;druh;dny;sazba;urok;celkem;zaklad;chyba\r\n"
               "FV-1;100000,00;15.3.2022;10.2.2024;Zákonný úrok z prodlení;697;11,75;22437,67;122437,67;"
               "repo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., nařízení vlády č. 351/2013 Sb.;\r\n"
               "FV-2;25000,50;30.6.2023;15.9.2023;% ročně;77;8,5;448,30;25448,80;;\r\n"

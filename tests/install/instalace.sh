@@ -41,7 +41,7 @@ ikona 48 px: ano
 [ "$vystup" = "$ocekavano" ] || selhani "expected:
 $ocekavano"
 # The command for tables finds the installed program folder's rate files from bin/.
-urok=$(printf 'castka;splatnost;zaplaceni\n100 000;15.3.2022;10.2.2024\n' |
+urok=$(printf 'castka;splatnost;zaplaceno\n100 000;15.3.2022;10.2.2024\n' |
   env -u DISPLAY HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/share" "$tmp/usr/bin/kalvion-urok" --zaokrouhleni NE) ||
   selhani "kalvion-urok ended with status $?"
 [ "$(sed -n 2p <<<"$urok" | cut -d';' -f4-7)" = $'697;11,75;22437,67;122437,67' ] || selhani "kalvion-urok: $urok"
