@@ -15,7 +15,8 @@ struct PolozkaHromadneFaktury {
     kalvion::Date splatnost{};
     std::optional<kalvion::Date> zaplaceno; // nothing: not paid yet, the interest runs to today
     long dny = 0;
-    std::optional<double> sazbaRocne; // nothing under the half-year repo rule
+    int druh = -1;                    // the kind computed
+    std::optional<float> sazba;       // in the kind's unit; nothing under the half-year repo rule
     kalvion::Currency urok;           // to the haléř, as the table shows it
 };
 

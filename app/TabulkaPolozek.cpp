@@ -1,5 +1,6 @@
 #include "TabulkaPolozek.h"
 
+#include "SazbaRocne.h"
 #include "TextForms.h"
 
 using namespace kalvion;
@@ -26,7 +27,7 @@ void polozka(PrintSurface& p, const PolozkaHromadneFaktury& x, const RegionalSet
     p.tab(zaplaceno).text(x.zaplaceno ? textDatum(*x.zaplaceno, rs) : std::string("neuhrazeno"));
     vpravo(p, dnuDo, std::to_string(x.dny));
     // The half-year rule has a rate for each half-year of the delay, not one.
-    vpravo(p, sazbaDo, x.sazbaRocne ? textSingle(static_cast<float>(*x.sazbaRocne), rs) : std::string("2T REPO"));
+    vpravo(p, sazbaDo, x.sazba ? textSazbyRocne(x.druh, *x.sazba, rs) : std::string("2T REPO"));
     p.tab(urok).text(formatCurrency(x.urok, rs));
 }
 

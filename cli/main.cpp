@@ -36,6 +36,8 @@ const char* const napoveda =
     "Sloupce záhlaví (v libovolném pořadí): castka, splatnost, zaplaceno (povinné),\n"
     "druh (0–6 nebo text druhu sazby), sazba (pro druhy 0–3), oznaceni.\n"
     "Oddělovač \";\", \",\" nebo tabulátor; kódování UTF-8, jinak cp1250.\n"
+    "Výstup: sloupce vstupu, dny, sazba (roční sazba v %, u pololetních repo sazeb prázdná),\n"
+    "urok, celkem, zaklad, chyba.\n"
     "\n"
     "Volby:\n"
     "  --druh DRUH           druh sazby pro řádky bez druhu (výchozí 6, Zákonný úrok z prodlení):\n"

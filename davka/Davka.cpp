@@ -1,6 +1,7 @@
 #include "Davka.h"
 
 #include "CteniPoli.h"
+#include "SazbaRocne.h"
 #include "TextForms.h"
 #include "Zapis.h"
 
@@ -121,8 +122,8 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
     std::vector<std::string_view> radek;
     std::string dny, urok, celkem, chyba;
     std::string_view sazba;
-    // The texts of the rates met so far: a table holds few distinct ones.
-    std::unordered_map<std::uint32_t, std::string> textySazeb;
+    // The texts of the annual rates met so far, by kind and rate: a table holds few distinct ones.
+    std::unordered_map<std::uint64_t, std::string> textySazeb;
     SouhrnDavky souhrn;
     auto sloupec = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < pole.size() ? std::string_view(pole[i]) : std::string_view(); };
 
@@ -143,8 +144,10 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
             if (!v.sazba) sazba = {};
             else {
                 if (textySazeb.size() > 4096) textySazeb.clear();
-                auto [it, nova] = textySazeb.try_emplace(std::bit_cast<std::uint32_t>(*v.sazba));
-                if (nova) it->second = textSingle(*v.sazba, rs);
+                const std::uint64_t klic = std::uint64_t{std::bit_cast<std::uint32_t>(*v.sazba)} << 8 |
+                                           static_cast<std::uint8_t>(v.druh);
+                auto [it, nova] = textySazeb.try_emplace(klic);
+                if (nova) it->second = textSazbyRocne(v.druh, *v.sazba, rs);
                 sazba = it->second;
             }
             textUroku(urok, v.urok, rs);

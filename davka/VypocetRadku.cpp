@@ -29,6 +29,7 @@ VypocetRadku::~VypocetRadku() = default;
 void VypocetRadku::spocti(const ZadaniRadku& z, VysledekRadku& v) {
     v.chyba.clear();
     v.zaklad = {};
+    v.druh = -1;
     v.sazba.reset();
     v.dny = 0;
     v.urok = 0;
@@ -79,6 +80,7 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
         return;
     }
     druhIndex = okno_.index;
+    v.druh = druhIndex;
     v.dny = mp_.lngPocetDnu;
 
     if (orizni(z.castka).empty()) {

@@ -47,7 +47,8 @@ struct ZadaniRadku {
 struct VysledekRadku {
     std::string chyba;          // empty when the row was computed
     long dny = 0;
-    std::optional<float> sazba; // the rate used; none under the half-year rule
+    int druh = -1;              // the kind computed: the row's, or the one its due date demands
+    std::optional<float> sazba; // the rate used in the kind's unit; none under the half-year rule
     double urok = 0;            // after the rounding mode
     Currency celkem;            // the debt with the interest
     std::string_view zaklad;    // how the statutory rate was fixed; its regulation (valid until the next row)

@@ -3,6 +3,7 @@
 #include "CsvCtenar.h"
 #include "CteniPoli.h"
 #include "Davka.h"
+#include "SazbaRocne.h"
 #include "TextForms.h"
 #include "Zapis.h"
 
@@ -21,16 +22,6 @@ const RegionalSettings& cesky() {
 Currency naHalere(double urok) {
     const RegionalSettings& rs = cesky();
     return *ctiCastku(formatFixed(urok, rs));
-}
-
-double sazbaRocne(int druhIndex, float sazba) {
-    const double r = sazba;
-    switch (druhIndex) {
-    case 0: return r * 365;
-    case 2: return r * 365 / 10;
-    case 3: return r / 10;
-    default: return r;
-    }
 }
 
 bool RadekHromadny::neuhrazeno() const { return orizni(zaplaceno).empty(); }
@@ -156,7 +147,7 @@ void HromadnyVypocet::exportuj(std::ostream& vystup) const {
             const auto s = ctiSazbu(r.sazba);
             sazba = s ? textSingle(*s, rs) : r.sazba;
         } else if (ok && r.v.sazba) {
-            sazba = textSingle(*r.v.sazba, rs);
+            sazba = textSazbyRocne(r.v.druh, *r.v.sazba, rs);
         }
         const std::string dny = ok ? std::to_string(r.v.dny) : std::string();
         const std::string urok = ok ? formatCurrency(r.urok, rs) : std::string();

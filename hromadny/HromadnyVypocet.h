@@ -84,7 +84,5 @@ private:
 
 // The interest as the currency format shows it, to the haléř.
 Currency naHalere(double urok);
-// The annual rate in percent of a row's rate in its kind's unit (a daily rate × 365).
-double sazbaRocne(int druhIndex, float sazba);
 
 } // namespace kalvion

@@ -4,6 +4,7 @@
 #include "Numeric.h"
 #include "QtRegional.h"
 #include "QtTexty.h"
+#include "SazbaRocne.h"
 #include "TextForms.h"
 
 #include <QBrush>
@@ -71,7 +72,7 @@ QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     }
     case Dnu: return ok ? QString::number(r.v.dny) : QString();
     case SazbaRocne:
-        return ok && r.v.sazba ? q(textSingle(static_cast<float>(sazbaRocne(r.druhIndex(), *r.v.sazba)), rs_)) : QString();
+        return ok && r.v.sazba ? q(textSazbyRocne(r.v.druh, *r.v.sazba, rs_)) : QString();
     case Urok: return ok ? q(formatCurrency(r.urok, rs_)) : QString();
     case Poznamka: return ok ? q(r.v.zaklad) : q(r.chyba());
     default: return {};

@@ -263,7 +263,8 @@ PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
         p.splatnost = *davka::ctiDatumPole(r.splatnost);
         if (!r.neuhrazeno()) p.zaplaceno = davka::ctiDatumPole(r.zaplaceno);
         p.dny = r.v.dny;
-        if (r.v.sazba) p.sazbaRocne = sazbaRocne(r.druhIndex(), *r.v.sazba);
+        p.druh = r.v.druh;
+        p.sazba = r.v.sazba;
         p.urok = r.urok;
         podklady.polozky.push_back(std::move(p));
     }

@@ -137,7 +137,8 @@ TEST_F(Urok, OptionsForTheKindTheRateAndJson) {
     EXPECT_EQ(b.kod, 0) << b.chyby;
     EXPECT_EQ(b.vystup, "castka,splatnost,zaplaceno,druh,dny,sazba,urok,celkem,zaklad,chyba\r\n"
                         "10000,1.3.2005,31.3.2005,,30,\"8,5\",\"69,86\",\"10069,86\",,\r\n"
-                        "10000,1.3.2005,31.3.2005,3,30,\"8,5\",\"6,99\",\"10006,99\",,\r\n");
+                        "10000,1.3.2005,31.3.2005,3,30,\"0,85\",\"6,99\",\"10006,99\",,\r\n")
+        << "8,5 ‰ ročně is 0,85 % a year";
     b = spust("--format json --druh '% ročně' --sazba 8.5", t);
     EXPECT_EQ(b.kod, 0) << b.chyby;
     EXPECT_NE(b.vystup.find("\"dny\": \"30\", \"sazba\": \"8.5\", \"urok\": \"69.86\", \"celkem\": \"10069.86\""),
