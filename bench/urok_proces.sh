@@ -14,7 +14,7 @@ trap 'rm -rf "$tmp"' EXIT
 # LONG=1 gives ten-year delays, else 1 to 14 days.
 gen() {
   awk -v n="$1" -v druh="$2" -v dlouhe="$3" -v od="$4" -v roku="$5" -v mesicOd="$6" 'BEGIN {
-    srand(15); print "oznaceni;castka;splatnost;zaplaceni;druh;sazba"
+    srand(15); print "oznaceni;castka;splatnost;zaplaceno;druh;sazba"
     for (i = 0; i < n; i++) {
       d = 1 + int(rand() * 14); m = mesicOd + int(rand() * (13 - mesicOd)); y = od + int(rand() * roku)
       if (dlouhe) { zd = d; zm = m; zy = y + 10 } else { zd = d + 1 + int(rand() * 14); zm = m; zy = y }
@@ -35,6 +35,7 @@ run() { # name rows kind long from years firstMonth
 }
 
 for n in 100000 1000000; do
+  run "% denně (kind 0)" $n 0 0 2014 9 1
   run "% ročně (kind 1)" $n 1 0 2014 9 1
   run "discount rate (kind 4)" $n 4 0 2004 1 7
   run "statutory, fixed (kind 6)" $n 6 0 2014 9 1

@@ -123,9 +123,21 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
                 return;
             }
         }
-        // The statutory kind takes its own way below: the dispatch needs no repo engine.
-        const SazbaDruhu d = urciSazbu(mp_, okno_, cnb_.get(), nullptr, P, false, rs_);
-        switch (d.stav) {
+        // The discount rate of a due date is looked up once: rows repeat their due dates,
+        // and the engine's lookup goes through the date's text. The rate and formula are
+        // the dispatch's own.
+        if (druhIndex == pozice::Diskontni) {
+            const float r = diskontni_(*splatnost, [&] {
+                return sazby_.cnb.size() == 0 ? 0.0f : cnb_->sazbaProSplatnost(*splatnost);
+            });
+            if (r == 0) {
+                v.chyba = textBezDiskontniSazby;
+                return;
+            }
+            v.sazba = r;
+            v.urok = *urokDleDruhu(druh::Diskontni, P, r, v.dny, false);
+        } else
+            switch (const SazbaDruhu d = urciSazbu(mp_, okno_, cnb_.get(), nullptr, P, false, rs_); d.stav) {
         case SazbaDruhu::Stav::Urok:
             v.sazba = mp_.sngSazba;
             v.urok = d.urok;

@@ -122,6 +122,7 @@ private:
     ModPromenne mp_;
     std::vector<double> uroky_;
     PodleDne<Zakonna> zakonne_;
+    PodleDne<float> diskontni_; // the discount rate by due date; 0 where none is known
     // The first message that refuses the row; a notice of the kind switched is none.
     class Zaznamy : public Hlaseni {
     public:
