@@ -34,7 +34,7 @@ struct Nikam : std::streambuf {
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-enum Tabulka { Rocne, Diskontni, ZakonnaPevna, Repo10Let, ZakonnaPololetni10Let };
+enum Tabulka { Denne, Rocne, Diskontni, ZakonnaPevna, Repo10Let, ZakonnaPololetni10Let };
 constexpr int radku = 100000;
 
 // A table as an accounting export writes it: due dates spread over years, amounts with
@@ -45,6 +45,7 @@ std::string tabulka(Tabulka t) {
     Date od = D(1, 1, 2014);
     const char* druh = "6";
     bool desetLet = false;
+    if (t == Denne) druh = "0";
     if (t == Rocne) druh = "1";
     if (t == Diskontni) od = D(23, 12, 1998), druh = "4";
     if (t == Repo10Let) od = D(28, 4, 2005), druh = "5", desetLet = true;
@@ -76,7 +77,7 @@ void Run(benchmark::State& state) {
     if (s.chybnych > 0 || s.radku != radku) state.SkipWithError("rows failed");
     state.SetItemsProcessed(state.iterations() * radku);
 }
-BENCHMARK(Run)->Arg(Rocne)->Arg(Diskontni)->Arg(ZakonnaPevna)->Arg(Repo10Let)->Arg(ZakonnaPololetni10Let)
+BENCHMARK(Run)->Arg(Denne)->Arg(Rocne)->Arg(Diskontni)->Arg(ZakonnaPevna)->Arg(Repo10Let)->Arg(ZakonnaPololetni10Let)
     ->Name("WholeRun/table")->Unit(benchmark::kMillisecond);
 
 void Reader(benchmark::State& state) {
