@@ -1,5 +1,7 @@
 #include "OknoNapovedy.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentWidget>
@@ -11,9 +13,11 @@
 #include <QHelpSearchResultWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -77,16 +81,33 @@ bool OknoNapovedy::otevri(const QString& soubor) {
     // The full-text search keeps its index beside the collection: the user's own collection
     // in the cache can hold it where the program folder is read-only. The collection shipped
     // beside the help file serves, without search, when the cache cannot be written.
+    // Each installed help file has a collection of its own, so that two installations never
+    // re-register each other's file under a running copy; copies of one installation take
+    // turns under a lock, held until the index is written, so none reads a half-made one.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/napoveda"_s;
-    const bool vlastni = QDir().mkpath(cache) &&
-                         zaregistruj(cache + u"/"_s + info.completeBaseName() + u".qhc"_s, info.absoluteFilePath(), false);
+    const QString kolekce = cache + u"/"_s + info.completeBaseName() + u"-"_s +
+                            QString::fromLatin1(QCryptographicHash::hash(info.absoluteFilePath().toUtf8(),
+                                                                         QCryptographicHash::Sha1).toHex().left(12)) +
+                            u".qhc"_s;
+    bool vlastni = false;
+    if (QDir().mkpath(cache)) {
+        zamek_ = std::make_unique<QLockFile>(kolekce + u".lock"_s);
+        // Polled briefly: the lock's own waiting backs off to seconds when several copies wait.
+        const QDeadlineTimer konec(CekaniNaKolekci);
+        while (!zamek_->tryLock(0) && !konec.hasExpired()) QThread::msleep(20);
+        vlastni = zamek_->isLocked() && zaregistruj(kolekce, info.absoluteFilePath(), false);
+        if (!vlastni) zamek_.reset();
+    }
     if (!vlastni &&
         !zaregistruj(info.absolutePath() + u"/"_s + info.completeBaseName() + u".qhc"_s, info.absoluteFilePath(), true))
         return false;
     soubor_ = soubor;
     prohlizec_->setEngine(engine_.get());
     postavPanely();
-    if (vlastni) engine_->searchEngine()->reindexDocumentation();
+    if (vlastni) {
+        connect(engine_->searchEngine(), &QHelpSearchEngine::indexingFinished, this, [this] { zamek_.reset(); });
+        engine_->searchEngine()->reindexDocumentation();
+    }
     return true;
 }
 
