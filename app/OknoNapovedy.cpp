@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -56,9 +57,12 @@ OknoNapovedy::OknoNapovedy(QWidget* parent)
     resize(900, 640);
 }
 
-OknoNapovedy::~OknoNapovedy() = default;
+OknoNapovedy::~OknoNapovedy() {
+    // An index cut short by closing the window is not marked as written.
+    if (engine_) engine_->searchEngine()->disconnect(this);
+}
 
-bool OknoNapovedy::zaregistruj(const QString& kolekce, const QString& soubor, bool jenCteni) {
+bool OknoNapovedy::zaregistruj(const QString& kolekce, const QString& soubor, bool jenCteni, bool& zapsal) {
     auto engine = std::make_unique<QHelpEngine>(kolekce);
     engine->setReadOnly(jenCteni);
     if (!engine->setupData()) return false;
@@ -67,8 +71,8 @@ bool OknoNapovedy::zaregistruj(const QString& kolekce, const QString& soubor, bo
     const bool zapsan = engine->registeredDocumentations().contains(ns);
     if (!jenCteni && zapsan && QFileInfo(engine->documentationFileName(ns)) != QFileInfo(soubor))
         engine->unregisterDocumentation(ns);
-    if (!engine->registeredDocumentations().contains(ns) && (jenCteni || !engine->registerDocumentation(soubor)))
-        return false;
+    zapsal = !engine->registeredDocumentations().contains(ns);
+    if (zapsal && (jenCteni || !engine->registerDocumentation(soubor))) return false;
     engine_ = std::move(engine);
     jmennyProstor_ = ns;
     return true;
@@ -89,23 +93,34 @@ bool OknoNapovedy::otevri(const QString& soubor) {
                             QString::fromLatin1(QCryptographicHash::hash(info.absoluteFilePath().toUtf8(),
                                                                          QCryptographicHash::Sha1).toHex().left(12)) +
                             u".qhc"_s;
+    // The mark of a finished index: rebuilding it under another copy's search would leave that
+    // search empty, so it is rebuilt only for a new registration or after an unfinished one.
+    const QString zaindexovano = kolekce + u".zaindexovano"_s;
     bool vlastni = false;
+    bool zapsal = false;
     if (QDir().mkpath(cache)) {
         zamek_ = std::make_unique<QLockFile>(kolekce + u".lock"_s);
         // Polled briefly: the lock's own waiting backs off to seconds when several copies wait.
         const QDeadlineTimer konec(CekaniNaKolekci);
         while (!zamek_->tryLock(0) && !konec.hasExpired()) QThread::msleep(20);
-        vlastni = zamek_->isLocked() && zaregistruj(kolekce, info.absoluteFilePath(), false);
+        vlastni = zamek_->isLocked() && zaregistruj(kolekce, info.absoluteFilePath(), false, zapsal);
         if (!vlastni) zamek_.reset();
     }
     if (!vlastni &&
-        !zaregistruj(info.absolutePath() + u"/"_s + info.completeBaseName() + u".qhc"_s, info.absoluteFilePath(), true))
+        !zaregistruj(info.absolutePath() + u"/"_s + info.completeBaseName() + u".qhc"_s, info.absoluteFilePath(), true,
+                     zapsal))
         return false;
     soubor_ = soubor;
     prohlizec_->setEngine(engine_.get());
     postavPanely();
-    if (vlastni) {
-        connect(engine_->searchEngine(), &QHelpSearchEngine::indexingFinished, this, [this] { zamek_.reset(); });
+    if (vlastni && !zapsal && QFileInfo::exists(zaindexovano)) {
+        zamek_.reset();
+    } else if (vlastni) {
+        QFile::remove(zaindexovano);
+        connect(engine_->searchEngine(), &QHelpSearchEngine::indexingFinished, this, [this, zaindexovano] {
+            QFile(zaindexovano).open(QIODevice::WriteOnly);
+            zamek_.reset();
+        });
         engine_->searchEngine()->reindexDocumentation();
     }
     return true;

@@ -45,7 +45,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    bool zaregistruj(const QString& kolekce, const QString& soubor, bool jenCteni);
+    // zapsal: the help file had to be registered anew.
+    bool zaregistruj(const QString& kolekce, const QString& soubor, bool jenCteni, bool& zapsal);
     void postavPanely();
 
     // Declared before the engine: released only after the engine has stopped its indexing.

@@ -75,7 +75,6 @@ TEST(Help, TheWindowShowsContentsIndexAndFullTextSearchAndEscapeClosesIt) {
     // The search index lives in the user's cache, shared with the other help tests running beside.
     OknoNapovedy okno;
     ASSERT_TRUE(okno.otevri(souborNapovedy(KALVION_BUILD_DIR)));
-    QSignalSpy zaindexovano(okno.engine()->searchEngine(), &QHelpSearchEngine::indexingFinished);
     okno.show();
     auto* panely = okno.findChild<QTabWidget*>("panelyNapovedy");
     ASSERT_TRUE(panely);
@@ -108,11 +107,13 @@ TEST(Help, TheWindowShowsContentsIndexAndFullTextSearchAndEscapeClosesIt) {
     EXPECT_TRUE(okno.soucasnaAdresa().toString().endsWith("sazby.html")) << okno.soucasnaAdresa().toString().toStdString();
 
     QHelpSearchEngine* vyhledavac = okno.engine()->searchEngine();
-    POCKEJ_NA(!zaindexovano.isEmpty());
+    // The index may still be being written, by this copy or another: until then a search finds nothing.
     QSignalSpy hotovo(vyhledavac, &QHelpSearchEngine::searchingFinished);
-    vyhledavac->search("zaokrouhlení");
-    POCKEJ_NA(!hotovo.isEmpty());
-    EXPECT_GT(hotovo[0][0].toInt(), 0);
+    POCKEJ_NA_MS([&] {
+        hotovo.clear();
+        vyhledavac->search("zaokrouhlení");
+        return hotovo.wait(1000) && hotovo[0][0].toInt() > 0;
+    }(), 10000);
     QStringList nalezene;
     for (const auto& v : vyhledavac->searchResults(0, vyhledavac->searchResultCount())) nalezene << v.url().fileName();
     EXPECT_TRUE(nalezene.contains("zaokrouhleni.html")) << nalezene.join(" ").toStdString();
