@@ -1,5 +1,7 @@
 #include "HistorieCnb.h"
 
+#include <algorithm>
+
 namespace kalvion {
 
 namespace {
@@ -17,12 +19,16 @@ long hodnota(std::string_view s) {
     return v;
 }
 
-// What a header that is not one of the two rate histories most likely is, so the
-// user learns which file was picked by mistake.
-std::string duvodHlavicky(std::string_view radek) {
-    if (radek.empty()) return "soubor je prázdný";
-    std::size_t b = radek.find_first_not_of(" \t");
-    if (b != std::string_view::npos && radek[b] == '<') return "stránka HTML, ne soubor sazeb ČNB";
+// What a file whose first line is not one of the two headers most likely is, so the
+// user learns which file was picked by mistake. A page saved by a browser may begin
+// with blank lines, so the first line with text tells.
+std::string duvodHlavicky(const std::vector<std::string_view>& radky) {
+    const auto text = std::find_if(radky.begin(), radky.end(), [](std::string_view r) {
+        return r.find_first_not_of(" \t") != std::string_view::npos;
+    });
+    if (text == radky.end()) return "soubor je prázdný";
+    const std::string_view radek = *text;
+    if (radek[radek.find_first_not_of(" \t")] == '<') return "stránka HTML, ne soubor sazeb ČNB";
     if (radek.find("LOMBARD") != std::string_view::npos)
         return "soubor lombardní sazby, ne repo ani diskontní sazby";
     return "chybí hlavička " + std::string(hlavickaRepo) + " nebo " + std::string(hlavickaDiskont);
@@ -71,13 +77,14 @@ HistorieCnb ctiHistoriiCnb(std::string_view obsah, std::optional<DruhHistorie> o
     while (!radky.empty() && radky.back().empty()) radky.pop_back();
 
     HistorieCnb h{};
-    if (radky.empty()) throw OdmitnutaHistorie(1, duvodHlavicky({}));
-    if (radky[0] == hlavickaRepo)
+    if (radky.empty())
+        throw OdmitnutaHistorie(1, duvodHlavicky(radky));
+    else if (radky[0] == hlavickaRepo)
         h.druh = DruhHistorie::Repo;
     else if (radky[0] == hlavickaDiskont)
         h.druh = DruhHistorie::Diskont;
     else
-        throw OdmitnutaHistorie(1, duvodHlavicky(radky[0]));
+        throw OdmitnutaHistorie(1, duvodHlavicky(radky));
     if (ocekavany && *ocekavany != h.druh)
         throw OdmitnutaHistorie(1, std::string("soubor ") + nazev(h.druh) + ", očekáván soubor " + nazev(*ocekavany));
     if (radky.size() == 1) throw OdmitnutaHistorie(2, "soubor neobsahuje žádnou sazbu");

@@ -70,9 +70,9 @@ std::vector<ObdobiSouboru> obdobiCnbSouboru(std::string_view obsah) {
     return obdobi;
 }
 
-NovySoubor novyRepoDat(std::string_view stary, const HistorieCnb& repo) {
+NovySoubor novyRepoDat(std::string_view stary, const HistorieCnb& repo, Date dnes) {
     const auto puvodni = radkyRepoSouboru(stary);
-    const auto nove = radkyRepoDat(repo);
+    const auto nove = radkyRepoDat(repo, dnes);
     NovySoubor n;
     if (nove.empty()) {
         n.obsah = stary;

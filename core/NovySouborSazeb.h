@@ -41,8 +41,10 @@ struct ObdobiSouboru {
 std::vector<ObdobiSouboru> obdobiCnbSouboru(std::string_view obsah);
 
 // `stary` is the file in use (empty when there is none). repo.dat must stay a row for
-// every half-year without a hole; a history that would leave one is error 13.
-NovySoubor novyRepoDat(std::string_view stary, const HistorieCnb& repo);
+// every half-year without a hole; a history that would leave one is error 13. The
+// history decides every half-year that has begun by `dnes`, the day of the import;
+// the file's rows for later half-years stay as they are.
+NovySoubor novyRepoDat(std::string_view stary, const HistorieCnb& repo, Date dnes);
 NovySoubor novyCnbDat(std::string_view stary, const HistorieCnb& diskont);
 
 // The summary as the confirmation shows it, one section per kind of change.

@@ -6,8 +6,6 @@ namespace kalvion {
 
 namespace {
 
-Date zacatekPololeti(Date d) { return *makeDate(rok(d), mesic(d) <= 6 ? 1 : 7, 1); }
-
 std::string dveCislice(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 std::string doplnVpravo(std::string s, std::size_t sirka) {
@@ -23,12 +21,11 @@ std::string datumDMY(Date d) {
     return std::to_string(den(d)) + "." + std::to_string(mesic(d)) + "." + std::to_string(rok(d));
 }
 
-std::vector<RadekRepoDat> radkyRepoDat(const HistorieCnb& repo) {
+std::vector<RadekRepoDat> radkyRepoDat(const HistorieCnb& repo, Date dnes) {
     std::vector<RadekRepoDat> radky;
     if (repo.zmeny.empty()) return radky;
-    const Date posledni = zacatekPololeti(repo.zmeny.back().od);
     std::size_t i = 0; // the change in force: the last one on or before the half-year's first day
-    for (Date p = prvniPololetiRepo(); p <= posledni; p = pridejMesice(p, 6)) {
+    for (Date p = prvniPololetiRepo(); p <= dnes; p = pridejMesice(p, 6)) {
         while (i + 1 < repo.zmeny.size() && repo.zmeny[i + 1].od <= p) ++i;
         if (repo.zmeny[i].od <= p) radky.push_back({p, repo.zmeny[i].sazba});
     }

@@ -31,9 +31,12 @@ struct ObdobiCnb {
 Date prvniPololetiRepo();
 
 // The rate in force on the first day of every half-year from 1.1.2005 (or from the
-// first half-year on whose first day a rate holds) up to the half-year of the newest
-// change. A history whose newest change is older than 2005 gives nothing.
-std::vector<RadekRepoDat> radkyRepoDat(const HistorieCnb& repo);
+// first half-year on whose first day a rate holds) that has begun by `dnes`, the day
+// of the import. The ČNB's file lists every change up to the day it was downloaded,
+// so a half-year without a change of its own still has a known rate, the last change
+// before it, however long ago; a half-year still to come may yet get a change the
+// file cannot show, so it gets no row, even when the file already names its rate.
+std::vector<RadekRepoDat> radkyRepoDat(const HistorieCnb& repo, Date dnes);
 // "01012005 2,50": day, month and year in columns 1-8, the rate from column 10.
 std::string radekRepoDat(const RadekRepoDat& r);
 

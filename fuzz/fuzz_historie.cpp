@@ -24,10 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(h.zmeny[i - 1].od < h.zmeny[i].od)) std::abort();
     const auto rs = RegionalSettings::czech();
     if (h.druh == DruhHistorie::Repo) {
-        const auto n = novyRepoDat("", h);
+        // Imported on the day of its newest change, the file decides every half-year up to it.
+        const Date dnes = h.zmeny.back().od;
+        const auto n = novyRepoDat("", h, dnes);
         RepoTable t;
         nactiRepoZTextu(n.obsah, rs, t);
-        if (t.size() != radkyRepoDat(h).size() || t.size() != n.souhrn.pridane.size()) std::abort();
+        if (t.size() != radkyRepoDat(h, dnes).size() || t.size() != n.souhrn.pridane.size()) std::abort();
     } else {
         const auto n = novyCnbDat("", h);
         CnbTable t;

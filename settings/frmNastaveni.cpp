@@ -417,7 +417,8 @@ void frmNastaveni::nactiZeSouboruCnb(DruhHistorie druh) {
     const char* jmeno = druh == DruhHistorie::Repo ? "repo.dat" : "cnb.dat";
     const auto cesta = souborSazeb(slozkySazeb(app_), jmeno);
     const std::string stary = std::filesystem::exists(cesta) ? nactiSoubor(cesta) : std::string();
-    const NovySoubor novy = druh == DruhHistorie::Repo ? novyRepoDat(stary, historie) : novyCnbDat(stary, historie);
+    const NovySoubor novy = druh == DruhHistorie::Repo ? novyRepoDat(stary, historie, naDatum(app_.sluzby.dnes()))
+                                                       : novyCnbDat(stary, historie);
     if (novy.souhrn.prazdny()) {
         app_.sluzby.zprava("Soubor " + s(QFileInfo(*vyber).fileName()) + " nepřináší žádnou změnu sazeb.",
                            Ikona::Informace);

@@ -15,6 +15,8 @@ const auto cz = RegionalSettings::czech();
 const auto en = RegionalSettings::english();
 const std::filesystem::path data = KALVION_DATA_DIR;
 Date D(int d, int m, int y) { return *makeDate(y, m, d); }
+// The day of the import: the shipped rows end with the half-year that began on 1 July 2026.
+const Date dnes = D(18, 12, 2026);
 
 HistorieCnb repo(const std::string& radky) { return ctiHistoriiCnb(std::string(hlavickaRepo) + "\n" + radky); }
 HistorieCnb diskont(const std::string& radky) { return ctiHistoriiCnb(std::string(hlavickaDiskont) + "\n" + radky); }
@@ -31,24 +33,30 @@ TEST(ProjekceHistorie, RepoRowsTakeTheRateInForceOnEachHalfYearsFirstDay) {
     const struct {
         const char* nazev;
         std::string historie;
+        Date dnes;
         std::string repoDat;
     } pripady[] = {
-        {"changes on 1 January and on 1 July", "20041210|2,50\n20050701|1,75\n20060101|2,00\n",
-         "01012005 2,50\r\n01072005 1,75\r\n01012006 2,00\r\n"},
+        {"changes on 1 January and on 1 July, imported on the last one", "20041210|2,50\n20050701|1,75\n20060101|2,00\n",
+         D(1, 1, 2006), "01012005 2,50\r\n01072005 1,75\r\n01012006 2,00\r\n"},
         {"several changes in one half-year",
-         "20041201|2,50\n20050128|2,25\n20050401|2,00\n20050429|1,75\n20051031|2,00\n20060301|2,25\n",
+         "20041201|2,50\n20050128|2,25\n20050401|2,00\n20050429|1,75\n20051031|2,00\n20060301|2,25\n", D(15, 3, 2006),
          "01012005 2,50\r\n01072005 1,75\r\n01012006 2,00\r\n"},
-        {"a history that starts after 2005", "20100315|1,00\n20110506|0,75\n", "01072010 1,00\r\n01012011 1,00\r\n"},
-        {"a history that ends before 2005", "19951208|11,30\n20041210|2,50\n", ""},
+        {"a history that starts after 2005", "20100315|1,00\n20110506|0,75\n", D(31, 12, 2011),
+         "01072010 1,00\r\n01012011 1,00\r\n01072011 0,75\r\n"},
+        {"half-years long after the newest change", "19951208|11,30\n20041210|2,50\n", D(1, 3, 2006),
+         "01012005 2,50\r\n01072005 2,50\r\n01012006 2,50\r\n"},
+        {"a change already known for a half-year not yet begun", "20041210|2,50\n20050620|1,75\n", D(30, 6, 2005),
+         "01012005 2,50\r\n"},
+        {"imported before 2005", "19951208|11,30\n20041210|2,50\n", D(31, 12, 2004), ""},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        EXPECT_EQ(textRepoDat(radkyRepoDat(repo(p.historie))), p.repoDat);
+        EXPECT_EQ(textRepoDat(radkyRepoDat(repo(p.historie), p.dnes)), p.repoDat);
     }
 
     // The repo engine's loader reads the rows as its own file.
     RepoTable t;
-    nactiRepoZTextu(textRepoDat(radkyRepoDat(repo(pripady[0].historie))), en, t);
+    nactiRepoZTextu(textRepoDat(radkyRepoDat(repo(pripady[0].historie), pripady[0].dnes)), en, t);
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t.lstDatum[1], D(1, 7, 2005));
     EXPECT_EQ(t.lstSazba[0], 9.5f);
@@ -86,8 +94,8 @@ TEST(ProjekceHistorie, DiscountPeriodsEndTheDayBeforeTheNextChangeAndTheLastStay
 TEST(ProjekceHistorie, TheHistoriesBehindTheShippedFilesProjectBackToThem) {
     const std::string repoDat = nactiSoubor(data / "repo.dat");
     const auto h = repo(test::repoZDat);
-    EXPECT_EQ(textRepoDat(radkyRepoDat(h)), repoDat);
-    const auto r = novyRepoDat(repoDat, h);
+    EXPECT_EQ(textRepoDat(radkyRepoDat(h, dnes)), repoDat);
+    const auto r = novyRepoDat(repoDat, h, dnes);
     EXPECT_TRUE(r.souhrn.prazdny()) << textSouhrnu(r.souhrn);
     EXPECT_EQ(r.obsah, repoDat);
 
@@ -120,24 +128,60 @@ TEST(ProjekceHistorie, TheHistoriesBehindTheShippedFilesProjectBackToThem) {
 
 TEST(NovySouborSazeb, RepoRowsTheHistoryDoesNotReachStayAsTheyStood) {
     const std::string stary = "01072024    4,75\r\n01012025 4,00\r\n01072025 3,5\r\n01012026 3,50\r\n01072026 3,75\r\n";
-    const auto n = novyRepoDat(stary, repo("20241219|4,00\n20250509|3,50\n20260619|3,25\n20270205|3,00\n"));
+    const auto n =
+        novyRepoDat(stary, repo("20241219|4,00\n20250509|3,50\n20260619|3,25\n20270205|3,00\n"), D(10, 1, 2027));
     EXPECT_EQ(n.obsah,
               "01072024    4,75\r\n01012025 4,00\r\n01072025 3,50\r\n01012026 3,50\r\n01072026 3,25\r\n01012027 3,25\r\n");
     EXPECT_EQ(textSouhrnu(n.souhrn),
               "Přidané řádky (1):\n  1.1.2027  3,25\n\nZměněné řádky (1):\n  1.7.2026  3,75 → 3,25\n")
         << "3,5 and 3,50 are the same rate";
 
-    const auto prazdny = novyRepoDat("", repo("20241219|4,00\n20250509|3,50\n"));
+    const auto prazdny = novyRepoDat("", repo("20241219|4,00\n20250509|3,50\n"), D(1, 3, 2025));
     EXPECT_EQ(prazdny.obsah, "01012025 4,00\r\n");
     EXPECT_EQ(prazdny.souhrn.pridane, std::vector<std::string>{"1.1.2025  4,00"});
 
     // The engine steps row by row, so a hole between the file and the history is refused.
     try {
-        novyRepoDat("01012005 2,50\r\n", repo("20100315|1,00\n20110506|0,75\n"));
+        novyRepoDat("01012005 2,50\r\n", repo("20100315|1,00\n20110506|0,75\n"), D(1, 1, 2012));
         ADD_FAILURE() << "a hole was accepted";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), 13);
         EXPECT_EQ(e.description(), "Repo sazby by v souboru repo.dat nenavazovaly po pololetích");
+    }
+}
+
+// The ČNB's own history dates its changes on the day they took effect, and a
+// half-year without a change of its own takes the rate of the last one before it.
+TEST(NovySouborSazeb, TheHistoryCorrectsTheShippedRowOfAHalfYearThatHasBegun) {
+    const std::string repoDat = nactiSoubor(data / "repo.dat");
+    auto bez = [](std::string h, const std::string& zmena) { return h.erase(h.find(zmena), zmena.size() + 1); };
+    const std::string nizsi = bez(test::repoZDat, "20260619|3,75") + "20260619|3,25\n";
+    const struct {
+        const char* nazev;
+        std::string historie;
+        Date dnes;
+        std::string souhrn;
+        std::string posledniRadek;
+    } pripady[] = {
+        {"the change of 19 June 2026 was to 3,25", nizsi, dnes, "Změněné řádky (1):\n  1.7.2026  3,75 → 3,25\n",
+         "01072026 3,25"},
+        {"no change in June 2026", bez(test::repoZDat, "20260619|3,75"), dnes,
+         "Změněné řádky (1):\n  1.7.2026  3,75 → 3,50\n", "01072026 3,50"},
+        {"imported before 1 July 2026", nizsi, D(30, 6, 2026), "", "01072026 3,75"},
+        {"imported on 1 July 2026", nizsi, D(1, 7, 2026), "Změněné řádky (1):\n  1.7.2026  3,75 → 3,25\n",
+         "01072026 3,25"},
+        {"imported in 2027, before a change announced for later", nizsi + "20270205|3,00\n", D(4, 2, 2027),
+         "Přidané řádky (1):\n  1.1.2027  3,25\n\nZměněné řádky (1):\n  1.7.2026  3,75 → 3,25\n",
+         "01012027 3,25"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const auto n = novyRepoDat(repoDat, repo(p.historie), p.dnes);
+        EXPECT_EQ(textSouhrnu(n.souhrn), p.souhrn);
+        const auto radky = radkySazeb(n.obsah);
+        ASSERT_FALSE(radky.empty());
+        EXPECT_EQ(radky.back(), p.posledniRadek);
+        EXPECT_EQ(n.obsah.substr(0, n.obsah.find("01072026")), repoDat.substr(0, repoDat.find("01072026")));
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "ModelHromadny.h"
 #include "OknoTest.h"
-#include "PoleDatumu.h"
 #include "frmFaktura.h"
 #include "frmHromadny.h"
 #include "frmJednotlivy.h"
@@ -123,8 +122,7 @@ struct HromadnyTest : OknoTest {
         ASSERT_TRUE(j);
         auto* castka = prvek<QLineEdit>(j, "txtDluznaCastka");
         castka->clear();
-        prvek<PoleDatumu>(j, "dtpSplatnost")->setDate(QDate::fromString(x.splatnost, u"d.M.yyyy"_s));
-        prvek<PoleDatumu>(j, "dtpZaplaceni")->setDate(zaplaceno);
+        napisData(j, QDate::fromString(x.splatnost, u"d.M.yyyy"_s), zaplaceno);
         prvek<QComboBox>(j, "cboDruhSazby")->setCurrentIndex(x.druh);
         auto* sazba = prvek<QLineEdit>(j, "txtVyseSazby");
         if (sazba->isEnabled()) {

@@ -79,8 +79,7 @@ struct FakturaTest : OknoTest {
                               QDate doDne = {2005, 3, 31}) {
         hlavni->findChild<QAction*>("mnuJednotlivyVypocet")->trigger();
         auto* j = podokno<frmJednotlivy>();
-        v<PoleDatumu>(j, "dtpSplatnost")->setDate(od);
-        v<PoleDatumu>(j, "dtpZaplaceni")->setDate(doDne);
+        napisData(j, od, doDne);
         v<QComboBox>(j, "cboDruhSazby")->setCurrentIndex(druh);
         napis(v(j, "txtDluznaCastka"), castka);
         if (!kalvion::sazbaZeSouboru(druh)) napis(v(j, "txtVyseSazby"), "9,25");
@@ -91,14 +90,14 @@ struct FakturaTest : OknoTest {
         hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
         auto* o = podokno<frmPostupny>();
         napis(v(o, "txtData(0)"), QString::number(platby * 1000));
-        v<PoleDatumu>(o, "dtpSplatnost")->setDate(splatnost);
+        napisDatum(v<PoleDatumu>(o, "dtpSplatnost"), splatnost);
         v<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(druh);
         if (!kalvion::sazbaZeSouboru(druh)) napis(v(o, "txtData(2)"), "10");
         for (int i = 0; i < platby; ++i) {
             auto* uhrada = v<QLineEdit>(o, "txtData(1)");
             uhrada->clear();
             napis(uhrada, "1000");
-            v<PoleDatumu>(o, "dtpZaplaceni")->setDate(prvni.addDays(i));
+            napisDatum(v<PoleDatumu>(o, "dtpZaplaceni"), prvni.addDays(i));
             QTest::mouseClick(v<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
             // The half-year rule records the payment in a deferred step.
             [&] { POCKEJ_NA(o->vypocet().List1.size() == static_cast<std::size_t>(i + 1)); }();

@@ -45,14 +45,14 @@ struct PostupnyTest : OknoTest {
     // The debt, fixed once: amount, due date, kind and rate.
     void dluh(const QString& castka, QDate splatnost, int kind, const QString& sazba = {}) {
         napis(data(0), castka);
-        prvek<PoleDatumu>("dtpSplatnost")->setDate(splatnost);
+        napisDatum(prvek<PoleDatumu>("dtpSplatnost"), splatnost);
         druh()->setCurrentIndex(kind);
         if (!sazba.isEmpty()) napis(data(2), sazba);
     }
     void platba(const QString& castka, QDate datum) {
         data(1)->clear();
         napis(data(1), castka);
-        prvek<PoleDatumu>("dtpZaplaceni")->setDate(datum);
+        napisDatum(prvek<PoleDatumu>("dtpZaplaceni"), datum);
         QTest::mouseClick(tlacitko("cmdPridat"), Qt::LeftButton);
     }
     QStringList seznam(int i) {
@@ -486,6 +486,27 @@ TEST_F(PostupnyTest, TheStatutoryKindRefusesAPaymentItKnowsNoRateForInTheStatusL
         EXPECT_TRUE(zpravy().empty()) << "no message box, as in the single calculation";
         EXPECT_TRUE(seznam(1).isEmpty());
         EXPECT_FALSE(p->mp.blnVypocteno);
+    }
+}
+
+TEST_F(PostupnyTest, APaymentDateTypedOverTheShownOneIsTheDateTyped) {
+    auto* zaplaceni = prvek<PoleDatumu>("dtpZaplaceni");
+    for (const char* datum : {"9.4.2010", "09042010"}) {
+        QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+        dluh("10000", QDate(2010, 3, 15), kalvion::pozice::ProcentRocne, "10");
+        napisDatum(zaplaceni, QDate(2026, 3, 15)); // another date shown, for the typed one to replace
+        napis(data(1), "10000");
+        napisDatum(zaplaceni, datum);
+        QTest::keyClick(zaplaceni, Qt::Key_Tab);
+        ASSERT_TRUE(tlacitko("cmdPridat")->hasFocus()) << datum << ": Tab leaves the field for the button";
+        QTest::keyClick(tlacitko("cmdPridat"), Qt::Key_Space);
+        EXPECT_TRUE(zpravy().empty()) << datum;
+        EXPECT_EQ(zaplaceni->text().toStdString(), "9.4.2010") << datum;
+        EXPECT_EQ(seznam(2), QStringList{"9.4.2010"}) << datum;
+        EXPECT_TRUE(p->mp.blnVypocteno) << datum;
+        EXPECT_EQ(report(), hlavicka + blok("15.3.2010", "9.4.2010", "10" + nb + "000,00", "25", "10 % ročně", "68,49") +
+                                "\r\nÚrok z prodlení celkem\t" + kc("68,49"))
+            << datum;
     }
 }
 

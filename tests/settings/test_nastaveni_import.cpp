@@ -72,6 +72,9 @@ struct ImportTest : OknoTest {
     }
     void SetUp() override {
         OknoTest::SetUp();
+        // The files are imported on the day they were downloaded, after 1 January 2027
+        // has begun and before the change the repo history announces for February.
+        p->sluzby.dnesek = QDate(2027, 2, 4);
         hlavni->setOtvirac(frmMenu::Okno::Nastaveni, [this] { otevriNastaveni(p->app, *hlavni); });
         hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [this] { otevriJednotlivy(p->app, *hlavni); });
         QTest::keyClick(hlavni.get(), Qt::Key_N, Qt::ControlModifier);
@@ -105,9 +108,11 @@ struct ImportTest : OknoTest {
     frmNastaveni* okno = nullptr;
 };
 
+// The shipped repo history, but the change of 19 June 2026 was to 3,25, and a change
+// is already announced for February 2027.
 const std::string repoHistorie = std::string(kalvion::hlavickaRepo) + "\r\n" + [] {
     std::string h = kalvion::test::repoZDat;
-    h.replace(h.find("20250701|3,50"), 13, "20250701|3,25");
+    h.replace(h.find("20260619|3,75"), 13, "20260619|3,25");
     return h + "20270205|3,00";
 }();
 
@@ -133,23 +138,23 @@ TEST_F(ImportTest, TheRepoHistoryIsConfirmedThenWrittenIntoAWritableProgramFolde
     ASSERT_EQ(p->sluzby.potvrzeni.size(), 1);
     EXPECT_EQ(p->sluzby.potvrzeni[0].toStdString(), "Změny souboru repo.dat:\n\n"
                                                     "Přidané řádky (1):\n"
-                                                    "  1.1.2027  3,75\n"
+                                                    "  1.1.2027  3,25\n"
                                                     "\n"
-                                                    "Změněné řádky (2):\n"
-                                                    "  1.7.2025  3,50 → 3,25\n"
-                                                    "  1.1.2026  3,50 → 3,25\n");
+                                                    "Změněné řádky (1):\n"
+                                                    "  1.7.2026  3,75 → 3,25\n");
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 
     QByteArray ocekavany = dodany;
-    ocekavany.replace("01072025 3,50", "01072025 3,25").replace("01012026 3,50", "01012026 3,25");
-    ocekavany += "01012027 3,75\r\n";
+    ocekavany.replace("01072026 3,75", "01072026 3,25");
+    ocekavany += "01012027 3,25\r\n";
     EXPECT_EQ(obsah(program.path() + "/repo.dat"), ocekavany);
     EXPECT_FALSE(QFileInfo::exists(slozkaDat + "/repo.dat"));
     EXPECT_EQ(QDir(program.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left behind";
     auto* lstRepo = prvek<QListWidget>("lstRepo");
     ASSERT_EQ(lstRepo->count(), 45);
-    EXPECT_EQ(lstRepo->item(44)->text(), "1.1.2027\t\t 3,75\t\t10,75");
-    EXPECT_EQ(lstRepo->item(41)->text(), "1.7.2025\t\t 3,25\t\t10,25");
+    EXPECT_EQ(lstRepo->item(44)->text(), "1.1.2027\t\t 3,25\t\t10,25");
+    EXPECT_EQ(lstRepo->item(43)->text(), "1.7.2026\t\t 3,25\t\t10,25");
+    EXPECT_EQ(lstRepo->item(42)->text(), "1.1.2026\t\t 3,50\t\t10,5");
     EXPECT_EQ(lstRepo->currentRow(), 44);
     EXPECT_EQ(popis("lblSouborRepo"), "Soubor: " + program.path().toStdString() + "/repo.dat\nNejnovější řádek: 1.1.2027");
 
@@ -160,6 +165,12 @@ TEST_F(ImportTest, TheRepoHistoryIsConfirmedThenWrittenIntoAWritableProgramFolde
     EXPECT_EQ(p->sluzby.zpravy[0].text, "Soubor vyvoj_repo_historie.txt nepřináší žádnou změnu sazeb.");
     EXPECT_EQ(p->sluzby.zpravy[0].ikona, Ikona::Informace);
     EXPECT_EQ(obsah(program.path() + "/repo.dat"), ocekavany);
+
+    // A delay that began in the second half of 2026 bears the corrected repo rate + 8.
+    auto* j = jednotlivyVypocet(*hlavni, QDate(2026, 7, 31), QDate(2026, 8, 31), "10000");
+    ASSERT_TRUE(j);
+    j->findChild<QComboBox*>("cboDruhSazby")->setCurrentIndex(kalvion::pozice::Zakonny);
+    EXPECT_EQ(j->findChild<QLineEdit*>("txtVyseSazby")->text(), "11,25");
 }
 
 TEST_F(ImportTest, AReadOnlyProgramFolderSendsTheFileToTheUsersDataFolderWhichTheCalculationReads) {

@@ -41,18 +41,10 @@ struct JednotlivyTest : OknoTest {
     std::string penale() { return text("lblPenale").toStdString(); }
     std::string penaleDluh() { return text("lblPenaleDluh").toStdString(); }
     std::string report() { return okno->textReportu().toStdString(); }
-    // Sets both dates in the order a user would, so that no step passes through a wrong order.
-    void data(QDate splatnost, QDate zaplaceni) {
-        auto* s = prvek<PoleDatumu>("dtpSplatnost");
-        auto* z = prvek<PoleDatumu>("dtpZaplaceni");
-        if (splatnost >= z->date()) {
-            z->setDate(zaplaceni);
-            s->setDate(splatnost);
-        } else {
-            s->setDate(splatnost);
-            z->setDate(zaplaceni);
-        }
-    }
+    // Both dates typed in the order a user would, so that no step passes through a wrong order.
+    void data(QDate splatnost, QDate zaplaceni) { napisData(okno, splatnost, zaplaceni); }
+    using OknoTest::napisDatum;
+    void napisDatum(const char* pole, QDate datum) { OknoTest::napisDatum(prvek<PoleDatumu>(pole), datum); }
     void vyberDruh(int i) { druh()->setCurrentIndex(i); }
 
     frmJednotlivy* okno = nullptr;

@@ -335,9 +335,7 @@ TEST_F(JednotlivyTest, AnUnknownTypedKindAndAMissingDiscountRateGiveNoResult) {
     // No discount rate is known for 1994–1998: typed digit by digit, the due date gives
     // one quiet refusal in the status line, not a box per key.
     auto* s = prvek<PoleDatumu>("dtpSplatnost");
-    s->setFocus();
-    s->selectAll();
-    QTest::keyClicks(s, "1.6.1995");
+    napisDatum(s, "1.6.1995");
     EXPECT_TRUE(zpravy().empty());
     EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(textBezDiskontniSazby));
     EXPECT_EQ(penale(), "");
@@ -432,20 +430,15 @@ TEST_F(JednotlivyTest, ATypedDateIsTheDateTypedAndCountsOnlyWhenComplete) {
     auto* z = prvek<PoleDatumu>("dtpZaplaceni");
     for (const char* splatnost : {"1.3.2005", "01.03.2005", "1. 3. 2005", "01032005"}) {
         z->setDate(QDate(2026, 3, 15));
-        s->setFocus();
-        s->selectAll();
-        QTest::keyClicks(s, splatnost);
-        z->setFocus();
-        z->selectAll();
-        QTest::keyClicks(z, "31.3.2005");
+        napisDatum(s, splatnost);
+        napisDatum(z, "31.3.2005");
         EXPECT_EQ(text("lblPocetDnu"), "30") << splatnost;
         EXPECT_EQ(penale(), "69,86" + nb + "Kč") << splatnost;
         EXPECT_TRUE(zpravy().empty()) << splatnost << ": no date on the way was taken";
     }
 
     // Half typed, the payment date is no date yet: the result stays, nothing is said.
-    z->selectAll();
-    QTest::keyClicks(z, "2.4.20");
+    napisDatum(z, "2.4.20");
     EXPECT_TRUE(zpravy().empty());
     EXPECT_EQ(text("lblPocetDnu"), "30");
     QTest::keyClicks(z, "05");
@@ -454,8 +447,7 @@ TEST_F(JednotlivyTest, ATypedDateIsTheDateTypedAndCountsOnlyWhenComplete) {
                                     "74,52" + nb + "Kč", "10" + nb + "074,52" + nb + "Kč"));
 
     // A year out of range is refused in the field, with the reason in the status line.
-    z->selectAll();
-    QTest::keyClicks(z, "20.2.2201");
+    napisDatum(z, "20.2.2201");
     EXPECT_TRUE(zpravy().empty());
     EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(textMimoRozsah));
     EXPECT_EQ(text("lblPocetDnu"), "32");
@@ -466,9 +458,7 @@ TEST_F(JednotlivyTest, ATypedDateIsTheDateTypedAndCountsOnlyWhenComplete) {
     // A due date typed digit by digit passes no date that would switch the kind.
     vyberDruh(kalvion::pozice::Diskontni);
     p->sluzby.zpravy.clear();
-    s->setFocus();
-    s->selectAll();
-    QTest::keyClicks(s, "20.3.2005");
+    napisDatum(s, "20.3.2005");
     EXPECT_TRUE(zpravy().empty()) << ::testing::PrintToString(zpravy());
     EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
     EXPECT_EQ(text("lblPocetDnu"), "13");

@@ -46,27 +46,9 @@ struct ZakonnyTest : JednotlivyTest {
         JednotlivyTest::SetUp();
         vyberDruh(pozice::Zakonny);
     }
-    // Types a date into its field key by key, over the date it shows.
-    void napisDatum(const char* pole, QDate datum) {
-        auto* d = prvek<PoleDatumu>(pole);
-        d->setFocus();
-        d->selectAll();
-        QTest::keyClicks(d, datum.toString("d.M.yyyy"));
-        ASSERT_EQ(d->date(), datum) << pole;
-    }
-    // Both dates typed in the order that never passes through a payment before the due date.
-    void napisData(QDate splatnost, QDate zaplaceni) {
-        if (splatnost >= prvek<PoleDatumu>("dtpZaplaceni")->date()) {
-            napisDatum("dtpZaplaceni", zaplaceni);
-            napisDatum("dtpSplatnost", splatnost);
-        } else {
-            napisDatum("dtpSplatnost", splatnost);
-            napisDatum("dtpZaplaceni", zaplaceni);
-        }
-    }
     void spocti(QDate splatnost, QDate zaplaceni, const QString& dluh) {
         castka()->clear();
-        napisData(splatnost, zaplaceni);
+        data(splatnost, zaplaceni);
         napis(castka(), dluh);
     }
     std::string stav() { return hlavni->textMsg().toStdString(); }
@@ -119,7 +101,7 @@ TEST_F(ZakonnyTest, AFixedRateForEachRuleAndItsBoundaries) {
         EXPECT_TRUE(p->mp.blnVypocteno) << kde;
         EXPECT_EQ(druh()->currentIndex(), pozice::Zakonny) << kde << ": the kind never switches";
     }
-    EXPECT_DOUBLE_EQ(p->mp.dblPenale, 100000 * 11.75 / 100 * 697 / 365);
+    EXPECT_DOUBLE_EQ(p->mp.dblPenale, 22437.671232876712); // unrounded: 100 000 Kč × 11,75 % × 697/365
     EXPECT_EQ(p->mp.curPenaleDluh.raw(), 1224376712);
     EXPECT_TRUE(zpravy().empty());
 }
@@ -151,7 +133,7 @@ TEST_F(ZakonnyTest, ARefusalEmptiesTheResultAndSaysWhyInTheStatusLineOnly) {
         spocti(priklad.splatnost, priklad.zaplaceni, priklad.castka);
         ASSERT_EQ(penale(), kc(priklad.penale));
         // The new dates as a user sets them: the labels keep no figure of the old ones.
-        napisData(c.splatnost, c.zaplaceni);
+        data(c.splatnost, c.zaplaceni);
         EXPECT_EQ(stav(), c.text) << kde;
         EXPECT_EQ(penale(), "") << kde;
         EXPECT_EQ(penaleDluh(), "") << kde;
@@ -175,7 +157,7 @@ TEST_F(ZakonnyTest, ARefusalEmptiesTheResultAndSaysWhyInTheStatusLineOnly) {
 
 TEST_F(ZakonnyTest, TheHalfYearRuleRunsAsTheRepoKindAndNamesItsRegulation) {
     // D0 = 28.4.2005: the first day of the half-year rule; 9,5 % for 64 days.
-    napisData(QDate(2005, 4, 27), QDate(2005, 6, 30));
+    data(QDate(2005, 4, 27), QDate(2005, 6, 30));
     napis(castka(), "10000");
     pockejNaRepo(okno);
     EXPECT_TRUE(zpravy().empty()) << "no switch of the kind, no message";
@@ -194,14 +176,14 @@ TEST_F(ZakonnyTest, TheHalfYearRuleRunsAsTheRepoKindAndNamesItsRegulation) {
     EXPECT_TRUE(p->mp.blnVypocteno);
 
     // D0 = 30.6.2010, the last day of the rule: two half-years with their own rates.
-    napisData(QDate(2010, 6, 29), QDate(2010, 12, 31));
+    data(QDate(2010, 6, 29), QDate(2010, 12, 31));
     pockejNaRepo(okno);
     EXPECT_EQ(okno->repoEngine()->lstUrok, (std::vector<std::string>{"8", "7,75"}));
     EXPECT_NE(report().find(radekReportu("Právní předpis:", std::string(zakonna::NV163))), std::string::npos);
     EXPECT_EQ(report().find("Sazba stanovena"), std::string::npos);
 
     // The next day the fixed rate takes over, and the rate input shows it.
-    napisData(QDate(2010, 6, 30), QDate(2010, 12, 31));
+    data(QDate(2010, 6, 30), QDate(2010, 12, 31));
     EXPECT_EQ(sazba()->text(), "7,75");
     EXPECT_EQ(penale(), kc("390,68"));
     EXPECT_TRUE(zpravy().empty());
@@ -209,7 +191,7 @@ TEST_F(ZakonnyTest, TheHalfYearRuleRunsAsTheRepoKindAndNamesItsRegulation) {
 
 TEST_F(ZakonnyTest, TheRepoKindKeepsItsCalculationAndHintsAtTheStatutoryKindFromJuly2010) {
     vyberDruh(pozice::Repo);
-    napisData(priklad.splatnost, priklad.zaplaceni);
+    data(priklad.splatnost, priklad.zaplaceni);
     napis(castka(), "100000");
     pockejNaRepo(okno);
     EXPECT_EQ(penale(), kc("25" + nb + "753,42")) << "the half-year rule, as the repo kind always computed";
@@ -219,7 +201,7 @@ TEST_F(ZakonnyTest, TheRepoKindKeepsItsCalculationAndHintsAtTheStatutoryKindFrom
     // D0 = 30.6.2010 is still the half-year rule's: no hint over the amount's own.
     druh()->setFocus();
     castka()->clear();
-    napisData(QDate(2010, 6, 29), QDate(2010, 12, 31));
+    data(QDate(2010, 6, 29), QDate(2010, 12, 31));
     napis(castka(), "100000");
     pockejNaRepo(okno);
     EXPECT_EQ(stav(), "Zadejte dlužnou částku");
@@ -264,7 +246,7 @@ TEST_F(ZakonnyTest, TheLabelsNeverKeepAFigureOfEarlierInputs) {
     EXPECT_EQ(penaleDluh(), "");
 
     // The half-year rule: nothing shown while its engine works, then its own figure.
-    napisData(QDate(2005, 4, 27), QDate(2005, 6, 30));
+    data(QDate(2005, 4, 27), QDate(2005, 6, 30));
     EXPECT_EQ(penale(), "");
     EXPECT_FALSE(p->mp.blnVypocteno);
     pockejNaRepo(okno);
@@ -281,7 +263,7 @@ TEST_F(ZakonnyTest, AHalfYearRequestStillPendingGivesWayToTheNextDates) {
     ASSERT_TRUE(tmrRepo);
     for (const auto& [splatnost, cekane] : dalsi) {
         castka()->clear();
-        napisData(QDate(2008, 6, 30), QDate(2010, 12, 31));
+        data(QDate(2008, 6, 30), QDate(2010, 12, 31));
         napis(castka(), "100000");
         ASSERT_TRUE(okno->repoEngine()->casovac().isActive()) << "the half-year request is pending";
         napisDatum("dtpSplatnost", splatnost);

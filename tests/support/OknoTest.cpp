@@ -1,4 +1,5 @@
 #include "OknoTest.h"
+#include "PoleDatumu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +50,33 @@ void OknoTest::napis(QWidget* pole, const QString& text) {
             QApplication::sendEvent(pole, &stisk);
             QApplication::sendEvent(pole, &pusteni);
         }
+    }
+}
+
+void OknoTest::napisDatum(PoleDatumu* pole, const QString& text) {
+    ASSERT_TRUE(pole);
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(pole->selectedText(), pole->text()) << "Ctrl+A selects the date shown";
+    QTest::keyClicks(pole, text);
+}
+
+void OknoTest::napisDatum(PoleDatumu* pole, QDate datum) {
+    ASSERT_TRUE(pole);
+    napisDatum(pole, QLocale::c().toString(datum, pole->displayFormat()));
+    ASSERT_EQ(pole->date(), datum) << pole->objectName().toStdString() << " took " << pole->text().toStdString();
+}
+
+void OknoTest::napisData(const QObject* okno, QDate splatnost, QDate zaplaceni) {
+    auto* s = prvek<PoleDatumu>(okno, QStringLiteral("dtpSplatnost"));
+    auto* z = prvek<PoleDatumu>(okno, QStringLiteral("dtpZaplaceni"));
+    ASSERT_TRUE(s && z);
+    if (splatnost >= z->date()) {
+        napisDatum(z, zaplaceni);
+        napisDatum(s, splatnost);
+    } else {
+        napisDatum(s, splatnost);
+        napisDatum(z, zaplaceni);
     }
 }
 

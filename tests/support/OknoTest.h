@@ -10,6 +10,7 @@
 #include "Prostredi.h"
 #include "frmMenu.h"
 
+#include <QDate>
 #include <QMdiArea>
 #include <QTimer>
 
@@ -18,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class PoleDatumu;
 
 struct OknoTest : ::testing::Test {
     void SetUp() override;
@@ -40,6 +43,14 @@ struct OknoTest : ::testing::Test {
     void spust(const char* akce); // triggers the main window's menu command of that name
     // Types text key by key into the control, which gets the focus first; Czech letters too.
     void napis(QWidget* pole, const QString& text);
+    // Types over the date a field shows as a user does: into the field, Ctrl+A, then the
+    // text key by key; the field hands a date on at its last digit.
+    void napisDatum(PoleDatumu* pole, const QString& text);
+    // The date in the field's short form, which the field must then hold.
+    void napisDatum(PoleDatumu* pole, QDate datum);
+    // Both dates of a calculation window, in the order that never passes through a payment
+    // made before the due date.
+    void napisData(const QObject* okno, QDate splatnost, QDate zaplaceni);
     std::vector<std::string> zpravy() const;
     std::vector<std::string> radkyTisku(std::size_t i = 0) const;
 
