@@ -48,3 +48,8 @@ struct ModPromenne {
     std::string strNazev, strUlice, strPSC, strObec, strICO, strDIC, strBanka, strRejstrik;
     std::string strTextRadku, strDovetek0, strDovetek1, strDovetek2;
 };
+
+namespace nastaveni {
+// The bank account's first-run text: the user has not given an account yet.
+inline const char* const vychoziBanka = "Číslo účtu a kód banky";
+} // namespace nastaveni

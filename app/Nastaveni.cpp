@@ -104,7 +104,7 @@ void prvniSpusteni(UlozisteNastaveni& u) {
         {"Obec", "Obec"},
         {"ICO", "ICO"},
         {"DIC", "DIC"},
-        {"Banka", "Číslo účtu a kód banky"},
+        {"Banka", vychoziBanka},
         {"Rejstrik", "Dodavatel je zapsán..."},
         {"TextRadku", vychoziTextRadku},
         {"Dovetek0", "Zde můžete zadat libovolný text"},

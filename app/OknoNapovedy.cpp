@@ -1,6 +1,9 @@
 #include "OknoNapovedy.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -11,9 +14,11 @@
 #include <QHelpSearchResultWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -52,9 +57,12 @@ OknoNapovedy::OknoNapovedy(QWidget* parent)
     resize(900, 640);
 }
 
-OknoNapovedy::~OknoNapovedy() = default;
+OknoNapovedy::~OknoNapovedy() {
+    // An index cut short by closing the window is not marked as written.
+    if (engine_) engine_->searchEngine()->disconnect(this);
+}
 
-bool OknoNapovedy::zaregistruj(const QString& kolekce, const QString& soubor, bool jenCteni) {
+bool OknoNapovedy::zaregistruj(const QString& kolekce, const QString& soubor, bool jenCteni, bool& zapsal) {
     auto engine = std::make_unique<QHelpEngine>(kolekce);
     engine->setReadOnly(jenCteni);
     if (!engine->setupData()) return false;
@@ -63,8 +71,8 @@ bool OknoNapovedy::zaregistruj(const QString& kolekce, const QString& soubor, bo
     const bool zapsan = engine->registeredDocumentations().contains(ns);
     if (!jenCteni && zapsan && QFileInfo(engine->documentationFileName(ns)) != QFileInfo(soubor))
         engine->unregisterDocumentation(ns);
-    if (!engine->registeredDocumentations().contains(ns) && (jenCteni || !engine->registerDocumentation(soubor)))
-        return false;
+    zapsal = !engine->registeredDocumentations().contains(ns);
+    if (zapsal && (jenCteni || !engine->registerDocumentation(soubor))) return false;
     engine_ = std::move(engine);
     jmennyProstor_ = ns;
     return true;
@@ -77,16 +85,44 @@ bool OknoNapovedy::otevri(const QString& soubor) {
     // The full-text search keeps its index beside the collection: the user's own collection
     // in the cache can hold it where the program folder is read-only. The collection shipped
     // beside the help file serves, without search, when the cache cannot be written.
+    // Each installed help file has a collection of its own, so that two installations never
+    // re-register each other's file under a running copy; copies of one installation take
+    // turns under a lock, held until the index is written, so none reads a half-made one.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/napoveda"_s;
-    const bool vlastni = QDir().mkpath(cache) &&
-                         zaregistruj(cache + u"/"_s + info.completeBaseName() + u".qhc"_s, info.absoluteFilePath(), false);
+    const QString kolekce = cache + u"/"_s + info.completeBaseName() + u"-"_s +
+                            QString::fromLatin1(QCryptographicHash::hash(info.absoluteFilePath().toUtf8(),
+                                                                         QCryptographicHash::Sha1).toHex().left(12)) +
+                            u".qhc"_s;
+    // The mark of a finished index: rebuilding it under another copy's search would leave that
+    // search empty, so it is rebuilt only for a new registration or after an unfinished one.
+    const QString zaindexovano = kolekce + u".zaindexovano"_s;
+    bool vlastni = false;
+    bool zapsal = false;
+    if (QDir().mkpath(cache)) {
+        zamek_ = std::make_unique<QLockFile>(kolekce + u".lock"_s);
+        // Polled briefly: the lock's own waiting backs off to seconds when several copies wait.
+        const QDeadlineTimer konec(CekaniNaKolekci);
+        while (!zamek_->tryLock(0) && !konec.hasExpired()) QThread::msleep(20);
+        vlastni = zamek_->isLocked() && zaregistruj(kolekce, info.absoluteFilePath(), false, zapsal);
+        if (!vlastni) zamek_.reset();
+    }
     if (!vlastni &&
-        !zaregistruj(info.absolutePath() + u"/"_s + info.completeBaseName() + u".qhc"_s, info.absoluteFilePath(), true))
+        !zaregistruj(info.absolutePath() + u"/"_s + info.completeBaseName() + u".qhc"_s, info.absoluteFilePath(), true,
+                     zapsal))
         return false;
     soubor_ = soubor;
     prohlizec_->setEngine(engine_.get());
     postavPanely();
-    if (vlastni) engine_->searchEngine()->reindexDocumentation();
+    if (vlastni && !zapsal && QFileInfo::exists(zaindexovano)) {
+        zamek_.reset();
+    } else if (vlastni) {
+        QFile::remove(zaindexovano);
+        connect(engine_->searchEngine(), &QHelpSearchEngine::indexingFinished, this, [this, zaindexovano] {
+            QFile(zaindexovano).open(QIODevice::WriteOnly);
+            zamek_.reset();
+        });
+        engine_->searchEngine()->reindexDocumentation();
+    }
     return true;
 }
 

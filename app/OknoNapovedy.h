@@ -10,6 +10,7 @@
 class QHelpEngine;
 class QHelpEngineCore;
 class QLineEdit;
+class QLockFile;
 class QTabWidget;
 
 class ProhlizecNapovedy : public QTextBrowser {
@@ -36,14 +37,20 @@ public:
     QString soucasnyText() const;
     QUrl soucasnaAdresa() const;
     QHelpEngine* engine() const { return engine_.get(); }
+    // How long a copy waits for another to finish the user's collection before it shows the
+    // shipped one without search.
+    static constexpr int CekaniNaKolekci = 30000;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    bool zaregistruj(const QString& kolekce, const QString& soubor, bool jenCteni);
+    // zapsal: the help file had to be registered anew.
+    bool zaregistruj(const QString& kolekce, const QString& soubor, bool jenCteni, bool& zapsal);
     void postavPanely();
 
+    // Declared before the engine: released only after the engine has stopped its indexing.
+    std::unique_ptr<QLockFile> zamek_;
     std::unique_ptr<QHelpEngine> engine_;
     QString soubor_;
     QString jmennyProstor_;

@@ -241,7 +241,9 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         };
         zahlavi();
         // The account and its code beside each other when the account leaves room.
-        const bool ucet = !bezMezerOkolo(mp.strBanka).empty();
+        // The first-run text in place of the account is no account: the invoice keeps its filler lines.
+        const std::string_view banka = bezMezerOkolo(mp.strBanka);
+        const bool ucet = !banka.empty() && banka != nastaveni::vychoziBanka;
         const bool vedleUctu = kod.strana > 0 && 6 + pocetZnaku(mp.strBanka) < Faktura::qrSloupec;
         const int zaTabulkou = (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + (ucet ? 1 : 0) + (ucet && !vedleUctu ? 2 : 0) + 13;
         // With the repo rate the interest list holds one entry per rate period, not per

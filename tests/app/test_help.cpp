@@ -10,6 +10,7 @@
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -18,6 +19,9 @@
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 TEST(Help, EveryContextNumberOpensItsTopicInTheCompiledHelpFile) {
     OknoNapovedy okno;
@@ -68,18 +72,9 @@ TEST(Help, AMissingHelpFileCannotBeShown) {
 
 
 TEST(Help, TheWindowShowsContentsIndexAndFullTextSearchAndEscapeClosesIt) {
-    // A home of its own: the search index is built in the user's cache, which the other
-    // help tests running beside this one would share.
-    QTemporaryDir domov;
-    const QByteArray byl = qgetenv("HOME");
-    qputenv("HOME", domov.path().toLocal8Bit());
-    struct Vrat {
-        QByteArray home;
-        ~Vrat() { qputenv("HOME", home); }
-    } vrat{byl};
+    // The search index lives in the user's cache, shared with the other help tests running beside.
     OknoNapovedy okno;
     ASSERT_TRUE(okno.otevri(souborNapovedy(KALVION_BUILD_DIR)));
-    QSignalSpy zaindexovano(okno.engine()->searchEngine(), &QHelpSearchEngine::indexingFinished);
     okno.show();
     auto* panely = okno.findChild<QTabWidget*>("panelyNapovedy");
     ASSERT_TRUE(panely);
@@ -112,15 +107,39 @@ TEST(Help, TheWindowShowsContentsIndexAndFullTextSearchAndEscapeClosesIt) {
     EXPECT_TRUE(okno.soucasnaAdresa().toString().endsWith("sazby.html")) << okno.soucasnaAdresa().toString().toStdString();
 
     QHelpSearchEngine* vyhledavac = okno.engine()->searchEngine();
-    POCKEJ_NA(!zaindexovano.isEmpty());
+    // The index may still be being written, by this copy or another: until then a search finds nothing.
     QSignalSpy hotovo(vyhledavac, &QHelpSearchEngine::searchingFinished);
-    vyhledavac->search("zaokrouhlení");
-    POCKEJ_NA(!hotovo.isEmpty());
-    EXPECT_GT(hotovo[0][0].toInt(), 0);
+    POCKEJ_NA_MS([&] {
+        hotovo.clear();
+        vyhledavac->search("zaokrouhlení");
+        return hotovo.wait(1000) && hotovo[0][0].toInt() > 0;
+    }(), 10000);
     QStringList nalezene;
     for (const auto& v : vyhledavac->searchResults(0, vyhledavac->searchResultCount())) nalezene << v.url().fileName();
     EXPECT_TRUE(nalezene.contains("zaokrouhleni.html")) << nalezene.join(" ").toStdString();
 
     QTest::keyClick(okno.findChild<QTextBrowser*>("txtNapoveda"), Qt::Key_Escape);
     EXPECT_FALSE(okno.isVisible());
+}
+
+// Copies of the program opening the help at once share the user's collection in the cache:
+// each of them, started on a fresh cache, shows every topic and finds by full-text search.
+TEST(Help, CopiesOpeningTheHelpAtOnceOnAFreshCacheAllShowTopicsAndSearch) {
+    QTemporaryDir domov;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert("HOME", domov.path());
+    std::vector<std::unique_ptr<QProcess>> kopie;
+    for (int i = 0; i < 8; ++i) {
+        auto& p = kopie.emplace_back(std::make_unique<QProcess>());
+        p->setProcessEnvironment(prostredi);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=Help.EveryContextNumberOpensItsTopicInTheCompiledHelpFile:"
+                  "Help.TheWindowShowsContentsIndexAndFullTextSearchAndEscapeClosesIt"});
+    }
+    for (auto& p : kopie) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    }
 }

@@ -286,7 +286,7 @@ TEST_F(FakturaTest, AMillionDueDaysOrMoreAreRefusedBeforeThePrinterDialog) {
 }
 
 TEST_F(FakturaTest, AProgressiveInvoiceWithThreePaymentsPrintsTwiceAlike) {
-    p->mp.strBanka = ""; // no account: no lines for it
+    // the first-run settings: their text in place of the account is no account, no lines for it
     postupny(3);
     auto* f = otevriFakturu();
     EXPECT_EQ(v<QPlainTextEdit>(f, "txtTextFaktury")->toPlainText().toStdString(),
