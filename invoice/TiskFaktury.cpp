@@ -17,6 +17,12 @@ using namespace kalvion;
 
 namespace {
 
+// The first-run text in place of the account is no account: the invoice keeps its filler lines.
+bool uvedenUcet(const std::string& strBanka) {
+    const std::string_view banka = bezMezerOkolo(strBanka);
+    return !banka.empty() && banka != nastaveni::vychoziBanka;
+}
+
 const std::string cara = "|" + std::string(84, '-') + "|";
 const std::string podpis(43, '-');
 
@@ -241,9 +247,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         };
         zahlavi();
         // The account and its code beside each other when the account leaves room.
-        // The first-run text in place of the account is no account: the invoice keeps its filler lines.
-        const std::string_view banka = bezMezerOkolo(mp.strBanka);
-        const bool ucet = !banka.empty() && banka != nastaveni::vychoziBanka;
+        const bool ucet = uvedenUcet(mp.strBanka);
         const bool vedleUctu = kod.strana > 0 && 6 + pocetZnaku(mp.strBanka) < Faktura::qrSloupec;
         const int zaTabulkou = (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + (ucet ? 1 : 0) + (ucet && !vedleUctu ? 2 : 0) + 13;
         // With the repo rate the interest list holds one entry per rate period, not per
@@ -304,7 +308,7 @@ void vytiskniHromadnouFakturu(PrintSurface& p, const ModPromenne& mp, const Pole
     const double celkem = sNahradou ? urok + nahradaNakladu * pohledavek : urok;
     const auto spayd = qrPlatbaFaktury(mp.strBanka, celkem, splatnostFaktury, pole);
     const QrMatice kod = spayd ? qrKod(*spayd) : QrMatice{};
-    const bool ucet = !bezMezerOkolo(mp.strBanka).empty();
+    const bool ucet = uvedenUcet(mp.strBanka);
     const bool vedleUctu = kod.strana > 0 && 6 + pocetZnaku(mp.strBanka) < Faktura::qrSloupec;
     // After the items: the sums, the account with its code, the signature and the footer.
     constexpr int paty = 12; // from "Fakturoval" to the last line

@@ -363,6 +363,7 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
 
 TEST_F(HromadnyTest, ALongInvoiceGoesOnOnFurtherPagesUnderTheItemHeader) {
     importuj(zapis("f.csv", mnohoFaktur(150)));
+    p->mp.strBanka = nastaveni::vychoziBanka; // as a first run leaves it
     spust("mnuVystavitFakturu");
     auto* f = podokno<frmFaktura>();
     ASSERT_TRUE(f);
@@ -392,6 +393,9 @@ TEST_F(HromadnyTest, ALongInvoiceGoesOnOnFurtherPagesUnderTheItemHeader) {
             }
     }
     EXPECT_EQ(polozek, 150u);
+    // The settings' first-run text in place of the account is no account to pay to.
+    for (const auto& r : radky) EXPECT_EQ(r.find("Úhradu proveďte"), std::string::npos) << r;
+    for (const auto& r : radky) EXPECT_EQ(r.find(nastaveni::vychoziBanka), std::string::npos) << r;
 }
 
 // On paper: the invoice of the batch reads in a banking app as the payment of its total,
