@@ -3,6 +3,7 @@
 #include "DruhySazby.h"
 #include "Numeric.h"
 #include "TextForms.h"
+#include "VypocetDluhu.h"
 #include "ZakonnaSazba.h"
 
 using namespace kalvion;
@@ -37,73 +38,74 @@ bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, Hlaseni& hlaseni) {
 
 namespace {
 
-// The statutory kind: the rule of the first day of the delay decides. Under the
-// half-year rule the repo engine computes as for the repo kind; a fixed rate is a
-// yearly one, applied by the formula of "% ročně".
-void zakonna(SazbaDruhu& v, ModPromenne& mp, const frmPocitejCNB& cnb, const frmPocitejRepo& repo, double P,
-             const RegionalSettings& rs) {
-    v.zakonny = true;
-    mp.zakonnaSazba = stanovZakonnouSazbu(mp.datSplatnost, repo.tabulka, cnb.lstCnb, rs);
-    const ZakonnaSazba& z = mp.zakonnaSazba;
-    if (!z.znama) {
-        v.stav = SazbaDruhu::Stav::ZakonnaNeznama;
-        v.odmitnuti = z.odmitnuti;
-    } else if (z.pololetni()) {
-        v.stav = SazbaDruhu::Stav::Repo;
-    } else {
-        mp.sngSazba = z.sngSazba;
-        v.stav = SazbaDruhu::Stav::Urok;
-        v.urok = *urokDleDruhu(druh::ProcentRocne, P, mp.sngSazba, mp.lngPocetDnu, false);
-    }
-}
+const RepoTable bezRepo;
+const CnbTable bezCnb;
 
 SazbaDruhu druhSazby(ModPromenne& mp, OknoSazby& okno, frmPocitejCNB* cnb, const frmPocitejRepo* repo, double P,
-                     bool pevneCastky, const RegionalSettings& rs) {
+                     bool pevneCastky, const RegionalSettings& rs, Hlaseni& hlaseni) {
     SazbaDruhu v;
     const std::string druhText = okno.druhText();
     mp.strDruhSazby = druhText;
-    if (druhText == druh::Zakonny) {
-        if (cnb && repo) zakonna(v, mp, *cnb, *repo, P, rs);
-        return v;
-    }
-    const bool repoDruh = druhText == druh::Repo;
-    v.diskontni = druhText == druh::Diskontni;
-    if (!repoDruh && !v.diskontni) {
+    ZadaniDluhu z;
+    z.splatnost = mp.datSplatnost;
+    z.zaplaceni = mp.datZaplaceni;
+    z.castka = P;
+    z.druh = poziceDruhu(druhText, pevneCastky);
+    // The rates of the files come through the window's engines, which report their own
+    // failures; without them the statutory kind has nothing to compute.
+    SazbySplatnosti sazby;
+    switch (z.druh) {
+    case pozice::Zakonny:
+        if (!cnb || !repo) return v;
+        v.zakonny = true;
+        sazby.zakonna = stanovZakonnouSazbu(mp.datSplatnost, repo->tabulka, cnb->lstCnb, rs);
+        mp.zakonnaSazba = sazby.zakonna;
+        break;
+    case pozice::Diskontni:
+        v.diskontni = true;
+        // No discount table at all (cnb.dat empty or unreadable) was reported when the
+        // window opened.
+        if (cnb && cnb->lstCnb.size() > 0) sazby.diskontni = cnb->sazbaProSplatnost(mp.datSplatnost);
+        break;
+    case pozice::Repo: break;
+    default: {
         const std::string sazba = okno.sazba();
         if (!IsNumeric(sazba, rs)) return v;
         mp.sngSazba = naSingle(sazba, rs);
+        z.sazba = mp.sngSazba;
     }
-    if (repoDruh) {
-        // The half-year rule is no longer the law for a delay that began from 1.7.2010 on.
-        if (platiPevnaSazba(mp.datSplatnost)) okno.zobrazStav(std::string(zakonna::ZvolteZakonny));
+    }
+    // The windows round the interest themselves, each by its own calculation's rule.
+    const VysledekDluhu d = vypoctiDluh(z, repo ? repo->tabulka : bezRepo, cnb ? cnb->lstCnb : bezCnb, rs, hlaseni,
+                                        &sazby);
+    if (!d.upozorneni.empty()) okno.zobrazStav(std::string(d.upozorneni));
+    if (d.pololetni) {
+        // The repo engine computes and reports the periods in its deferred steps.
         v.stav = SazbaDruhu::Stav::Repo;
         return v;
     }
-    if (v.diskontni) {
-        // A due date in a period whose discount rate is not known, or no discount table
-        // at all (cnb.dat empty or unreadable, already reported when the window opened):
-        // no interest.
-        if (!cnb || cnb->lstCnb.size() == 0 || cnb->sazbaProSplatnost(mp.datSplatnost) == 0) {
-            v.stav = SazbaDruhu::Stav::BezDiskontniSazby;
-            return v;
-        }
-        mp.sngSazba = mp.sngPrvniSazba;
+    switch (d.stav) {
+    case StavDluhu::Urok:
+        v.stav = SazbaDruhu::Stav::Urok;
+        v.urok = d.urokPresny;
+        mp.sngSazba = d.sazba;
+        break;
+    case StavDluhu::BezDiskontniSazby: v.stav = SazbaDruhu::Stav::BezDiskontniSazby; break;
+    case StavDluhu::ZakonnaNeznama:
+        v.stav = SazbaDruhu::Stav::ZakonnaNeznama;
+        v.odmitnuti = d.duvod;
+        break;
+    case StavDluhu::NeznamyDruh: v.stav = SazbaDruhu::Stav::NeznamyDruh; break;
+    default: break;
     }
-    const auto urok = urokDleDruhu(druhText, P, mp.sngSazba, mp.lngPocetDnu, pevneCastky);
-    if (!urok) {
-        v.stav = SazbaDruhu::Stav::NeznamyDruh;
-        return v;
-    }
-    v.stav = SazbaDruhu::Stav::Urok;
-    v.urok = *urok;
     return v;
 }
 
 } // namespace
 
 SazbaDruhu urciSazbu(ModPromenne& mp, OknoSazby& okno, frmPocitejCNB* cnb, const frmPocitejRepo* repo, double P,
-                     bool pevneCastky, const RegionalSettings& rs) {
-    const SazbaDruhu v = druhSazby(mp, okno, cnb, repo, P, pevneCastky, rs);
+                     bool pevneCastky, const RegionalSettings& rs, Hlaseni& hlaseni) {
+    const SazbaDruhu v = druhSazby(mp, okno, cnb, repo, P, pevneCastky, rs, hlaseni);
     // The rate input of a kind whose rate comes from the files shows that rate, and
     // nothing where the statutory kind has none of its own (refused, or the half-year
     // rule with a rate per period).

@@ -8,6 +8,7 @@
 #include "PocitejCNB.h"
 #include "PocitejRepo.h"
 #include "Regional.h"
+#include "VypocetDluhu.h"
 
 #include <optional>
 #include <string>
@@ -57,11 +58,6 @@ protected:
 // or not a day between them. The previous result no longer counts either way.
 bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, kalvion::Hlaseni& hlaseni);
 
-// Why the single calculation and a table of debts have no interest for a due date
-// whose discount rate the rate file does not know.
-inline const char* const textBezDiskontniSazby =
-    "Pro zadané datum splatnosti není diskontní sazba ČNB známa, úrok nelze vypočítat";
-
 struct SazbaDruhu {
     enum class Stav {
         Urok,              // the interest of the kind is urok; mp.sngSazba holds its rate
@@ -84,7 +80,7 @@ struct SazbaDruhu {
 // the rate input. pevneCastky: the progressive calculation's fixed sums count as kinds.
 SazbaDruhu urciSazbu(ModPromenne& mp, OknoSazby& okno, kalvion::frmPocitejCNB* cnb,
                      const kalvion::frmPocitejRepo* repo, double P, bool pevneCastky,
-                     const kalvion::RegionalSettings& rs);
+                     const kalvion::RegionalSettings& rs, kalvion::Hlaseni& hlaseni);
 
 // Hands the dates of mp to the repo engine and starts its deferred steps.
 void pozadejRepo(kalvion::frmPocitejRepo& repo, const ModPromenne& mp);

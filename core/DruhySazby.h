@@ -34,6 +34,9 @@ inline constexpr int PromileRocne = 3;
 inline constexpr int Diskontni = 4;
 inline constexpr int Repo = 5;
 inline constexpr int Zakonny = 6;
+// The fixed sums of the progressive calculation, typed text outside the box.
+inline constexpr int CastkaDenne = 7;
+inline constexpr int CastkaRocne = 8;
 } // namespace pozice
 
 // The kinds of the rate-kind box, in its order.
@@ -65,7 +68,13 @@ std::optional<PrepnutiDruhu> prepnutiDruhu(Date splatnost, int druhIndex);
 // Interest of amount P at rate r for d days by the kind's formula, in double precision
 // and in the order written (the divisor is 365 in leap years too). Nothing for the
 // repo kind (computed per period) and for a text that is no kind of this calculation.
+// The rate is widened from the kind's single without change; the statutory kind hands
+// in its exact decimal rate.
+std::optional<double> urokDleDruhu(int pozice, double P, double r, long d);
 std::optional<double> urokDleDruhu(std::string_view kind, double P, float r, long d, bool pevneCastky);
+// The position of a kind's text, with pevneCastky the fixed sums too; pozice::Zadna for
+// a text that names none.
+int poziceDruhu(std::string_view kind, bool pevneCastky);
 // A text that names a kind of the box, or with pevneCastky one of the fixed sums.
 bool jeDruhSazby(std::string_view kind, bool pevneCastky);
 

@@ -19,27 +19,32 @@ float frmPocitejCNB::sazbaProSplatnost(Date splatnost) {
     return sngPrvniSazba_;
 }
 
+float diskontniSazba(const CnbTable& cnb, Date d, const RegionalSettings& rs, std::optional<std::size_t>* radek) {
+    const std::size_t n = cnb.size();
+    if (n == 0) throw RuntimeError::of(chyba::IndexMimoRozsah);
+    std::optional<std::size_t> plati;
+    std::size_t posledni = n - 1;
+    // The last period covers every date from its start on, the first every date up
+    // to its end; among the others the lowest index wins.
+    if (d >= cnb.od[n - 1]) plati = n - 1;
+    if (!plati) {
+        posledni = 0;
+        if (d <= cnb.doDne[0]) plati = 0;
+    }
+    for (std::size_t i = 1; !plati && i + 1 < n; ++i) {
+        posledni = i;
+        if (cnb.od[i] <= d && d <= cnb.doDne[i]) plati = i;
+    }
+    if (radek) *radek = posledni;
+    return plati ? naSingle(cnb.zakonna[*plati], rs) : 0.0f;
+}
+
 void frmPocitejCNB::StanoveniPrvniSazby() {
     bool ok = zachytChyby(hlaseni_, "StanoveniPrvniSazby", "frmPocitejCNB", [&] {
         const auto d = ctiDatum(Text1, rs_);
         if (!d) throw RuntimeError::of(chyba::NeshodaTypu);
-        const std::size_t n = lstCnb.size();
-        if (n == 0) throw RuntimeError::of(chyba::IndexMimoRozsah);
-
-        std::optional<std::size_t> plati;
-        // The last period covers every date from its start on, the first every
-        // date up to its end; among the others the lowest index wins.
-        radek = n - 1;
-        if (*d >= lstCnb.od[n - 1]) plati = n - 1;
-        if (!plati) {
-            radek = 0;
-            if (*d <= lstCnb.doDne[0]) plati = 0;
-        }
-        for (std::size_t i = 1; !plati && i + 1 < n; ++i) {
-            radek = i;
-            if (lstCnb.od[i] <= *d && *d <= lstCnb.doDne[i]) plati = i;
-        }
-        sngPrvniSazba_ = plati ? naSingle(lstCnb.zakonna[*plati], rs_) : 0.0f;
+        if (lstCnb.size() == 0) throw RuntimeError::of(chyba::IndexMimoRozsah);
+        sngPrvniSazba_ = diskontniSazba(lstCnb, *d, rs_, &radek);
     });
     if (!ok) sngPrvniSazba_ = 0;
 }

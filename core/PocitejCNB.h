@@ -14,6 +14,13 @@
 
 namespace kalvion {
 
+// The statutory rate of the discount rule for a due date: the period of the table that
+// holds it, the last period stretching over every later day and the first over every
+// earlier one; 0 for a day between periods. radek: the row last looked at. Error 9 for
+// an empty table, 13 for a rate field that is no number.
+float diskontniSazba(const CnbTable& cnb, Date splatnost, const RegionalSettings& rs,
+                     std::optional<std::size_t>* radek = nullptr);
+
 class frmPocitejCNB {
 public:
     frmPocitejCNB(float& sngPrvniSazba, const RegionalSettings& rs, Hlaseni& hlaseni);

@@ -1,5 +1,6 @@
 #include "TextForms.h"
 
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -88,13 +89,33 @@ std::optional<std::int64_t> zaokrouhleniFormatu(double x, int places) {
 
 namespace {
 
-Desetinne zaokrouhliMenu(Currency c, int places) {
+// Money's ten-thousandths to `places` decimals, halves away from zero: the one
+// rounding of every money text.
+unsigned __int128 zaokrouhlenaMena(Currency c, int places) {
     const bool neg = c.raw() < 0;
     unsigned __int128 a = neg ? -static_cast<__int128>(c.raw()) : c.raw();
     unsigned __int128 div = 1;
     for (int i = places; i < 4; ++i) div *= 10;
     unsigned __int128 q = a / div, r = a % div;
     if (div > 1 && 2 * r >= div) ++q;
+    return q;
+}
+
+// Whole haléř written with two decimals, no grouping.
+void zapisHalere(std::string& out, bool zaporna, std::uint64_t haleru, char desetinna) {
+    char buf[32];
+    char* o = buf;
+    if (zaporna && haleru != 0) *o++ = '-';
+    o = std::to_chars(o, buf + sizeof buf, haleru / 100).ptr;
+    *o++ = desetinna;
+    *o++ = static_cast<char>('0' + haleru % 100 / 10);
+    *o++ = static_cast<char>('0' + haleru % 10);
+    out.assign(buf, o);
+}
+
+Desetinne zaokrouhliMenu(Currency c, int places) {
+    const bool neg = c.raw() < 0;
+    unsigned __int128 q = zaokrouhlenaMena(c, places);
     std::string digits;
     do { digits.insert(digits.begin(), char('0' + int(q % 10))); q /= 10; } while (q);
     return rozdel(neg, digits, places);
@@ -265,6 +286,23 @@ std::string formatFixed(double x, const RegionalSettings& rs) { return sestav(za
 
 std::string formatCurrency(double x, const RegionalSettings& rs) {
     return doMeny(zaokrouhli15(x, rs.currencyDigits), rs);
+}
+
+void textHaleru(std::string& out, Currency c, char desetinna) {
+    zapisHalere(out, c.raw() < 0, static_cast<std::uint64_t>(zaokrouhlenaMena(c, 2)), desetinna);
+}
+
+void textHaleru(std::string& out, double x, char desetinna) {
+    if (const auto k = zaokrouhleniFormatu(x, 2)) {
+        zapisHalere(out, *k < 0, *k < 0 ? 0 - static_cast<std::uint64_t>(*k) : static_cast<std::uint64_t>(*k), desetinna);
+        return;
+    }
+    const Desetinne d = zaokrouhli15(x, 2);
+    out.clear();
+    if (d.neg) out += '-';
+    out += d.cela;
+    out += desetinna;
+    out += d.zlomek;
 }
 
 std::string_view bezMezerOkolo(std::string_view s) {

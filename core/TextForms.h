@@ -39,6 +39,12 @@ std::string formatFixed(double x, const RegionalSettings& rs);
 std::string formatCurrency(double x, const RegionalSettings& rs);
 std::string formatCurrency(Currency c, const RegionalSettings& rs);
 
+// Money or a computed interest to two decimals as the currency format rounds it, with
+// the given decimal separator and no grouping or currency: the figures of a table of
+// results, written into out without building the currency format's text.
+void textHaleru(std::string& out, Currency c, char desetinna);
+void textHaleru(std::string& out, double x, char desetinna);
+
 // The text without the blanks around it (a tab is not a blank here).
 std::string_view bezMezerOkolo(std::string_view s);
 

@@ -29,13 +29,13 @@ std::optional<std::size_t> obdobiCnb(const CnbTable& cnb, Date d) {
 }
 
 // A rate field of cnb.dat as a number, the file's decimal comma read in either locale.
-std::optional<float> sazbaCnb(std::string_view pole, const RegionalSettings& rs) {
+std::optional<double> sazbaCnb(std::string_view pole, const RegionalSettings& rs) {
     std::string text(pole);
     if (rs.decimalSep != ",")
         for (char& c : text)
             if (c == ',') c = '.';
     if (!IsNumeric(text, rs)) return std::nullopt;
-    return naSingle(text, rs);
+    return naDouble(text, rs);
 }
 
 void diskontni(ZakonnaSazba& z, const CnbTable& cnb, const RegionalSettings& rs) {
@@ -48,11 +48,12 @@ void diskontni(ZakonnaSazba& z, const CnbTable& cnb, const RegionalSettings& rs)
     }
     // The file's own discount column is shown; where it does not read as a number,
     // half the statutory rate is what the rate was fixed from.
-    const float diskont = sazbaCnb(cnb.diskont[*i], rs).value_or(*sazba / 2);
+    const double diskont = sazbaCnb(cnb.diskont[*i], rs).value_or(*sazba / 2);
     z.znama = true;
-    z.sngSazba = *sazba;
-    z.sazbaStanovena =
-        "2 × diskontní sazba ČNB " + textSingle(diskont, rs) + " % k " + textDatum(z.prvniDen, rs);
+    z.sazba = *sazba;
+    z.sngSazba = static_cast<float>(*sazba);
+    z.sazbaStanovena = "2 × diskontní sazba ČNB " + textSingle(static_cast<float>(diskont), rs) + " % k " +
+                       textDatum(z.prvniDen, rs);
 }
 
 void repoPevna(ZakonnaSazba& z, int body, const RepoTable& repo, const RegionalSettings& rs) {
@@ -64,8 +65,9 @@ void repoPevna(ZakonnaSazba& z, int body, const RepoTable& repo, const RegionalS
     for (std::size_t i = 0; i < repo.size() && i < repo.repoSazba.size(); ++i) {
         if (repo.lstDatum[i] != pololeti) continue;
         z.znama = true;
-        // Added in double precision and stored as a single, as the half-year table is.
-        z.sngSazba = static_cast<float>(repo.repoSazba[i] + body);
+        // Shown as a single, as the half-year table is; computed with the sum itself.
+        z.sazba = repo.repoSazba[i] + body;
+        z.sngSazba = static_cast<float>(z.sazba);
         z.sazbaStanovena = "repo sazba ČNB " + textSingle(static_cast<float>(repo.repoSazba[i]), rs) + " % k " +
                            textDatum(repo.lstDatum[i], rs) + " + " + std::to_string(body) + " p.b.";
         return;

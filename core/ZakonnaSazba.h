@@ -44,7 +44,10 @@ struct ZakonnaSazba {
     Date prvniDen{};            // the first day of the delay
     bool znama = false;         // false: no result, the status line shows odmitnuti
     std::string odmitnuti;      // one of the refusal texts above, empty when known
-    float sngSazba = 0;         // the fixed rate, % a year; 0 under the half-year rule and on refusal
+    float sngSazba = 0;         // the fixed rate, % a year, as reports and labels show it; 0 under the
+                                // half-year rule and on refusal
+    double sazba = 0;           // the same rate exactly as the law fixes it (repo + 8 of 0,05 is 8,05, not
+                                // the single nearest to it): the interest is computed with this one
     std::string sazbaStanovena; // "repo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b."; empty unless fixed
     std::string pravniPredpis;  // the regulation of the rule; empty before 15.7.1994
 
@@ -52,6 +55,9 @@ struct ZakonnaSazba {
     bool pololetni() const { return znama && rezim == ZakonnyRezim::PololetniRepo; }
     // One rate for the whole delay, applied by the "% ročně" formula.
     bool pevna() const { return znama && rezim != ZakonnyRezim::PololetniRepo; }
+    // How the rate was fixed and by which regulation, as a table of debts states it; the
+    // half-year rule has no one rate to tell of, only its regulation.
+    std::string zaklad() const { return pololetni() ? pravniPredpis : sazbaStanovena + ", " + pravniPredpis; }
 };
 
 // The statutory rule and rate for a debt due on splatnost, from the repo table and

@@ -91,7 +91,31 @@ std::optional<Currency> prostaCastka(std::string_view t) {
 }
 } // namespace
 
+namespace {
+// "1.234.567,50": dots between groups of three before a decimal comma, as continental
+// exports write thousands; the text without them, or nothing for any other text.
+std::optional<std::string> bezTeckovychSkupin(std::string_view t) {
+    const auto carka = t.find(',');
+    if (carka == std::string_view::npos || t.find('.') == std::string_view::npos || t.find('.', carka) != std::string_view::npos)
+        return std::nullopt;
+    std::string bez;
+    for (std::size_t i = 0; i < carka; ++i) {
+        if (t[i] != '.') {
+            bez += t[i];
+            continue;
+        }
+        const auto dalsi = t.find_first_of(".,", i + 1);
+        if (i == 0 || !cislice(t[i - 1]) || dalsi - i - 1 != 3) return std::nullopt;
+        for (std::size_t j = i + 1; j < dalsi; ++j)
+            if (!cislice(t[j])) return std::nullopt;
+    }
+    bez += t.substr(carka);
+    return bez;
+}
+} // namespace
+
 std::optional<Currency> ctiCastku(std::string_view text) {
+    if (const auto bez = bezTeckovychSkupin(text)) return ctiCastku(*bez);
     if (auto c = prostaCastka(text)) return c;
     const auto& rs = tvar(text);
     if (!IsNumeric(text, rs)) return std::nullopt;

@@ -13,7 +13,8 @@
 namespace kalvion::davka {
 
 // A text with a comma is read as Czech, any other with "." as the decimal point;
-// nothing for text that is not a number. Error 6 for an amount beyond money's range.
+// dots grouping the thousands before a decimal comma ("1.234,50") are read as groups.
+// Nothing for text that is not a number. Error 6 for an amount beyond money's range.
 std::optional<Currency> ctiCastku(std::string_view text);
 std::optional<float> ctiSazbu(std::string_view text);
 

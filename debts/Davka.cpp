@@ -33,41 +33,6 @@ RegionalSettings cislaVystupu(FormatVystupu f) {
     return rs;
 }
 
-namespace {
-
-// Money to the haléř as the window shows it, without the currency's grouping and sign:
-// the same text as the format "Currency" of the numbers above, written directly.
-void textHaleru(std::string& out, std::int64_t haleru, char desetinna) {
-    char buf[32];
-    char* o = buf;
-    std::uint64_t a = haleru < 0 ? 0 - static_cast<std::uint64_t>(haleru) : static_cast<std::uint64_t>(haleru);
-    if (haleru < 0) *o++ = '-';
-    o = std::to_chars(o, buf + sizeof buf, a / 100).ptr;
-    *o++ = desetinna;
-    *o++ = static_cast<char>('0' + a % 100 / 10);
-    *o++ = static_cast<char>('0' + a % 10);
-    out.assign(buf, o);
-}
-
-void textUroku(std::string& out, double urok, const RegionalSettings& rs) {
-    if (const auto k = zaokrouhleniFormatu(urok, 2)) textHaleru(out, *k, rs.decimalSep[0]);
-    else out = formatCurrency(urok, rs);
-}
-
-// Money keeps four decimals; shown to two, halves away from zero.
-void textCelkem(std::string& out, Currency c, const RegionalSettings& rs) {
-    const std::int64_t r = c.raw();
-    if (r == INT64_MIN) {
-        out = formatCurrency(c, rs);
-        return;
-    }
-    const std::int64_t a = r < 0 ? -r : r;
-    const std::int64_t h = a / 100 + (a % 100 >= 50 ? 1 : 0);
-    textHaleru(out, r < 0 ? -h : h, rs.decimalSep[0]);
-}
-
-} // namespace
-
 Zahlavi ctiZahlavi(const std::vector<std::string>& pole) {
     Zahlavi z;
     struct Povinny {
@@ -150,8 +115,8 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
                 if (nova) it->second = textSazbyRocne(v.druh, *v.sazba, rs);
                 sazba = it->second;
             }
-            textUroku(urok, v.urok, rs);
-            textCelkem(celkem, v.celkem, rs);
+            textHaleru(urok, v.urok, rs.decimalSep[0]);
+            textHaleru(celkem, v.celkem, rs.decimalSep[0]);
             chyba.clear();
         } else {
             ++souhrn.chybnych;

@@ -1,12 +1,10 @@
 #include "VypocetRadku.h"
 
 #include "CteniPoli.h"
-#include "PocitejCNB.h"
+#include "TextForms.h"
 #include "Rounding.h"
 #include "RuntimeError.h"
 
-#include <chrono>
-#include <memory>
 
 namespace kalvion::davka {
 
@@ -17,14 +15,7 @@ std::string uvozene(std::string_view t) { return "„" + std::string(t) + "“";
 std::string_view textDruhu(int index) { return druhySazby[index]; }
 
 VypocetRadku::VypocetRadku(const PodkladySazeb& sazby, VolbyVypoctu volby)
-    : sazby_(sazby), volby_(std::move(volby)), rs_(RegionalSettings::czech()) {
-    for (float s : sazby_.repo.lstSazba) sazbyObdobi_.push_back(sazbaObdobi(s, rs_));
-    okno_.text = &posledniSazba_;
-    cnb_ = std::make_unique<frmPocitejCNB>(mp_.sngPrvniSazba, rs_, hlaseni_);
-    cnb_->lstCnb = sazby_.cnb;
-}
-
-VypocetRadku::~VypocetRadku() = default;
+    : sazby_(sazby), volby_(std::move(volby)), rs_(RegionalSettings::czech()) {}
 
 void VypocetRadku::spocti(const ZadaniRadku& z, VysledekRadku& v) {
     v.chyba.clear();
@@ -44,6 +35,22 @@ void VypocetRadku::spocti(const ZadaniRadku& z, VysledekRadku& v) {
     if (v.chyba.empty() && !hlaseni_.prvni.empty()) v.chyba = hlaseni_.prvni;
     if (!v.chyba.empty()) v.zaklad = {};
 }
+
+namespace {
+
+// An amount whose only separator is a dot before exactly three digits: a thousand
+// grouped the continental way and a decimal point read the same.
+bool nejednoznacna(std::string_view t) {
+    t = orizni(t);
+    const auto tecka = t.find('.');
+    if (tecka == std::string_view::npos || t.find_first_of(",. \t", tecka + 1) != std::string_view::npos) return false;
+    if (t.size() - tecka - 1 != 3) return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (i != tecka && !(t[i] >= '0' && t[i] <= '9') && !(i == 0 && (t[i] == '-' || t[i] == '+'))) return false;
+    return tecka > 0 && t[tecka - 1] >= '0' && t[tecka - 1] <= '9';
+}
+
+} // namespace
 
 void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
     auto datum = [&](std::string_view text, const char* chybi, const char* nazev) -> std::optional<Date> {
@@ -69,22 +76,17 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
         }
         druhIndex = *d;
     }
-    std::string_view sazba = orizni(z.sazba).empty() ? std::string_view(volby_.sazba) : z.sazba;
-    // Dates, the kind the due date demands and the days, as both calculation windows take them.
-    okno_.s = *splatnost;
-    okno_.z = *zaplaceni;
-    okno_.index = druhIndex;
-    if (!nactiProdleni(mp_, okno_, hlaseni_)) {
-        v.chyba = hlaseni_.prvni.empty() ? "Datum zaplacení je chybně zadáno" : hlaseni_.prvni;
-        hlaseni_.prvni.clear();
-        return;
-    }
-    druhIndex = okno_.index;
-    v.druh = druhIndex;
-    v.dny = mp_.lngPocetDnu;
 
     if (orizni(z.castka).empty()) {
         v.chyba = "Chybí dlužná částka";
+        return;
+    }
+    if (nejednoznacna(z.castka)) {
+        const std::string t(orizni(z.castka));
+        std::string bezTecky = t, sCarkou = t;
+        bezTecky.erase(bezTecky.find('.'), 1);
+        sCarkou[sCarkou.find('.')] = ',';
+        v.chyba = "Částka " + t + " není jednoznačná: napište " + bezTecky + " nebo " + sCarkou;
         return;
     }
     const auto castka = ctiCastku(z.castka);
@@ -96,120 +98,68 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
         v.chyba = "Dlužná částka musí být větší než nula";
         return;
     }
-    mp_.curDluh = *castka;
-    const double P = castka->toDouble();
-    bool jednaSazba = true; // else the half-year rule, rounded period by period
 
-    if (druhIndex != druhZakonny) {
-        if (!sazbaZeSouboru(druhIndex)) {
-            if (orizni(sazba).empty()) {
-                v.chyba = "Chybí výše sazby";
-                return;
-            }
-            // Rows of one table mostly repeat their rate.
-            if (sazba != posledniSazbaText_) {
-                posledniSazbaText_.assign(sazba);
-                posledniSazba_.clear();
-                if (ctiSazbu(sazba)) {
-                    // the rate input holds the Czech form of the same digits
-                    posledniSazba_.assign(orizni(sazba));
-                    if (posledniSazba_.find(',') == std::string::npos)
-                        for (char& c : posledniSazba_)
-                            if (c == '.') c = ',';
-                }
-            }
-            if (posledniSazba_.empty()) {
-                v.chyba = "Výši sazby " + uvozene(orizni(sazba)) + " nelze přečíst";
-                return;
-            }
-        }
-        // The discount rate of a due date is looked up once: rows repeat their due dates,
-        // and the engine's lookup goes through the date's text. The rate and formula are
-        // the dispatch's own.
-        if (druhIndex == pozice::Diskontni) {
-            const float r = diskontni_(*splatnost, [&] {
-                return sazby_.cnb.size() == 0 ? 0.0f : cnb_->sazbaProSplatnost(*splatnost);
-            });
-            if (r == 0) {
-                v.chyba = textBezDiskontniSazby;
-                return;
-            }
-            v.sazba = r;
-            v.urok = *urokDleDruhu(druh::Diskontni, P, r, v.dny, false);
-        } else
-            switch (const SazbaDruhu d = urciSazbu(mp_, okno_, cnb_.get(), nullptr, P, false, rs_); d.stav) {
-        case SazbaDruhu::Stav::Urok:
-            v.sazba = mp_.sngSazba;
-            v.urok = d.urok;
-            break;
-        case SazbaDruhu::Stav::Repo:
-            jednaSazba = false;
-            if (!pololetni(*splatnost, *zaplaceni, P, v)) return;
-            break;
-        case SazbaDruhu::Stav::BezDiskontniSazby:
-            v.chyba = textBezDiskontniSazby;
-            return;
-        case SazbaDruhu::Stav::ZakonnaNeznama:
-            v.chyba = d.odmitnuti;
-            return;
-        case SazbaDruhu::Stav::Nic:
-        case SazbaDruhu::Stav::NeznamyDruh:
-            v.chyba = "Neznámý druh sazby";
+    ZadaniDluhu zadani;
+    zadani.splatnost = *splatnost;
+    zadani.zaplaceni = *zaplaceni;
+    zadani.castka = castka->toDouble();
+    zadani.druh = druhIndex;
+    zadani.zaokrouhleni = volby_.zaokrouhleni;
+    if (!sazbaZeSouboru(druhIndex)) {
+        const std::string_view sazba = orizni(z.sazba).empty() ? std::string_view(volby_.sazba) : z.sazba;
+        if (orizni(sazba).empty()) {
+            v.chyba = "Chybí výše sazby";
             return;
         }
-    } else {
-        const Zakonna& zak = zakonna(*splatnost);
-        const ZakonnaSazba& zs = zak.sazba;
-        if (!zs.znama) {
-            v.chyba = zs.odmitnuti;
+        if (sazba != posledniSazbaText_) {
+            posledniSazbaText_.assign(sazba);
+            posledniSazba_ = ctiSazbu(sazba);
+        }
+        if (!posledniSazba_) {
+            v.chyba = "Výši sazby " + uvozene(orizni(sazba)) + " nelze přečíst";
             return;
         }
-        if (zs.pololetni()) {
-            jednaSazba = false;
-            if (!pololetni(*splatnost, *zaplaceni, P, v)) return;
-            v.zaklad = zak.zaklad;
-        } else {
-            // The fixed statutory rate is "% ročně" with that rate, figures and rounding alike.
-            v.sazba = zs.sngSazba;
-            v.urok = *urokDleDruhu(druh::ProcentRocne, P, zs.sngSazba, v.dny, false);
-            v.zaklad = zak.zaklad;
+        if (!(*posledniSazba_ > 0)) {
+            v.chyba = "Sazba musí být větší než nula";
+            return;
         }
+        zadani.sazba = posledniSazba_;
     }
-    if (jednaSazba) v.urok = zaokrouhliUrok(v.urok, volby_.zaokrouhleni, DruhVypoctu::Jednotlivy, rs_, hlaseni_);
+
+    // The rates of the files are looked up once per due date, for the kind the due date demands.
+    static const Splatnost zadne;
+    const Splatnost* s = &zadne;
+    const int pozadovany = prepnutiDruhu(*splatnost, druhIndex) ? prepnutiDruhu(*splatnost, druhIndex)->index : druhIndex;
+    if (pozadovany == pozice::Diskontni || pozadovany == pozice::Zakonny)
+        s = &splatnosti_(*splatnost, [&] {
+            Splatnost n;
+            n.sazby = sazbySplatnosti(*splatnost, sazby_.repo, sazby_.cnb, rs_);
+            n.zaklad = n.sazby.zakonna.zaklad();
+            return n;
+        });
+    vypoctiDluh(zadani, sazby_.repo, sazby_.cnb, rs_, hlaseni_, &s->sazby, dluh_);
+    const VysledekDluhu& d = dluh_;
+    v.druh = d.druh;
+    v.dny = d.dny;
+
+    // A refusal names the day that causes it.
+    const auto sDnem = [&](std::string_view duvod, const char* popis, Date den) {
+        v.chyba = std::string(duvod) + " (" + popis + " " + textDatum(den, rs_) + ")";
+    };
+    switch (d.stav) {
+    case StavDluhu::Urok:
+    case StavDluhu::BezProdleni: break;
+    case StavDluhu::BezDiskontniSazby:
+    case StavDluhu::RepoNenalezena: sDnem(d.duvod, "splatnost", *splatnost); return;
+    case StavDluhu::RepoVysokeDatum: sDnem(d.duvod, "zaplaceno", *zaplaceni); return;
+    case StavDluhu::ZakonnaNeznama: sDnem(d.duvod, "první den prodlení", d.zakonna.prvniDen); return;
+    case StavDluhu::BezSazby:
+    case StavDluhu::NeznamyDruh: v.chyba = "Neznámý druh sazby"; return;
+    }
+    if (d.stav == StavDluhu::Urok && !d.pololetni) v.sazba = d.sazba;
+    if (d.stav == StavDluhu::Urok && d.druh == pozice::Zakonny) v.zaklad = s->zaklad;
+    v.urok = d.urok;
     v.celkem = Currency::fromDouble(v.urok) + *castka;
-}
-
-// The repo kind: the periods, their interests as the engine keeps them, and the total
-// rounded after every period as the single calculation rounds it.
-bool VypocetRadku::pololetni(Date splatnost, Date zaplaceni, double castka, VysledekRadku& v) {
-    std::size_t radek = 0;
-    StavRepo stav = StavRepo::PrazdnaTabulka;
-    try {
-        stav = radekSplatnosti(sazby_.repo, splatnost, radek);
-        if (stav == StavRepo::Hotovo) stav = obdobiRepo(sazby_.repo, radek, splatnost, zaplaceni, obdobi_);
-    } catch (const RuntimeError&) {
-        // the year's row without its July row: no rate for the half-year
-        stav = StavRepo::RokNenalezen;
-    }
-    if (stav != StavRepo::Hotovo) {
-        v.chyba = stav == StavRepo::VysokeDatum ? repo::VysokeDatum : repo::Nenalezena;
-        return false;
-    }
-    uroky_.clear();
-    for (const auto& o : obdobi_)
-        uroky_.push_back(urokObdobi(sazbyObdobi_[o.radek], castka, static_cast<double>(o.dny)));
-    sectiObdobiJednotlive(v.urok, uroky_, volby_.zaokrouhleni, rs_, hlaseni_);
-    return true;
-}
-
-const VypocetRadku::Zakonna& VypocetRadku::zakonna(Date splatnost) {
-    return zakonne_(splatnost, [&] {
-        Zakonna z;
-        z.sazba = stanovZakonnouSazbu(splatnost, sazby_.repo, sazby_.cnb, rs_);
-        // The half-year rule has no one rate to tell of, only its regulation.
-        z.zaklad = z.sazba.pololetni() ? z.sazba.pravniPredpis : z.sazba.sazbaStanovena + ", " + z.sazba.pravniPredpis;
-        return z;
-    });
 }
 
 } // namespace kalvion::davka

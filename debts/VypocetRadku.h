@@ -6,15 +6,10 @@
 #include "Currency.h"
 #include "DruhySazby.h"
 #include "Messages.h"
-#include "ModPromenne.h"
-#include "PocitejCNB.h"
-#include "SazbaDruhu.h"
-#include "PololetniRepo.h"
 #include "RateFiles.h"
 #include "Regional.h"
-#include "ZakonnaSazba.h"
+#include "VypocetDluhu.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,46 +79,27 @@ class VypocetRadku {
 public:
     // The tables must outlive the calculation.
     VypocetRadku(const PodkladySazeb& sazby, VolbyVypoctu volby);
-    ~VypocetRadku();
 
     // Fills v; v.chyba says why a row has no result (without the row number).
     void spocti(const ZadaniRadku& z, VysledekRadku& v);
 
 private:
     void vypocti(const ZadaniRadku& z, VysledekRadku& v);
-    bool pololetni(Date splatnost, Date zaplaceni, double castka, VysledekRadku& v);
-    struct Zakonna {
-        ZakonnaSazba sazba;
-        std::string zaklad; // how it was fixed, and the regulation
+    // The rates of a due date with the statutory kind's basis as the table states it.
+    struct Splatnost {
+        SazbySplatnosti sazby;
+        std::string zaklad;
     };
-    const Zakonna& zakonna(Date splatnost);
 
     const PodkladySazeb& sazby_;
     VolbyVypoctu volby_;
     RegionalSettings rs_;
-    std::vector<double> sazbyObdobi_; // the rate of each repo row as the period table reads it
-    std::vector<ObdobiRepo> obdobi_;
+    // Rows of one table mostly repeat their rate.
     std::string posledniSazbaText_;
-    std::string posledniSazba_; // its Czech form, empty when it is no number
-    // The row as the calculation windows' dates, kind and rate input.
-    struct Okno : OknoSazby {
-        std::optional<Date> splatnost() override { return s; }
-        std::optional<Date> zaplaceni() override { return z; }
-        std::string druhText() override { return std::string(textDruhu(index)); }
-        int druhIndex() override { return index; }
-        void zvolDruh(int i) override { index = i; }
-        std::string sazba() override { return *text; }
-        void zobrazSazbu(const std::string&) override {}
-        void zobrazStav(const std::string&) override {}
-        Date s{}, z{};
-        int index = 0;
-        const std::string* text = nullptr;
-    } okno_;
-    ModPromenne mp_;
-    std::vector<double> uroky_;
-    PodleDne<Zakonna> zakonne_;
-    PodleDne<float> diskontni_; // the discount rate by due date; 0 where none is known
-    // The first message that refuses the row; a notice of the kind switched is none.
+    std::optional<float> posledniSazba_;
+    PodleDne<Splatnost> splatnosti_;
+    VysledekDluhu dluh_;
+    // The first message that refuses the row.
     class Zaznamy : public Hlaseni {
     public:
         void zprava(const std::string& text, Ikona ikona) override {
@@ -131,7 +107,6 @@ private:
         }
         std::string prvni;
     } hlaseni_;
-    std::unique_ptr<frmPocitejCNB> cnb_; // the discount kind's engine on the table's copy
 };
 
 } // namespace kalvion::davka

@@ -86,7 +86,7 @@ void VypocetPostupny::UdelejVypocet() {
         datumUhrady_ = textDatum(mp_.datZaplaceni, rs_);
         if (!IsNumeric(okno_.celkovaCastka(), rs_)) return;
 
-        const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, repo_, curUhrada.toDouble(), true, rs_);
+        const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, repo_, curUhrada.toDouble(), true, rs_, hlaseni_);
         switch (sazba.stav) {
         case SazbaDruhu::Stav::Nic: return;
         case SazbaDruhu::Stav::Repo:

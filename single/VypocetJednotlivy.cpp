@@ -80,7 +80,7 @@ void VypocetJednotlivy::vypocti() {
     if (!IsNumeric(castka, rs_)) return;
     mp_.curDluh = naMenu(castka, rs_);
 
-    const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, repo_, mp_.curDluh.toDouble(), false, rs_);
+    const SazbaDruhu sazba = urciSazbu(mp_, okno_, cnb_, repo_, mp_.curDluh.toDouble(), false, rs_, hlaseni_);
     switch (sazba.stav) {
     case SazbaDruhu::Stav::Nic: return;
     case SazbaDruhu::Stav::Repo:

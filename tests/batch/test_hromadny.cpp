@@ -114,9 +114,9 @@ TEST_F(HromadnyTest, ARowThatCannotBeComputedSaysWhyInTheRowAndTheStatusLineWith
     EXPECT_EQ(text(2, Poznamka).toStdString(), "mimo součet: 1");
 
     zadej(1, Castka, "12000");
-    zadej(1, Zaplaceno, "1.3.2005");
-    EXPECT_EQ(text(1, Poznamka).toStdString(), "Datum zaplacení je chybně zadáno");
-    EXPECT_EQ(hlavni->textMsg().toStdString(), "Řádek 2: Datum zaplacení je chybně zadáno");
+    zadej(1, ModelHromadny::Sazba, "-8,5");
+    EXPECT_EQ(text(1, Poznamka).toStdString(), "Sazba musí být větší než nula");
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Řádek 2: Sazba musí být větší než nula");
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 
     // The invoice charges every listed receivable: not with a row missing.

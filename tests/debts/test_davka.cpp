@@ -70,6 +70,14 @@ TEST(Davka, KindsZeroToFiveAsTheSingleCalculationComputesThem) {
         {"10 000;23.12.1998;22.1.1999;5;;", "30;15;123,29;10123,29;;"},
         // and the discount kind from that day on becomes the repo kind
         {"10 000;10.5.2005;20.8.2005;4;;", "102;;255,00;10255,00;;"},
+        // an invoice paid on or before its due date bears no interest, whatever its kind
+        {"100;15.3.2022;15.3.2022;;;", "0;;0,00;100,00;;"},
+        {"100;15.3.2022;1.3.2022;1;8,5;", "0;;0,00;100,00;;"},
+        {"100;15.3.2022;1.3.2022;5;;", "0;;0,00;100,00;;"},
+        // dots grouping the thousands before a decimal comma, and a decimal point
+        {"1.234,50;1.3.2005;31.3.2005;1;8,5;", "30;8,5;8,62;1243,12;;"},
+        {"12.25;1.3.2005;31.3.2005;0;1;", "30;365;3,68;15,93;;"},
+        {"1.5;1.3.2005;31.3.2005;0;1;", "30;365;0,45;1,95;;"},
     };
     for (const auto& p : pripady) EXPECT_EQ(vysledek(p.radek), p.vysledek) << p.radek;
 }
@@ -87,19 +95,24 @@ TEST(Davka, EveryRowThatCannotBeComputedSaysWhyWithItsRowNumber) {
         {"-5;15.3.2022;10.2.2024;;;", "Dlužná částka musí být větší než nula"},
         {"100;31.2.2022;10.2.2024;;;", "Datum splatnosti „31.2.2022“ nelze přečíst"},
         {"100;15.3.2022;2024/02/10;;;", "Datum zaplacení „2024/02/10“ nelze přečíst"},
-        {"100;15.3.2022;15.3.2022;;;", "Datum zaplacení je chybně zadáno"},
-        {"100;15.3.2022;1.3.2022;;;", "Datum zaplacení je chybně zadáno"},
         {"100;15.3.2022;10.2.2024;9;;", "Neznámý druh sazby „9“"},
         {"100;15.3.2022;10.2.2024;1;;", "Chybí výše sazby"},
         {"100;15.3.2022;10.2.2024;1;8 %;", "Výši sazby „8 %“ nelze přečíst"},
-        {"100;1.1.1990;10.2.2024;;;", "Pro prodlení před 15.7.1994 program zákonnou sazbu nezná"},
-        {"100;13.7.1994;10.2.2024;;;", "Pro prodlení před 15.7.1994 program zákonnou sazbu nezná"},
-        {"100;14.7.1994;10.2.2024;;;", "Diskontní sazba ČNB k prvnímu dni prodlení není známa, úrok nelze vypočítat"},
-        {"100;1.1.2031;10.2.2032;;;", "Repo sazba ČNB pro pololetí, v němž prodlení začalo, není v tabulce sazeb"},
+        {"100;15.3.2022;10.2.2024;1;-8,5;", "Sazba musí být větší než nula"},
+        {"100;15.3.2022;10.2.2024;0;0;", "Sazba musí být větší než nula"},
+        {"1.234;15.3.2022;10.2.2024;;;", "Částka 1.234 není jednoznačná: napište 1234 nebo 1,234"},
+        {" 25.500 ;15.3.2022;10.2.2024;;;", "Částka 25.500 není jednoznačná: napište 25500 nebo 25,500"},
+        {"100;1.1.1990;10.2.2024;;;", "Pro prodlení před 15.7.1994 program zákonnou sazbu nezná (první den prodlení 2.1.1990)"},
+        {"100;13.7.1994;10.2.2024;;;",
+         "Pro prodlení před 15.7.1994 program zákonnou sazbu nezná (první den prodlení 14.7.1994)"},
+        {"100;14.7.1994;10.2.2024;;;", "Diskontní sazba ČNB k prvnímu dni prodlení není známa, úrok nelze vypočítat "
+                                        "(první den prodlení 15.7.1994)"},
+        {"100;1.1.2031;10.2.2032;;;",
+         "Repo sazba ČNB pro pololetí, v němž prodlení začalo, není v tabulce sazeb (první den prodlení 2.1.2031)"},
         {"100;1.6.1996;10.2.1997;4;;",
-         "Pro zadané datum splatnosti není diskontní sazba ČNB známa, úrok nelze vypočítat"},
-        {"100;1.1.2031;10.2.2032;5;;", "Nenalezena sazba pro zadané období"},
-        {"100;10.8.2026;10.2.2032;5;;", "Nelze najít sazbu, zadali jste vysoké datum splatnosti"},
+         "Pro zadané datum splatnosti není diskontní sazba ČNB známa, úrok nelze vypočítat (splatnost 1.6.1996)"},
+        {"100;1.1.2031;10.2.2032;5;;", "Nenalezena sazba pro zadané období (splatnost 1.1.2031)"},
+        {"100;10.8.2026;10.2.2032;5;;", "Nelze najít sazbu, zadali jste vysoké datum splatnosti (zaplaceno 10.2.2032)"},
         {"922 337 203 685 477;1.1.2020;1.1.2024;0;100;", "Přetečení: částka nebo úrok je mimo rozsah"},
         {"100;15.3.2022;10.2.2024;;;;navic", "Řádek má více polí než záhlaví"},
     };

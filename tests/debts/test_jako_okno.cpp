@@ -113,7 +113,7 @@ TEST(DavkaJakoOkno, EveryKindAndRuleGivesTheWindowsFigures) {
     }
 }
 
-// The statutory kind is "% ročně" with the rate of its rule, or the repo kind for the
+// The statutory kind of a table is the window's statutory kind, the repo kind for the
 // half-year rule of 2005–2010.
 TEST(DavkaJakoOkno, TheStatutoryKindIsTheKindItMirrors) {
     const Radek radky[] = {
@@ -143,7 +143,7 @@ TEST(DavkaJakoOkno, TheStatutoryKindIsTheKindItMirrors) {
                 EXPECT_FALSE(v.sazba);
                 EXPECT_EQ(v.zaklad, zs.pravniPredpis);
             } else {
-                porovnej(radek, v, r, std::to_string(r.druh), okno, pozice::ProcentRocne, textSingle(zs.sngSazba, cz));
+                porovnej(radek, v, r, std::to_string(r.druh), okno, pozice::Zakonny, "");
                 ASSERT_TRUE(v.sazba);
                 EXPECT_EQ(*v.sazba, okno.mp.sngSazba);
                 EXPECT_EQ(v.zaklad, zs.sazbaStanovena + ", " + zs.pravniPredpis);

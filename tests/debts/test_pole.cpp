@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <regex>
 
 using namespace kalvion;
 using namespace kalvion::davka;
@@ -30,7 +31,11 @@ TEST(CteniPoli, AmountsInTheCzechFormOrWithAPoint) {
         {"1E3", 10'000'000},
         {"922 337 203 685 477,58", 9'223'372'036'854'775'800},
         {"1,234.56", std::nullopt}, // a comma makes it Czech, and then the point is wrong
-        {"1.234,56", std::nullopt},
+        {"1.234,56", 12'345'600}, // dots between the thousands, as continental exports group them
+        {"1.234.567,5", 12'345'675'000},
+        {"1.23,5", std::nullopt},
+        {"1.2345,5", std::nullopt},
+        {"1.234,5.6", std::nullopt},
         {"1  234", std::nullopt},
         {"abc", std::nullopt},
         {"", std::nullopt},
@@ -59,10 +64,14 @@ TEST(CteniPoli, TheQuickReadingOfAmountsIsTheFullOne) {
         std::string t;
         for (int n = delka(g); n > 0; --n) t += kusy[kus(g)];
         const auto& rs = t.find(',') != std::string::npos ? cz : tecka;
+        // Dots between groups of three before a decimal comma are read as groups.
+        static const std::regex teckoveSkupiny(R"(^[^.,]*[0-9](\.[0-9]{3})+,[^.]*$)");
+        std::string plnyText = t;
+        if (std::regex_match(t, teckoveSkupiny)) std::erase(plnyText, '.');
         std::optional<Currency> plne;
         bool pretece = false;
         try {
-            if (IsNumeric(t, rs)) plne = naMenu(t, rs);
+            if (IsNumeric(plnyText, rs)) plne = naMenu(plnyText, rs);
         } catch (const RuntimeError&) {
             pretece = true;
         }

@@ -337,7 +337,7 @@ TEST_F(JednotlivyTest, AnUnknownTypedKindAndAMissingDiscountRateGiveNoResult) {
     auto* s = prvek<PoleDatumu>("dtpSplatnost");
     napisDatum(s, "1.6.1995");
     EXPECT_TRUE(zpravy().empty());
-    EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(textBezDiskontniSazby));
+    EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(kalvion::textBezDiskontniSazby));
     EXPECT_EQ(penale(), "");
     EXPECT_EQ(penaleDluh(), "");
     EXPECT_EQ(report(), "");
@@ -370,7 +370,7 @@ TEST_F(JednotlivyBezDiskontuTest, AnEmptyDiscountFileLeavesNoEarlierFigureAndAsk
     vyberDruh(kalvion::pozice::Diskontni);
     napis(castka(), "0");
     EXPECT_TRUE(zpravy().empty()) << ::testing::PrintToString(zpravy());
-    EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(textBezDiskontniSazby));
+    EXPECT_EQ(hlavni->textMsg(), QString::fromUtf8(kalvion::textBezDiskontniSazby));
     EXPECT_EQ(penale(), "");
     EXPECT_EQ(report(), "");
 }

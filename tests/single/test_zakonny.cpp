@@ -87,6 +87,14 @@ TEST_F(ZakonnyTest, AFixedRateForEachRuleAndItsBoundaries) {
         // D0 = 1.1.2014: the regulation in force since
         {{2013, 12, 31}, {2014, 6, 30}, "10000", "181", "8,05", "repo sazba ČNB 0,05 % k 1.1.2014 + 8 p.b.",
          zakonna::NV351, "399,19", "10" + nb + "399,19", "10" + nb + "000,00"},
+        // The law's 8,05 % and 7,05 %, not the singles nearest to them (1,4249997… Kč, and
+        // 2,56 Kč more over thirteen years). The debt with the interest adds the interest
+        // as money, to four places (1,4250), before it is shown to two.
+        {{2013, 12, 22}, {2014, 1, 13}, "293,69", "22", "8,05", "repo sazba ČNB 0,05 % k 1.7.2013 + 8 p.b.",
+         zakonna::NV180, "1,42", "295,12", "293,69"},
+        {{2013, 3, 24}, {2026, 12, 25}, "97551424,24", "5024", "7,05", "repo sazba ČNB 0,05 % k 1.1.2013 + 7 p.b.",
+         zakonna::NV33, "94" + nb + "662" + nb + "833,03", "192" + nb + "214" + nb + "257,27",
+         "97" + nb + "551" + nb + "424,24"},
         priklad,
     };
     for (const auto& c : pripady) {

@@ -1,0 +1,189 @@
+#include "VypocetDluhu.h"
+
+#include "PocitejCNB.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+
+namespace kalvion {
+
+namespace {
+
+// The rate of a repo row as the period table reads it back from its text: a table of
+// debts meets the same few rates millions of times.
+double sazbaRadku(float sazba, const RegionalSettings& rs) {
+    struct Polozka {
+        std::uint32_t bity = 0;
+        bool plna = false;
+        double hodnota = 0;
+    };
+    thread_local std::array<Polozka, 64> pamet{};
+    const std::uint32_t bity = std::bit_cast<std::uint32_t>(sazba);
+    Polozka& p = pamet[(bity ^ bity >> 11) % pamet.size()];
+    if (!p.plna || p.bity != bity) p = {bity, true, sazbaObdobi(sazba, rs)};
+    return p.hodnota;
+}
+
+void pololetni(VysledekDluhu& v, const ZadaniDluhu& z, const RepoTable& repo, const RegionalSettings& rs,
+               Hlaseni& hlaseni) {
+    v.pololetni = true;
+    std::size_t radek = 0;
+    StavRepo stav = StavRepo::PrazdnaTabulka;
+    try {
+        stav = radekSplatnosti(repo, z.splatnost, radek);
+        if (stav == StavRepo::Hotovo) stav = obdobiRepo(repo, radek, z.splatnost, z.zaplaceni, v.obdobi);
+    } catch (const RuntimeError&) {
+        // the year's row without its July row: no rate for the half-year
+        stav = StavRepo::RokNenalezen;
+    }
+    if (stav != StavRepo::Hotovo) {
+        v.stav = stav == StavRepo::VysokeDatum ? StavDluhu::RepoVysokeDatum : StavDluhu::RepoNenalezena;
+        v.duvod = stav == StavRepo::VysokeDatum ? repo::VysokeDatum : repo::Nenalezena;
+        return;
+    }
+    v.urokyObdobi.clear();
+    for (const auto& o : v.obdobi) {
+        v.urokyObdobi.push_back(urokObdobi(sazbaRadku(repo.lstSazba[o.radek], rs), z.castka, static_cast<double>(o.dny)));
+        v.urokPresny += v.urokyObdobi.back();
+    }
+    // The single calculation rounds the running total after every period; the
+    // progressive one adds the periods' figures as they stand.
+    if (z.vypocet == DruhVypoctu::Jednotlivy) sectiObdobiJednotlive(v.urok, v.urokyObdobi, z.zaokrouhleni, rs, hlaseni);
+    else v.urok = v.urokPresny;
+    v.stav = StavDluhu::Urok;
+}
+
+} // namespace
+
+SazbySplatnosti sazbySplatnosti(Date splatnost, const RepoTable& repo, const CnbTable& cnb,
+                                const RegionalSettings& rs) {
+    SazbySplatnosti s;
+    try {
+        s.diskontni = cnb.size() == 0 ? 0.0f : diskontniSazba(cnb, splatnost, rs);
+    } catch (const RuntimeError&) {
+        // a rate field that is no number: no rate known for the day
+        s.diskontni = 0;
+    }
+    s.zakonna = stanovZakonnouSazbu(splatnost, repo, cnb, rs);
+    return s;
+}
+
+double procentRocne(int druh, float sazba) {
+    // The shortest digits of the single, read as a double, then scaled by the unit.
+    char buf[64];
+    const auto [konec, ec] = std::to_chars(buf, buf + sizeof buf, sazba);
+    double d = sazba;
+    if (ec == std::errc()) std::from_chars(buf, konec, d);
+    switch (druh) {
+    case pozice::ProcentDenne: return d * 365;
+    case pozice::PromileDenne: return d * 365 / 10;
+    case pozice::PromileRocne: return d / 10;
+    default: return d;
+    }
+}
+
+VysledekDluhu vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
+                          Hlaseni& hlaseni, const SazbySplatnosti* predem) {
+    VysledekDluhu v;
+    vypoctiDluh(z, repo, cnb, rs, hlaseni, predem, v);
+    return v;
+}
+
+void vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
+                 Hlaseni& hlaseni, const SazbySplatnosti* predem, VysledekDluhu& v) {
+    // Filled anew, its lists keeping their room for the next debt.
+    v.stav = StavDluhu::BezSazby;
+    v.duvod = {};
+    v.upozorneni = {};
+    v.prepnuti.reset();
+    v.dny = 0;
+    v.sazba = 0;
+    v.procentRocne = 0;
+    v.pololetni = false;
+    v.obdobi.clear();
+    v.urokyObdobi.clear();
+    v.urokPresny = 0;
+    v.urok = 0;
+    v.zakonna.rezim = ZakonnyRezim::PredRokem1994;
+    v.zakonna.znama = false;
+    v.zakonna.sngSazba = 0;
+    v.zakonna.sazba = 0;
+    v.zakonna.odmitnuti.clear();
+    v.zakonna.sazbaStanovena.clear();
+    v.zakonna.pravniPredpis.clear();
+    v.druh = z.druh;
+    // The repo rule governs delays from 28 April 2005, the discount rule earlier ones.
+    if (auto p = prepnutiDruhu(z.splatnost, z.druh)) {
+        v.prepnuti = p;
+        v.druh = p->index;
+    }
+    if (z.zaplaceni <= z.splatnost) {
+        v.stav = StavDluhu::BezProdleni;
+        return;
+    }
+    v.dny = dnyMezi(z.splatnost, z.zaplaceni);
+
+    SazbySplatnosti vlastni;
+    auto sazbyDne = [&]() -> const SazbySplatnosti& {
+        if (!predem) {
+            vlastni = sazbySplatnosti(z.splatnost, repo, cnb, rs);
+            predem = &vlastni;
+        }
+        return *predem;
+    };
+
+    switch (v.druh) {
+    case pozice::Zakonny:
+        v.zakonna = sazbyDne().zakonna;
+        if (!v.zakonna.znama) {
+            v.stav = StavDluhu::ZakonnaNeznama;
+            v.duvod = v.zakonna.odmitnuti;
+            return;
+        }
+        if (v.zakonna.pololetni()) {
+            pololetni(v, z, repo, rs, hlaseni);
+            return;
+        }
+        // The fixed statutory rate is "% ročně" with its exact rate.
+        v.sazba = v.zakonna.sngSazba;
+        v.procentRocne = v.zakonna.sazba;
+        v.urokPresny = *urokDleDruhu(pozice::ProcentRocne, z.castka, v.zakonna.sazba, v.dny);
+        break;
+    case pozice::Repo:
+        // The half-year rule is no longer the law for a delay that began from 1.7.2010 on.
+        if (platiPevnaSazba(z.splatnost)) v.upozorneni = zakonna::ZvolteZakonny;
+        pololetni(v, z, repo, rs, hlaseni);
+        return;
+    case pozice::Diskontni:
+        v.sazba = sazbyDne().diskontni;
+        if (v.sazba == 0) {
+            v.stav = StavDluhu::BezDiskontniSazby;
+            v.duvod = textBezDiskontniSazby;
+            return;
+        }
+        v.procentRocne = procentRocne(pozice::Diskontni, v.sazba);
+        v.urokPresny = *urokDleDruhu(pozice::Diskontni, z.castka, v.sazba, v.dny);
+        break;
+    default: {
+        if (v.druh < 0 || v.druh > pozice::CastkaRocne) {
+            v.stav = StavDluhu::NeznamyDruh;
+            return;
+        }
+        if (!z.sazba) {
+            v.stav = StavDluhu::BezSazby;
+            return;
+        }
+        v.sazba = *z.sazba;
+        // A fixed sum is no rate of the amount.
+        v.procentRocne = v.druh <= pozice::PromileRocne ? procentRocne(v.druh, v.sazba) : 0;
+        v.urokPresny = *urokDleDruhu(v.druh, z.castka, v.sazba, v.dny);
+    }
+    }
+    v.urok = zaokrouhliUrok(v.urokPresny, z.zaokrouhleni, z.vypocet, rs, hlaseni);
+    v.stav = StavDluhu::Urok;
+    return;
+}
+
+} // namespace kalvion
