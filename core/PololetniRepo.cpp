@@ -1,5 +1,6 @@
 #include "PololetniRepo.h"
 
+#include "MalaPamet.h"
 #include "Numeric.h"
 #include "Rounding.h"
 #include "TextForms.h"
@@ -28,13 +29,21 @@ StavRepo radekSplatnosti(const RepoTable& tabulka, Date splatnost, std::size_t& 
     return StavRepo::Hotovo;
 }
 
+namespace {
+// The rows' dates recur in every delay that crosses them.
+Date zaPulRoku(Date d) {
+    thread_local MalaPamet<Date> pamet;
+    return pamet(static_cast<std::uint64_t>(d.time_since_epoch().count()), [&] { return pridejMesice(d, 6); });
+}
+} // namespace
+
 StavRepo obdobiRepo(const RepoTable& tabulka, std::size_t radek, Date splatnost, Date zaplaceni,
                     std::vector<ObdobiRepo>& obdobi) {
     obdobi.clear();
     Date od = splatnost;
     for (;;) {
         // A period ends with the half-year of its own row, whatever date the next row bears.
-        const Date dalsi = pridejMesice(tabulka.lstDatum.at(radek), 6);
+        const Date dalsi = zaPulRoku(tabulka.lstDatum.at(radek));
         const Date konec = dalsi - std::chrono::days{1};
         if (zaplaceni > konec) {
             obdobi.push_back({od, konec, radek, 0});
@@ -69,6 +78,11 @@ double urokObdobi(double sazba, double castka, double dny) { return naCtyriMista
 void sectiObdobiJednotlive(double& dblPenale, const std::vector<double>& uroky, std::string_view rezim,
                            const RegionalSettings& rs, Hlaseni& hlaseni) {
     dblPenale = 0;
+    // Only whole crowns and "halere" change a single calculation's interest.
+    if (rezim != "koruny" && rezim != "halere") {
+        for (double u : uroky) dblPenale += u;
+        return;
+    }
     for (double u : uroky) {
         dblPenale += u;
         dblPenale = zaokrouhliUrok(dblPenale, rezim, DruhVypoctu::Jednotlivy, rs, hlaseni);

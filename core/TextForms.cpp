@@ -77,7 +77,8 @@ std::optional<std::int64_t> zaokrouhleniFormatu(double x, int places) {
     if (places < 0 || places > 4 || !std::isfinite(x)) return std::nullopt;
     const double y = std::fabs(x) * mocniny[places];
     if (!(y < 1e15)) return std::nullopt;
-    const double cele = std::floor(y);
+    // y is not negative and below 2^53: truncation is the floor, without a call.
+    const double cele = static_cast<double>(static_cast<std::int64_t>(y));
     const double zbytek = y - cele;
     // The 15-digit reading moves the value by at most 0,5e-14 of it, the scaling by
     // less than 2e-16; away from a half by more than both, one rounding of the value

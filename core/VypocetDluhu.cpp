@@ -1,8 +1,8 @@
 #include "VypocetDluhu.h"
 
+#include "MalaPamet.h"
 #include "PocitejCNB.h"
 
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -11,19 +11,10 @@ namespace kalvion {
 
 namespace {
 
-// The rate of a repo row as the period table reads it back from its text: a table of
-// debts meets the same few rates millions of times.
+// The rate of a repo row as the period table reads it back from its text.
 double sazbaRadku(float sazba, const RegionalSettings& rs) {
-    struct Polozka {
-        std::uint32_t bity = 0;
-        bool plna = false;
-        double hodnota = 0;
-    };
-    thread_local std::array<Polozka, 64> pamet{};
-    const std::uint32_t bity = std::bit_cast<std::uint32_t>(sazba);
-    Polozka& p = pamet[(bity ^ bity >> 11) % pamet.size()];
-    if (!p.plna || p.bity != bity) p = {bity, true, sazbaObdobi(sazba, rs)};
-    return p.hodnota;
+    thread_local MalaPamet<double> pamet;
+    return pamet(std::bit_cast<std::uint32_t>(sazba), [&] { return sazbaObdobi(sazba, rs); });
 }
 
 void pololetni(VysledekDluhu& v, const ZadaniDluhu& z, const RepoTable& repo, const RegionalSettings& rs,

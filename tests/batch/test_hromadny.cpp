@@ -440,3 +440,22 @@ TEST_F(HromadnyTest, ThePrintedInvoiceAndPrintoutReadBackFromPaper) {
     EXPECT_EQ(vytiskniDoPdf(p->sluzby.tisky[3], u"hromadny-vypocet-150"_s).stran, static_cast<int>(strany(p->sluzby.tisky[3]).size()));
     EXPECT_EQ(strany(p->sluzby.tisky[3]).size(), 2u);
 }
+
+// The batch window computes as the command does: a half haléř of the debt with its
+// interest goes up, and an invoice paid on its due date bears no interest and no reproach.
+TEST_F(HromadnyTest, AHalfHalerGoesUpAndAnInvoicePaidInTimeBearsNoInterest) {
+    pridej({"T-1", "182,5", "1.1.2020", "2.1.2020", 1, "1"});
+    pridej({"T-2", "5000", "15.3.2022", "15.3.2022", 6, ""});
+    EXPECT_EQ(text(0, Urok).toStdString(), "0,01" + nb + "Kč");
+    EXPECT_EQ(text(1, Dnu).toStdString(), "0");
+    EXPECT_EQ(text(1, Urok).toStdString(), "0,00" + nb + "Kč");
+    EXPECT_EQ(text(1, Poznamka).toStdString(), "");
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+    const QString vystup = data.path() + u"/vystup.csv"_s;
+    p->sluzby.odpovedSouboru = vystup;
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
+    EXPECT_EQ(soubor(vystup),
+              "\xEF\xBB\xBFoznaceni;castka;splatnost;zaplaceno;druh;dny;sazba;urok;celkem;zaklad;chyba\r\n"
+              "T-1;182,50;1.1.2020;2.1.2020;% ročně;1;1;0,01;182,51;;\r\n"
+              "T-2;5000,00;15.3.2022;15.3.2022;Zákonný úrok z prodlení;0;;0,00;5000,00;;\r\n");
+}

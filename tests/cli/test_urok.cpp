@@ -78,6 +78,29 @@ TEST_F(Urok, ARowThatFailsIsStatusOneAndTheRunGoesOn) {
     EXPECT_EQ(b.chyby, "");
 }
 
+// A table of invoices holds many paid in time, and its exports write thousands with dots.
+TEST_F(Urok, RowsPaidInTimeTiesNegativeRatesAndDottedAmounts) {
+    const auto b = spust("--druh 1 --sazba 1",
+                         "oznaceni;castka;splatnost;zaplaceno;sazba\n"
+                         "A;182,5;1.1.2020;2.1.2020;\n"
+                         "B;1000;15.3.2022;15.3.2022;\n"
+                         "C;1000;15.3.2022;1.3.2022;\n"
+                         "D;1000;15.3.2022;10.2.2024;-8,5\n"
+                         "E;1.234;15.3.2022;10.2.2024;\n"
+                         "F;1.234,50;1.3.2005;31.3.2005;8,5\n");
+    EXPECT_EQ(b.kod, 1);
+    // (the rate column of the input gives way to the result's)
+    EXPECT_EQ(b.vystup, "oznaceni;castka;splatnost;zaplaceno;dny;sazba;urok;celkem;zaklad;chyba\r\n"
+                        "A;182,5;1.1.2020;2.1.2020;1;1;0,01;182,51;;\r\n"
+                        "B;1000;15.3.2022;15.3.2022;0;;0,00;1000,00;;\r\n"
+                        "C;1000;15.3.2022;1.3.2022;0;;0,00;1000,00;;\r\n"
+                        "D;1000;15.3.2022;10.2.2024;;;;;;Řádek 5: Sazba musí být větší než nula\r\n"
+                        "E;1.234;15.3.2022;10.2.2024;;;;;;"
+                        "Řádek 6: Částka 1.234 není jednoznačná: napište 1234 nebo 1,234\r\n"
+                        "F;1.234,50;1.3.2005;31.3.2005;30;8,5;8,62;1243,12;;\r\n");
+    EXPECT_EQ(b.chyby, "");
+}
+
 TEST_F(Urok, UsageErrorsAndUnreadableFilesAreStatusTwo) {
     dir.write("prazdna/readme", "");
     const std::pair<std::string, std::string> pripady[] = {

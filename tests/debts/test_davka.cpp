@@ -70,6 +70,8 @@ TEST(Davka, KindsZeroToFiveAsTheSingleCalculationComputesThem) {
         {"10 000;23.12.1998;22.1.1999;5;;", "30;15;123,29;10123,29;;"},
         // and the discount kind from that day on becomes the repo kind
         {"10 000;10.5.2005;20.8.2005;4;;", "102;;255,00;10255,00;;"},
+        // a half haléř of the debt with its interest (182,505) goes up, as in the windows
+        {"182,5;1.1.2020;2.1.2020;1;1;", "1;1;0,01;182,51;;"},
         // an invoice paid on or before its due date bears no interest, whatever its kind
         {"100;15.3.2022;15.3.2022;;;", "0;;0,00;100,00;;"},
         {"100;15.3.2022;1.3.2022;1;8,5;", "0;;0,00;100,00;;"},
