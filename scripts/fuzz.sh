@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time
 # (seconds, default 60). Fails on any crash, leak or sanitizer report.
+#   scripts/fuzz.sh [--werror] [seconds]   --werror: a compiler warning fails the build, as in CI
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+werror=OFF
+if [ "${1:-}" = "--werror" ]; then werror=ON; shift; fi
 seconds=${1:-60}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKALVION_FUZZ=ON -DKALVION_SANITIZE=ON -DKALVION_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVION_WERROR="$werror" >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric fuzz_historie fuzz_ucet fuzz_csv
 
 mkdir -p build-fuzz/corpus/{repo,cnb,numeric,historie,ucet,csv}
