@@ -98,8 +98,10 @@ void frmMenu::MDIForm_Load() {
         picSTB->setSizeGripEnabled(true);
         lblMSG_ = new QLabel(picSTB);
         lblMSG_->setObjectName("lblMSG");
+        lblMSG_->setTextFormat(Qt::PlainText);
         lblDatum_ = new QLabel(picSTB);
         lblDatum_->setObjectName("lblDatum");
+        lblDatum_->setTextFormat(Qt::PlainText);
         picSTB->addWidget(lblMSG_, 1);
         picSTB->addPermanentWidget(lblDatum_);
         const QTime t = app_.sluzby.ted();
@@ -446,6 +448,10 @@ void frmMenu::closeEvent(QCloseEvent* e) {
 }
 
 bool frmMenu::eventFilter(QObject* o, QEvent* e) {
+    // Every label of the program shows its text as text: a typed "<img src=…>" in a cell
+    // that the status line quotes is no picture, and no markup changes what a line says.
+    if (e->type() == QEvent::Polish)
+        if (auto* popisek = qobject_cast<QLabel*>(o)) popisek->setTextFormat(Qt::PlainText);
     if (e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(o);
         auto* ke = static_cast<QKeyEvent*>(e);

@@ -459,3 +459,16 @@ TEST_F(HromadnyTest, AHalfHalerGoesUpAndAnInvoicePaidInTimeBearsNoInterest) {
               "T-1;182,50;1.1.2020;2.1.2020;% ročně;1;1;0,01;182,51;;\r\n"
               "T-2;5000,00;15.3.2022;15.3.2022;Zákonný úrok z prodlení;0;;0,00;5000,00;;\r\n");
 }
+
+// A cell's text quoted in the status line, or in any label of the program, is text.
+TEST_F(HromadnyTest, MarkupTypedIntoACellIsNoMarkupInTheStatusLine) {
+    pridej({"X", "<b>1</b><img src=\"/tmp/xpng\">", "1.3.2005", "31.3.2005", 1, "8,5"});
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Řádek 1: Dlužnou částku „<b>1</b><img src=\"/tmp/xpng\">“ nelze přečíst");
+    int videt = 0;
+    for (const QLabel* l : hlavni->findChildren<QLabel*>()) {
+        if (!l->isVisible()) continue; // a label is made plain when it is first shown
+        ++videt;
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+    }
+    EXPECT_GT(videt, 3);
+}
