@@ -97,12 +97,29 @@ Zahlavi ctiZahlavi(const std::vector<std::string>& pole) {
     return z;
 }
 
+CteniTabulky::CteniTabulky(std::istream& vstup) : ctenar_(vstup) {
+    if (!ctenar_.dalsi(pole_)) throw CsvChyba("Soubor je prázdný, chybí záhlaví");
+    zahlavi_ = ctiZahlavi(pole_);
+}
+
+bool CteniTabulky::dalsi() {
+    while (ctenar_.dalsi(pole_))
+        if (pole_.size() != 1 || !pole_[0].empty() || ctenar_.neukonceneUvozovky()) return true;
+    return false;
+}
+
+std::string_view CteniTabulky::vada() const {
+    if (ctenar_.neukonceneUvozovky()) return "Neukončené uvozovky";
+    for (std::size_t i = zahlavi_.nazvy.size(); i < pole_.size(); ++i)
+        if (!orizni(pole_[i]).empty()) return "Řádek má více polí než záhlaví";
+    return {};
+}
+
 SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu format, const PodkladySazeb& sazby,
                        const VolbyVypoctu& volby, const Prubeh& prubeh) {
-    CsvCtenar ctenar(vstup);
-    std::vector<std::string> pole;
-    if (!ctenar.dalsi(pole)) throw CsvChyba("Soubor je prázdný, chybí záhlaví");
-    const Zahlavi z = ctiZahlavi(pole);
+    CteniTabulky tabulka(vstup);
+    const CsvCtenar& ctenar = tabulka.ctenar();
+    const Zahlavi& z = tabulka.zahlavi();
     const RegionalSettings rs = cislaVystupu(format);
 
     std::vector<std::string> klice;
@@ -125,17 +142,13 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
     // The texts of the annual rates met so far, by kind and rate: a table holds few distinct ones.
     std::unordered_map<std::uint64_t, std::string> textySazeb;
     SouhrnDavky souhrn;
-    auto sloupec = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < pole.size() ? std::string_view(pole[i]) : std::string_view(); };
 
-    while (ctenar.dalsi(pole)) {
-        if (pole.size() == 1 && pole[0].empty() && !ctenar.neukonceneUvozovky()) continue; // a blank line
+    while (tabulka.dalsi()) {
         ++souhrn.radku;
-        vypocet.spocti({sloupec(z.castka), sloupec(z.splatnost), sloupec(z.zaplaceni), sloupec(z.druh), sloupec(z.sazba)},
+        vypocet.spocti({tabulka.pole(z.castka), tabulka.pole(z.splatnost), tabulka.pole(z.zaplaceni),
+                        tabulka.pole(z.druh), tabulka.pole(z.sazba)},
                        v);
-        if (v.chyba.empty() && ctenar.neukonceneUvozovky()) v.chyba = "Neukončené uvozovky";
-        if (v.chyba.empty())
-            for (std::size_t i = z.nazvy.size(); i < pole.size(); ++i)
-                if (!orizni(pole[i]).empty()) v.chyba = "Řádek má více polí než záhlaví";
+        if (v.chyba.empty()) v.chyba = tabulka.vada();
 
         if (!v.chyba.empty()) v.zaklad = {};
         if (v.chyba.empty()) {
@@ -162,7 +175,7 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
             chyba = "Řádek " + std::to_string(ctenar.cislo()) + ": " + v.chyba;
         }
         radek.clear();
-        for (auto i : z.kopirovane) radek.push_back(sloupec(static_cast<int>(i)));
+        for (auto i : z.kopirovane) radek.push_back(tabulka.pole(static_cast<int>(i)));
         radek.insert(radek.end(), {dny, sazba, urok, celkem, v.zaklad, chyba});
         if (csv) csv->zaznam(radek);
         else json->objekt(radek);

@@ -31,6 +31,33 @@ struct Zahlavi {
 // CsvChyba for a header without castka, splatnost or zaplaceni, or naming one twice.
 Zahlavi ctiZahlavi(const std::vector<std::string>& pole);
 
+// A table of debts read record by record, the same for the command and the batch
+// window: the header first, then each record that is not a blank line.
+class CteniTabulky {
+public:
+    // Reads the header: CsvChyba for an input without one or a bad header.
+    explicit CteniTabulky(std::istream& vstup);
+
+    const Zahlavi& zahlavi() const { return zahlavi_; }
+    // The next record; false at the end of the input.
+    bool dalsi();
+    // The record's field in that column; empty for a column the header lacks or the
+    // record leaves out.
+    std::string_view pole(int sloupec) const {
+        return sloupec >= 0 && static_cast<std::size_t>(sloupec) < pole_.size() ? std::string_view(pole_[sloupec])
+                                                                                 : std::string_view();
+    }
+    // What makes the record unreadable as it stands, whatever its fields hold: quotes
+    // still open at the end of the input, or a field beyond the header. Empty if nothing.
+    std::string_view vada() const;
+    const CsvCtenar& ctenar() const { return ctenar_; }
+
+private:
+    CsvCtenar ctenar_;
+    std::vector<std::string> pole_;
+    Zahlavi zahlavi_;
+};
+
 enum class FormatVystupu { Csv, Json };
 
 // Numbers of the results: decimal comma (CSV) or point (JSON), no digit groups,
