@@ -4,7 +4,6 @@
 #include "Davka.h"
 #include "SazbaRocne.h"
 #include "TextForms.h"
-#include "Zapis.h"
 
 namespace kalvion {
 
@@ -121,9 +120,7 @@ SouhrnImportu HromadnyVypocet::importuj(std::istream& vstup) {
 
 void HromadnyVypocet::exportuj(std::ostream& vystup) const {
     const RegionalSettings rs = cislaVystupu(FormatVystupu::Csv);
-    CsvZapis csv(vystup, ';', true);
-    csv.zaznam({"oznaceni", "castka", "splatnost", "zaplaceno", "druh", "dny", "sazba", "urok", "celkem", "zaklad",
-                "chyba"});
+    ZapisVysledku zapis(vystup, FormatVystupu::Csv, {"oznaceni", "castka", "splatnost", "zaplaceno", "druh"}, ';', true);
     for (const auto& r : radky_) {
         // Readable values in the one form every reader takes; the rest as typed.
         const auto castka = ctiCastku(r.castka);
@@ -143,12 +140,13 @@ void HromadnyVypocet::exportuj(std::ostream& vystup) const {
         const std::string dny = ok ? std::to_string(r.v.dny) : std::string();
         const std::string urok = ok ? formatCurrency(r.urok, rs) : std::string();
         const std::string celkem = ok ? formatCurrency(r.v.celkem, rs) : std::string();
-        csv.zaznam({r.cislo, castka ? formatCurrency(*castka, rs) : r.castka,
-                    splatnost ? textDatum(*splatnost, cesky()) : r.splatnost,
-                    zaplaceno ? textDatum(*zaplaceno, cesky()) : r.zaplaceno, druh, dny, sazba, urok, celkem,
-                    ok ? r.v.zaklad : std::string(), r.chyba()});
+        const std::string castkaText = castka ? formatCurrency(*castka, rs) : r.castka;
+        const std::string splatnostText = splatnost ? textDatum(*splatnost, cesky()) : r.splatnost;
+        const std::string zaplacenoText = zaplaceno ? textDatum(*zaplaceno, cesky()) : r.zaplaceno;
+        zapis.zaznam({r.cislo, castkaText, splatnostText, zaplacenoText, druh},
+                     {dny, sazba, urok, celkem, ok ? r.v.zaklad : std::string_view(), r.chyba()});
     }
-    csv.dokonci();
+    zapis.dokonci();
 }
 
 } // namespace kalvion

@@ -115,6 +115,32 @@ std::string_view CteniTabulky::vada() const {
     return {};
 }
 
+ZapisVysledku::ZapisVysledku(std::ostream& vystup, FormatVystupu format, const std::vector<std::string>& vstupni,
+                             char oddelovac, bool bom) {
+    std::vector<std::string> klice = vstupni;
+    for (auto v : vysledkoveSloupce) klice.emplace_back(v);
+    if (format == FormatVystupu::Csv) {
+        csv_ = std::make_unique<CsvZapis>(vystup, oddelovac, bom);
+        csv_->zaznam(std::vector<std::string_view>(klice.begin(), klice.end()));
+    } else {
+        json_ = std::make_unique<JsonZapis>(vystup, std::move(klice));
+    }
+}
+
+ZapisVysledku::~ZapisVysledku() = default;
+
+void ZapisVysledku::zaznam(const std::vector<std::string_view>& vstupni, const TextyVysledku& v) {
+    radek_.assign(vstupni.begin(), vstupni.end());
+    radek_.insert(radek_.end(), {v.dny, v.sazba, v.urok, v.celkem, v.zaklad, v.chyba});
+    if (csv_) csv_->zaznam(radek_);
+    else json_->objekt(radek_);
+}
+
+void ZapisVysledku::dokonci() {
+    if (csv_) csv_->dokonci();
+    else json_->dokonci();
+}
+
 SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu format, const PodkladySazeb& sazby,
                        const VolbyVypoctu& volby, const Prubeh& prubeh) {
     CteniTabulky tabulka(vstup);
@@ -122,17 +148,9 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
     const Zahlavi& z = tabulka.zahlavi();
     const RegionalSettings rs = cislaVystupu(format);
 
-    std::vector<std::string> klice;
-    for (auto i : z.kopirovane) klice.push_back(z.nazvy[i]);
-    for (auto v : vysledkoveSloupce) klice.emplace_back(v);
-    std::unique_ptr<CsvZapis> csv;
-    std::unique_ptr<JsonZapis> json;
-    if (format == FormatVystupu::Csv) {
-        csv = std::make_unique<CsvZapis>(vystup, ctenar.oddelovac(), ctenar.bom());
-        csv->zaznam(std::vector<std::string_view>(klice.begin(), klice.end()));
-    } else {
-        json = std::make_unique<JsonZapis>(vystup, klice);
-    }
+    std::vector<std::string> kopirovane;
+    for (auto i : z.kopirovane) kopirovane.push_back(z.nazvy[i]);
+    ZapisVysledku zapis(vystup, format, kopirovane, ctenar.oddelovac(), ctenar.bom());
 
     VypocetRadku vypocet(sazby, volby);
     VysledekRadku v;
@@ -176,13 +194,10 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
         }
         radek.clear();
         for (auto i : z.kopirovane) radek.push_back(tabulka.pole(static_cast<int>(i)));
-        radek.insert(radek.end(), {dny, sazba, urok, celkem, v.zaklad, chyba});
-        if (csv) csv->zaznam(radek);
-        else json->objekt(radek);
+        zapis.zaznam(radek, {dny, sazba, urok, celkem, v.zaklad, chyba});
         if (prubeh && souhrn.radku % 4096 == 0) prubeh(souhrn.radku, ctenar.precteno());
     }
-    if (csv) csv->dokonci();
-    else json->dokonci();
+    zapis.dokonci();
     return souhrn;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -63,6 +64,33 @@ enum class FormatVystupu { Csv, Json };
 // Numbers of the results: decimal comma (CSV) or point (JSON), no digit groups,
 // money to the haléř as the window shows it.
 RegionalSettings cislaVystupu(FormatVystupu f);
+
+// The texts of a row's results, in the order of vysledkoveSloupce.
+struct TextyVysledku {
+    std::string_view dny, sazba, urok, celkem, zaklad, chyba;
+};
+
+class CsvZapis;
+class JsonZapis;
+
+// Writes a table of results, the same for the command and the batch window's export:
+// the header names the input columns kept, then the result columns; each record holds
+// the input's fields, then the row's results.
+class ZapisVysledku {
+public:
+    // CSV with that separator, a BOM when asked for, or JSON (which has neither).
+    ZapisVysledku(std::ostream& vystup, FormatVystupu format, const std::vector<std::string>& vstupni, char oddelovac,
+                  bool bom);
+    ~ZapisVysledku();
+    void zaznam(const std::vector<std::string_view>& vstupni, const TextyVysledku& v);
+    // Hands on what is still gathered; the destructor does it when nobody did.
+    void dokonci();
+
+private:
+    std::unique_ptr<CsvZapis> csv_;
+    std::unique_ptr<JsonZapis> json_;
+    std::vector<std::string_view> radek_;
+};
 
 struct SouhrnDavky {
     long radku = 0;    // rows computed or refused, blank lines left out
