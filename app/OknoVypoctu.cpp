@@ -147,18 +147,12 @@ void OknoVypoctu::cmdTiskVyp_Click() {
         return;
     }
     // From here on any failure, cancelling the printer dialog included, ends silently.
-    try {
-        const auto kopie =
-            app_.sluzby.dialogTisku(nazevPdf(u"vypocet"_s, naQDate(app_.mp.datZaplaceni).toString(Qt::ISODate)));
-        if (!kopie) return;
-        PrintSurface p;
-        p.copies(static_cast<std::int16_t>(*kopie));
-        p.fontName("Courier New CE");
-        p.fontSize(10);
-        vytiskni(p);
-        app_.sluzby.tiskni(p.dokument());
-    } catch (...) {
-    }
+    tiskniSDialogem(app_.sluzby, nazevPdf(u"vypocet"_s, naQDate(app_.mp.datZaplaceni).toString(Qt::ISODate)),
+                    [this](PrintSurface& p) {
+                        p.fontName("Courier New CE");
+                        p.fontSize(10);
+                        vytiskni(p);
+                    });
 }
 
 void OknoVypoctu::cmdTiskFa_Click() {
