@@ -24,7 +24,7 @@ public:
 
 // The batch calculation window: the commands act on it while it is the calculation
 // window the user worked in last.
-class HromadneOkno : public VypocetniOkno {
+class HromadneOkno : public virtual VypocetniOkno {
 public:
     // Some row has its figures: there is something to print or copy.
     virtual bool maVysledek() const = 0;
