@@ -9,6 +9,9 @@
 class QMdiArea;
 class QWidget;
 
+// What the print and invoice commands say while the calculation has nothing to print.
+inline constexpr char textNeniDokoncen[] = "Výpočet ještě není dokončen, nelze tisknout";
+
 // A calculation window as the main window's commands reach it.
 class VypocetniOkno {
 public:

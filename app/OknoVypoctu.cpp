@@ -22,10 +22,6 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;
 
-namespace {
-const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
-}
-
 ZakladVypoctu::ZakladVypoctu(Aplikace& app, HlavniOkno& hlavni, const char* modul)
     : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), modul_(modul), casovace_(std::make_unique<QtCasovace>(this)) {
     setObjectName(QString::fromLatin1(modul));
@@ -162,7 +158,7 @@ void OknoVypoctu::vytvorStroje() {
 
 void OknoVypoctu::cmdTiskVyp_Click() {
     if (!app_.mp.blnVypocteno) {
-        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        app_.sluzby.zprava(textNeniDokoncen, Ikona::Kriticka);
         return;
     }
     // From here on any failure, cancelling the printer dialog included, ends silently.
@@ -176,7 +172,7 @@ void OknoVypoctu::cmdTiskVyp_Click() {
 
 void OknoVypoctu::cmdTiskFa_Click() {
     if (!app_.mp.blnVypocteno) {
-        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        app_.sluzby.zprava(textNeniDokoncen, Ikona::Kriticka);
         return;
     }
     if (otevriFakturu_) otevriFakturu_();

@@ -32,7 +32,6 @@ using namespace kalvion;
 
 namespace {
 const char* const modul = "frmHromadny";
-const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
 const char* const filtrCsv = "Tabulky CSV (*.csv);;Všechny soubory (*)";
 constexpr int temaNapovedy = 130;
 
@@ -214,7 +213,7 @@ bool frmHromadny::maVysledek() const { return vypocet_ && vypocet_->vypoctenych(
 void frmHromadny::cmdTiskVyp_Click() {
     aktualizuj();
     if (!maVysledek()) {
-        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        app_.sluzby.zprava(textNeniDokoncen, Ikona::Kriticka);
         return;
     }
     tiskniSDialogem(app_.sluzby, nazevPdf(u"hromadny-vypocet"_s, app_.sluzby.dnes().toString(Qt::ISODate)),
@@ -253,7 +252,7 @@ void frmHromadny::cmdTiskFa_Click() {
     const auto chybny = vypocet_->prvniChybny();
     if (!maVysledek() || chybny) {
         if (chybny) ukazStavRadku(static_cast<int>(*chybny));
-        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        app_.sluzby.zprava(textNeniDokoncen, Ikona::Kriticka);
         return;
     }
     if (otevriFakturu_) {
