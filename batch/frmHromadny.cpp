@@ -34,11 +34,17 @@ namespace {
 const char* const modul = "frmHromadny";
 const char* const filtrCsv = "Tabulky CSV (*.csv);;Všechny soubory (*)";
 constexpr int temaNapovedy = 130;
+// How often the open window looks at the date: an unpaid invoice's interest runs to today,
+// and a window left open over midnight, or over a sleep of the computer, goes on with it.
+constexpr int kontrolaDneMs = 1000;
 
 std::string radekText(int radek) { return "Řádek " + std::to_string(radek + 1) + ": "; }
 } // namespace
 
-frmHromadny::frmHromadny(Aplikace& app, HlavniOkno& hlavni) : ZakladVypoctu(app, hlavni, modul) {}
+frmHromadny::frmHromadny(Aplikace& app, HlavniOkno& hlavni) : ZakladVypoctu(app, hlavni, modul) {
+    tmrDen_ = casovace().createTimer("tmrDen");
+    tmrDen_->setHandler(trap("tmrDen_Timer", [this] { tmrDen_Timer(); }));
+}
 
 frmHromadny::~frmHromadny() = default;
 
@@ -131,11 +137,18 @@ void frmHromadny::Form_Load() {
             model_->obnov();
         }
         hlavni_.zobrazNapovedu(chybaSazeb.empty() ? textPripraven : q(chybaSazeb));
+        tmrDen_->start(kontrolaDneMs);
     });
 }
 
 void frmHromadny::aktualizuj() {
     if (vypocet_->nastav(app_.mp.varZaokrouhlit, naDatum(app_.sluzby.dnes()))) model_->obnov();
+}
+
+void frmHromadny::tmrDen_Timer() {
+    // Only the day: a new rounding of the settings comes when the user returns to the window.
+    if (vypocet_->nastavDnes(naDatum(app_.sluzby.dnes()))) model_->obnovHodnoty();
+    tmrDen_->start(kontrolaDneMs);
 }
 
 void frmHromadny::ukazStavRadku(int radek) {
@@ -282,7 +295,10 @@ void frmHromadny::uloz() {
     QFile::rename(docasny, soubor);
 }
 
-void frmHromadny::priZavreni() { uloz(); }
+void frmHromadny::priZavreni() {
+    tmrDen_->stop();
+    uloz();
+}
 
 bool frmHromadny::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) aktualizuj();

@@ -58,6 +58,7 @@ private:
     void postav();
     // The figures for the settings' rounding and for today as they are now.
     void aktualizuj();
+    void tmrDen_Timer();
     void ukazStavRadku(int radek);
     void uloz();
 
@@ -67,6 +68,7 @@ private:
     QTableView* tblFaktury_ = nullptr;
     QPushButton *cmdPridat_, *cmdOdebrat_, *cmdImport_, *cmdExport_;
     OtvirakFaktury otevriFakturu_;
+    std::unique_ptr<kalvion::OneShotTimer> tmrDen_;
 };
 
 // The main window's command: shows the open window in front, or opens a new one.
