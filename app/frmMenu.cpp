@@ -31,7 +31,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
 const char* const nelzeKopirovat = "Zadání nelze kopírovat, není úplné";
 const char* const bezKalkulacky = "Program Kalkulačka nebyl nalezen";
 const char* const bezEditoru = "Program Poznámkový blok nebyl nalezen";
@@ -335,12 +334,12 @@ void frmMenu::mnuNastaveni_Click() {
 void frmMenu::mnuTiskVypoctu_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuTiskVypoctu_Click", modul, [&] {
         if (HromadneOkno* hromadny = aktivniHromadny()) {
-            if (!hromadny->maVysledek()) app_.sluzby.zprava(neniDokoncen, kalvion::Ikona::Kriticka);
+            if (!hromadny->maVysledek()) app_.sluzby.zprava(textNeniDokoncen, kalvion::Ikona::Kriticka);
             else hromadny->spustTiskVypoctu();
             return;
         }
         if (!app_.mp.blnVypocteno) {
-            app_.sluzby.zprava(neniDokoncen, kalvion::Ikona::Kriticka);
+            app_.sluzby.zprava(textNeniDokoncen, kalvion::Ikona::Kriticka);
             return;
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -357,7 +356,7 @@ void frmMenu::mnuVystavitFakturu_Click() {
             return;
         }
         if (!app_.mp.blnVypocteno) {
-            app_.sluzby.zprava(neniDokoncen, kalvion::Ikona::Kriticka);
+            app_.sluzby.zprava(textNeniDokoncen, kalvion::Ikona::Kriticka);
             return;
         }
         if (otvirace_[3]) otvirace_[3]();

@@ -199,6 +199,13 @@ void ModelHromadny::obnov() {
     endResetModel();
 }
 
+void ModelHromadny::obnovHodnoty() {
+    // The figures' columns and the total row, never an input cell: a view puts the model's
+    // text back into any cell box open within a changed range.
+    if (pocetFaktur() > 0) emit dataChanged(index(0, Dnu), index(pocetFaktur() - 1, PocetSloupcu - 1));
+    emit dataChanged(index(pocetFaktur(), 0), index(pocetFaktur(), PocetSloupcu - 1));
+}
+
 void ModelHromadny::vyprazdni() {
     beginResetModel();
     vypocet_.radky().clear();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QToolButton>
 
 namespace {
@@ -101,6 +102,44 @@ TEST_F(HromadnyTest, AnUnpaidInvoiceBearsInterestToTodayAndSaysSo) {
     EXPECT_EQ(text(0, Dnu).toStdString(), "365");
     zadej(0, Zaplaceno, "");
     EXPECT_EQ(text(0, Dnu).toStdString(), "1461");
+}
+
+// The window stays open over midnight, the user typing in it: the unpaid invoice's
+// interest runs on to the new today, the paid one keeps its figures, and the cell being
+// typed into keeps its text.
+TEST_F(HromadnyTest, UnpaidRowsFollowTheDayWhileTheWindowStaysOpen) {
+    pridej({"N-1", "100000", "15.3.2022", "", 6, ""});
+    pridej({"P-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    ASSERT_EQ(text(0, Dnu).toStdString(), "1461");
+    tabulka()->setFocus();
+    tabulka()->setCurrentIndex(bunka(1, C));
+    klavesy("P-2");
+    QWidget* bunkaVPraci = QApplication::focusWidget();
+    QSignalSpy zmeny(&okno->model(), &QAbstractItemModel::dataChanged);
+
+    p->sluzby.dnesek = p->sluzby.dnesek.addDays(1);
+    POCKEJ_NA(text(0, Dnu) == u"1462"_s);
+    const auto ukazano = [&](const QModelIndex& i) {
+        for (const auto& z : zmeny) {
+            const QModelIndex od = z[0].toModelIndex(), po = z[1].toModelIndex();
+            if (od.row() <= i.row() && i.row() <= po.row() && od.column() <= i.column() && i.column() <= po.column())
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(ukazano(bunka(0, Urok)) && ukazano(bunka(2, Urok))) << "the table is told to show the new figures";
+    EXPECT_EQ(text(0, Urok).toStdString(), "47" + nb + "064,38" + nb + "Kč") << "100 000 × 11,75 % × 1462/365";
+    EXPECT_EQ(text(1, Dnu).toStdString(), "30");
+    EXPECT_EQ(text(1, Urok).toStdString(), "69,86" + nb + "Kč");
+    EXPECT_EQ(text(2, Urok).toStdString(), "47" + nb + "134,24" + nb + "Kč");
+
+    EXPECT_EQ(QApplication::focusWidget(), bunkaVPraci) << "the cell's box stays open";
+    klavesy("X");
+    enter();
+    EXPECT_EQ(text(1, C).toStdString(), "P-2X");
+
+    p->sluzby.dnesek = p->sluzby.dnesek.addDays(1);
+    POCKEJ_NA(text(0, Dnu) == u"1463"_s) << "and the next day again";
 }
 
 TEST_F(HromadnyTest, ARowThatCannotBeComputedSaysWhyInTheRowAndTheStatusLineWithoutAMessageBox) {
