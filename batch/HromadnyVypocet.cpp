@@ -119,6 +119,14 @@ SouhrnImportu HromadnyVypocet::importuj(std::istream& vstup) {
 }
 
 void HromadnyVypocet::exportuj(std::ostream& vystup) const {
+    // A write that fails stops the table there; the stream stays failed for the caller to report.
+    try {
+        zapisRadky(vystup);
+    } catch (const ChybaZapisu&) {
+    }
+}
+
+void HromadnyVypocet::zapisRadky(std::ostream& vystup) const {
     const RegionalSettings rs = cislaVystupu(FormatVystupu::Csv);
     ZapisVysledku zapis(vystup, FormatVystupu::Csv, {"oznaceni", "castka", "splatnost", "zaplaceno", "druh"}, ';', true);
     for (const auto& r : radky_) {

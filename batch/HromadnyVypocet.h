@@ -71,6 +71,7 @@ public:
     void exportuj(std::ostream& vystup) const;
 
 private:
+    void zapisRadky(std::ostream& vystup) const;
     void spoctiRadek(RadekHromadny& r);
     void sectiCelkem();
 

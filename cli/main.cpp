@@ -59,6 +59,12 @@ int chybaPouziti(const std::string& text) {
     return 2;
 }
 
+// The help or the version, which a full device must not take for printed.
+int vypis(const std::string& text) {
+    std::cout << text;
+    return std::cout.flush() ? 0 : chybaPouziti("zápis výstupu selhal");
+}
+
 // The program folder: beside this command in the build, else the installed program's,
 // found from this command's folder so that a moved installation still finds it.
 std::filesystem::path slozkaProgramu() {
@@ -104,6 +110,9 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The settings and the user's rate files are where the windows keep them, also with
+    // HOME unset; without any home the shipped rates and the default rounding serve.
+    zajistiDomov();
     std::vector<std::string> args;
     for (const QString& a : QCoreApplication::arguments()) args.push_back(a.toStdString());
 
@@ -124,14 +133,8 @@ int main(int argc, char** argv) {
             konecVoleb = true;
             continue;
         }
-        if (a == "--help") {
-            std::cout << napoveda;
-            return 0;
-        }
-        if (a == "--version") {
-            std::cout << "kalvion-urok " << KALVION_VERZE << "\n";
-            return 0;
-        }
+        if (a == "--help") return vypis(napoveda);
+        if (a == "--version") return vypis(std::string("kalvion-urok ") + KALVION_VERZE + "\n");
         std::string h;
         if (const auto rovnitko = a.find('='); rovnitko != std::string::npos) {
             h = a.substr(rovnitko + 1);
@@ -145,7 +148,14 @@ int main(int argc, char** argv) {
             if (!d) return chybaPouziti("neznámý druh sazby „" + h + "“ (0–6 nebo text druhu)");
             volby.druh = *d;
         } else if (a == "--sazba") {
-            if (!ctiSazbu(h)) return chybaPouziti("sazbu „" + h + "“ nelze přečíst");
+            std::optional<float> sazba;
+            try {
+                sazba = ctiSazbu(h);
+            } catch (const RuntimeError&) {
+                return chybaPouziti("sazba „" + h + "“ je mimo rozsah");
+            }
+            if (!sazba) return chybaPouziti("sazbu „" + h + "“ nelze přečíst");
+            if (!(*sazba > 0)) return chybaPouziti("sazba musí být větší než nula, ne „" + h + "“");
             volby.sazba = h;
         } else if (a == "--zaokrouhleni") {
             if (h != "NE" && h != "halere" && h != "koruny")
@@ -199,9 +209,11 @@ int main(int argc, char** argv) {
     } catch (const CsvChyba& e) {
         std::cout.flush();
         return chybaPouziti((f.is_open() ? *soubor : std::string("standardní vstup")) + ": " + e.what());
+    } catch (const ChybaZapisu&) {
+        return chybaPouziti("zápis výstupu selhal");
     }
     prubeh.konec(souhrn.radku);
     if (vstup.bad()) return chybaPouziti("čtení vstupu selhalo");
-    if (!std::cout) return chybaPouziti("zápis výstupu selhal");
+    if (!std::cout.flush()) return chybaPouziti("zápis výstupu selhal");
     return souhrn.chybnych > 0 ? 1 : 0;
 }

@@ -73,15 +73,23 @@ bool CteniTabulky::dalsi() {
     return false;
 }
 
-std::string_view CteniTabulky::vada() const {
-    if (ctenar_.neukonceneUvozovky()) return "Neukončené uvozovky";
+std::string CteniTabulky::vada() const {
+    // Quotes open to the end took every line after them into one field.
+    if (ctenar_.neukonceneUvozovky()) return "Neukončené uvozovky od řádku " + std::to_string(ctenar_.cislo());
+    // A tab and a line break are text a quoted field may hold; a NUL byte or another
+    // control character is no text of an export.
+    for (const std::string& p : pole_)
+        for (char c : p)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)
+                return "Pole obsahuje neplatný znak";
     for (std::size_t i = zahlavi_.nazvy.size(); i < pole_.size(); ++i)
         if (!orizni(pole_[i]).empty()) return "Řádek má více polí než záhlaví";
     return {};
 }
 
 ZapisVysledku::ZapisVysledku(std::ostream& vystup, FormatVystupu format, const std::vector<std::string>& vstupni,
-                             char oddelovac, bool bom) {
+                             char oddelovac, bool bom)
+    : vystup_(vystup) {
     std::vector<std::string> klice = vstupni;
     for (auto v : vysledkoveSloupce) klice.emplace_back(v);
     if (format == FormatVystupu::Csv) {
@@ -99,6 +107,8 @@ void ZapisVysledku::zaznam(const std::vector<std::string_view>& vstupni, const T
     radek_.insert(radek_.end(), {v.dny, v.sazba, v.urok, v.celkem, v.zaklad, v.chyba});
     if (csv_) csv_->zaznam(radek_);
     else json_->objekt(radek_);
+    // A failed write of the buffer behind the record is known at once, not after the table.
+    if (!vystup_) throw ChybaZapisu();
 }
 
 void ZapisVysledku::dokonci() {
@@ -131,7 +141,8 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
         vypocet.spocti({tabulka.pole(z.castka), tabulka.pole(z.splatnost), tabulka.pole(z.zaplaceni),
                         tabulka.pole(z.druh), tabulka.pole(z.sazba)},
                        v);
-        if (v.chyba.empty()) v.chyba = tabulka.vada();
+        // A record that cannot be read as it stands says so before what its fields would give.
+        if (std::string vada = tabulka.vada(); !vada.empty()) v.chyba = std::move(vada);
 
         if (!v.chyba.empty()) v.zaklad = {};
         if (v.chyba.empty()) {

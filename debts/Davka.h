@@ -11,6 +11,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,9 @@ public:
                                                                                  : std::string_view();
     }
     // What makes the record unreadable as it stands, whatever its fields hold: quotes
-    // still open at the end of the input, or a field beyond the header. Empty if nothing.
-    std::string_view vada() const;
+    // still open at the end of the input, a control character other than a tab or a line
+    // break (a NUL byte) in a field, or a field beyond the header. Empty if nothing.
+    std::string vada() const;
     const CsvCtenar& ctenar() const { return ctenar_; }
 
 private:
@@ -87,9 +89,16 @@ public:
     void dokonci();
 
 private:
+    std::ostream& vystup_;
     std::unique_ptr<CsvZapis> csv_;
     std::unique_ptr<JsonZapis> json_;
     std::vector<std::string_view> radek_;
+};
+
+// The output cannot be written (a full device, a closed pipe): the run stops there.
+class ChybaZapisu : public std::runtime_error {
+public:
+    ChybaZapisu() : std::runtime_error("zápis výstupu selhal") {}
 };
 
 struct SouhrnDavky {
@@ -101,7 +110,7 @@ struct SouhrnDavky {
 using Prubeh = std::function<void(long radku, std::uint64_t bajtu)>;
 
 // CsvChyba when the table cannot be read at all (no header, a bad header, a record
-// beyond any sane length).
+// beyond any sane length); ChybaZapisu as soon as the output fails.
 SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu format,
                        const PodkladySazeb& sazby, const VolbyVypoctu& volby, const Prubeh& prubeh = {});
 

@@ -131,7 +131,15 @@ TEST(Davka, EveryRowThatCannotBeComputedSaysWhyWithItsRowNumber) {
     EXPECT_EQ(b.souhrn.radku, 3);
     EXPECT_EQ(b.souhrn.chybnych, 2);
     EXPECT_NE(b.vystup.find("Řádek 4: Dlužnou částku „abc“ nelze přečíst"), std::string::npos) << b.vystup;
-    EXPECT_NE(b.vystup.find("Řádek 5: Neukončené uvozovky"), std::string::npos) << b.vystup;
+    EXPECT_NE(b.vystup.find("Řádek 5: Neukončené uvozovky od řádku 5\r\n"), std::string::npos) << b.vystup;
+    // The quote open to the end says so, whatever the lines it swallowed would give; a NUL
+    // byte is no character of a table.
+    const auto c = spust(hlavicka + "100;\"1.1.2020;1.1.2021;;;\n100;1.1.2020;1.1.2021;;;\n");
+    EXPECT_EQ(c.souhrn.radku, 1);
+    EXPECT_NE(c.vystup.find("Řádek 2: Neukončené uvozovky od řádku 2\r\n"), std::string::npos) << c.vystup;
+    EXPECT_EQ(vysledek(std::string("1\0" "00;1.1.2020;1.1.2021;;;", 25)), ";;;;;Řádek 2: Pole obsahuje neplatný znak");
+    EXPECT_EQ(vysledek("1\x01" "00;1.1.2020;1.1.2021;;;"), ";;;;;Řádek 2: Pole obsahuje neplatný znak");
+    EXPECT_EQ(vysledek("100;1.1.2020;1.1.2021;;;\x7F"), ";;;;;Řádek 2: Pole obsahuje neplatný znak");
 }
 
 TEST(Davka, DefaultsOfTheRunAndTheColumnsOfTheOutput) {
@@ -179,4 +187,30 @@ TEST(Davka, ATableThatCannotBeReadAtAll) {
     }
     // a header alone is a table of no rows
     EXPECT_EQ(spust("castka;splatnost;zaplaceno\n").vystup, "castka;splatnost;zaplaceno;dny;sazba;urok;celkem;zaklad;chyba\r\n");
+}
+
+namespace {
+// An output that takes a few kilobytes and then fails, as a full device does.
+class PlnyDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return ++zapsano_ > 4096 ? traits_type::eof() : c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        if (zapsano_ > 4096) return 0;
+        zapsano_ += n;
+        return n;
+    }
+
+private:
+    std::streamsize zapsano_ = 0;
+};
+} // namespace
+
+TEST(Davka, AFailedWriteStopsTheRunAtOnce) {
+    std::string tabulka = hlavicka;
+    for (int i = 0; i < 100000; ++i) tabulka += "1000;1.1.2020;1.1.2021;1;8,5;\n";
+    std::istringstream vstup(tabulka);
+    PlnyDisk disk;
+    std::ostream vystup(&disk);
+    EXPECT_THROW(spustDavku(vstup, vystup, FormatVystupu::Csv, test::dodaneSazby(), {}), ChybaZapisu);
+    EXPECT_LT(vstup.tellg(), static_cast<std::streamoff>(tabulka.size() / 10)) << "not read to the end";
 }
