@@ -146,6 +146,25 @@ bool QtSluzby::potvrzeniZmen(const QString& text) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+Sluzby::Odpoved QtSluzby::otazka(const QString& text, bool storno) {
+    QMessageBox box(hlavni_);
+    box.setObjectName(u"dlgOtazka"_s);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(u"Kalvion"_s);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    // The program's own words on the buttons, whatever Qt's translation calls them.
+    auto* ano = box.addButton(u"&Ano"_s, QMessageBox::YesRole);
+    auto* ne = box.addButton(u"&Ne"_s, QMessageBox::NoRole);
+    QAbstractButton* zpet = storno ? box.addButton(u"Storno"_s, QMessageBox::RejectRole) : ne;
+    box.setDefaultButton(ano);
+    box.setEscapeButton(zpet);
+    box.exec();
+    if (box.clickedButton() == ano) return Odpoved::Ano;
+    if (box.clickedButton() == ne && ne != zpet) return Odpoved::Ne;
+    return storno ? Odpoved::Storno : Odpoved::Ne;
+}
+
 std::optional<QString> QtSluzby::jmenoUzivatele() {
     std::vector<char> buf(16384);
     passwd pw{};

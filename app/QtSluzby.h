@@ -36,6 +36,7 @@ public:
     std::optional<QString> jmenoUzivatele() override;
     std::optional<QString> vyberSouboru(const QString& titulek, const QString& filtr) override;
     bool potvrzeniZmen(const QString& text) override;
+    Odpoved otazka(const QString& text, bool storno) override;
     QDate dnes() override;
     QTime ted() override;
 

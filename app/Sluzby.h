@@ -1,6 +1,6 @@
 // What the windows ask of the platform outside their widgets: message boxes, the
 // printer dialog and printer, clipboard, help, addresses, other programs, the user
-// name, the file dialog, the confirmation of a change, today and the time. The program uses the Qt implementation; tests record.
+// name, the file dialog, the confirmation of a change, a question, today and the time. The program uses the Qt implementation; tests record.
 #pragma once
 
 #include "Messages.h"
@@ -52,6 +52,11 @@ public:
     virtual std::optional<QString> vyberSouboru(const QString& titulek, const QString& filtr) = 0;
     // Shows what a change will do with the buttons "Použít" and "Zrušit"; true for "Použít".
     virtual bool potvrzeniZmen(const QString& text) = 0;
+
+    enum class Odpoved { Ano, Ne, Storno };
+    // A question with the title "Kalvion" and the buttons "Ano" and "Ne", and "Storno" when
+    // storno is true. Esc and the close box answer "Storno", or "Ne" where there is none.
+    virtual Odpoved otazka(const QString& text, bool storno) = 0;
 
     virtual QDate dnes() = 0;
     virtual QTime ted() = 0;

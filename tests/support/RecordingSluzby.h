@@ -53,6 +53,13 @@ public:
         potvrzeni << text;
         return potvrdit;
     }
+    Odpoved otazka(const QString& text, bool storno) override {
+        otazky.push_back({text, storno});
+        if (odpovedi.empty()) return Odpoved::Ne;
+        const Odpoved o = odpovedi.front();
+        odpovedi.erase(odpovedi.begin());
+        return o;
+    }
     QDate dnes() override { return dnesek; }
     QTime ted() override { return cas; }
 
@@ -76,6 +83,13 @@ public:
     std::optional<QString> vybranySoubor;                  // nothing = the user cancels
     QStringList potvrzeni;                                 // the text of each confirmation
     bool potvrdit = true;                                  // "Použít"
+    struct Otazka {
+        QString text;
+        bool storno; // "Storno" offered
+        bool operator==(const Otazka&) const = default;
+    };
+    std::vector<Otazka> otazky;
+    std::vector<Odpoved> odpovedi; // the answers in turn; "Ne" when none is left
     QDate dnesek{2026, 3, 15};
     QTime cas{9, 30, 5};
 };
