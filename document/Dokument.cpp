@@ -320,6 +320,8 @@ std::string cisloDoSouboru(std::string_view text, const RegionalSettings& rs) {
     return jeCislo(s) ? s : std::string();
 }
 
+std::string cisloDoSouboru(Currency c) { return textMeny(c, RegionalSettings::english()); }
+
 std::string cisloZeSouboru(std::string_view text, const RegionalSettings& rs) {
     std::string s(text);
     if (rs.decimalSep != ".")

@@ -84,6 +84,10 @@ struct Dokument {
     bool operator==(const Dokument&) const = default;
 };
 
+// Which calculation a document holds, in the order of its variant.
+enum class Druh { Jednotlivy, Postupny, Hromadny };
+inline Druh druh(const Dokument& d) { return static_cast<Druh>(d.zadani.index()); }
+
 // The same work: the inputs and the invoice fields, whatever the figures and the time.
 bool stejnaPrace(const Dokument& a, const Dokument& b);
 
@@ -99,6 +103,7 @@ Dokument cti(std::string_view text);
 // A number typed in the user's form ("1 500,75") as the file keeps it ("1500.75"); empty
 // for a box that holds no number.
 std::string cisloDoSouboru(std::string_view text, const RegionalSettings& rs);
+std::string cisloDoSouboru(Currency c);
 // The file's number in the user's form, as it is typed back into its box.
 std::string cisloZeSouboru(std::string_view text, const RegionalSettings& rs);
 // A figure to the haléř as the currency format rounds it, in the file's form.
