@@ -2,6 +2,7 @@
 // the area that holds the child windows, and the calculation windows it reaches.
 #pragma once
 
+#include "Dokument.h"
 #include "PodkladyFaktury.h"
 
 #include <QString>
@@ -23,6 +24,9 @@ public:
     // Closes the window (opening the other calculation window closes this one).
     virtual void zavri() = 0;
     virtual PodkladyFaktury podkladyFaktury() = 0;
+    // What the user typed into the penalty invoice of this calculation, kept with it.
+    virtual kalvion::dokument::Faktura fakturaVypoctu() const { return {}; }
+    virtual void zmenFakturuVypoctu(const kalvion::dokument::Faktura&) {}
 };
 
 // The batch calculation window: the commands act on it while it is the calculation
@@ -49,4 +53,8 @@ public:
     // Closes the open calculation window of that kind, if any.
     virtual void zavriVypocet(bool jednotlivy) = 0;
     virtual VypocetniOkno* vypocet(bool jednotlivy) = 0;
+    // The batch window, while it is open.
+    virtual HromadneOkno* hromadny() = 0;
+    // A calculation was saved into the file or opened from it: the menu lists the last ones.
+    virtual void souborVypoctu(const QString& cesta) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "PoleDatumu.h"
 
+#include "DruhySazby.h"
+#include "Numeric.h"
 #include "Napovedy.h"
 #include "NazevPdf.h"
 #include "PoleVstupu.h"
@@ -10,10 +12,16 @@
 #include "QtRegional.h"
 #include "QtTexty.h"
 #include "Sluzby.h"
+#include "SouborVypoctu.h"
+#include "TextForms.h"
 #include "TlacitkaVypoctu.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +30,13 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;
 
-ZakladVypoctu::ZakladVypoctu(Aplikace& app, HlavniOkno& hlavni, const char* modul)
-    : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), modul_(modul), casovace_(std::make_unique<QtCasovace>(this)) {
+namespace {
+const QString otazkaZmen = QStringLiteral("Uložit změny výpočtu?");
+} // namespace
+
+ZakladVypoctu::ZakladVypoctu(Aplikace& app, HlavniOkno& hlavni, const char* modul, dokument::Druh druh)
+    : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), modul_(modul), casovace_(std::make_unique<QtCasovace>(this)),
+      druh_(druh) {
     setObjectName(QString::fromLatin1(modul));
     hide();
     tmrTiskVypoctu_ = casovace_->createTimer("tmrTiskVypoctu");
@@ -31,15 +44,24 @@ ZakladVypoctu::ZakladVypoctu(Aplikace& app, HlavniOkno& hlavni, const char* modu
         cmdTiskVyp_Click();
         tmrTiskVypoctu_->stop();
     }));
+    tmrZmena_ = casovace_->createTimer("tmrZmena");
+    tmrZmena_->setHandler([this] { ukazTitulek(); });
 }
 
 ZakladVypoctu::~ZakladVypoctu() {
+    // The boxes and tables go after this part of the window: their last signals find no watch.
+    for (const auto& spojeni : sledovani_) disconnect(spojeni);
     if (!zavreno_) hlavni_.odhlasVypocet(this);
 }
 
 void ZakladVypoctu::tlacitka(QBoxLayout* rada, int temaNapovedy) {
     tlacitka_ = std::make_unique<TlacitkaVypoctu>(this, rada);
-    connect(tlacitka_->cmdNovy, &QPushButton::clicked, this, trap("cmdNovy_Click", [this] { cmdNovy_Click(); }));
+    connect(tlacitka_->cmdNovy, &QPushButton::clicked, this, trap("cmdNovy_Click", [this] {
+                cmdNovy_Click();
+                // A new calculation invoices anew.
+                faktura_ = {};
+                tmrZmena_->start(0);
+            }));
     // The print command ends silently on its own; it has no trap.
     connect(tlacitka_->cmdTiskVyp, &QPushButton::clicked, this, [this] { cmdTiskVyp_Click(); });
     connect(tlacitka_->cmdTiskFa, &QPushButton::clicked, this, trap("cmdTiskFa_Click", [this] { cmdTiskFa_Click(); }));
@@ -56,6 +78,12 @@ void ZakladVypoctu::spustTiskVypoctu() { tmrTiskVypoctu_->start(50); }
 void ZakladVypoctu::zavri() { zavriPodokno(this); }
 
 void ZakladVypoctu::closeEvent(QCloseEvent* e) {
+    if (!zavreno_ && !zahodit_ && !uschovano_ && !pustZmeny()) {
+        e->ignore();
+        return;
+    }
+    // Nothing is left unsaved that the kept copy would still have to hold.
+    if (!uschovano_) zahodUschovu(app_, druh_);
     zachytChyby(app_.sluzby, "Form_Unload", modul_, [&] {
         tmrTiskVypoctu_->stop();
         priZavreni();
@@ -65,13 +93,158 @@ void ZakladVypoctu::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+// The calculation as a document.
+
+void ZakladVypoctu::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (sledovano_) return;
+    // The window as it opened is the work that closing need not ask about.
+    sledovano_ = true;
+    if (titulek_.isEmpty()) titulek_ = windowTitle();
+    zaklad_ = zadaniSFakturou();
+    sledujZmeny();
+}
+
+void ZakladVypoctu::sledujZmeny() {
+    // Every input of the three windows is a box, a date field, a kind box or a table: one
+    // watch serves them all, and the comparison with the saved work decides.
+    auto zmena = [this] { tmrZmena_->start(0); };
+    for (QLineEdit* pole : findChildren<QLineEdit*>())
+        sledovani_.push_back(connect(pole, &QLineEdit::textChanged, this, zmena));
+    for (QAbstractItemView* v : findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* m = v->model();
+        if (!m) continue;
+        sledovani_.push_back(connect(m, &QAbstractItemModel::dataChanged, this, zmena));
+        sledovani_.push_back(connect(m, &QAbstractItemModel::rowsInserted, this, zmena));
+        sledovani_.push_back(connect(m, &QAbstractItemModel::rowsRemoved, this, zmena));
+        sledovani_.push_back(connect(m, &QAbstractItemModel::modelReset, this, zmena));
+    }
+}
+
+dokument::Dokument ZakladVypoctu::zadaniSFakturou() {
+    dokument::Dokument d = zadani();
+    d.faktura = faktura_;
+    return d;
+}
+
+bool ZakladVypoctu::stejnaPrace(const dokument::Dokument& d) { return dokument::stejnaPrace(zadaniSFakturou(), d); }
+
+dokument::Dokument ZakladVypoctu::dokument() {
+    dokument::Dokument d = zadaniSFakturou();
+    d.ulozeno = (app_.sluzby.dnes().toString(u"yyyy-MM-dd"_s) + u'T' + app_.sluzby.ted().toString(u"HH:mm:ss"_s))
+                    .toStdString();
+    return d;
+}
+
+bool ZakladVypoctu::zmeneno() { return sledovano_ && (obnoveno_ || !stejnaPrace(zaklad_)); }
+
+void ZakladVypoctu::ukazTitulek() {
+    if (titulek_.isEmpty()) titulek_ = windowTitle();
+    QString t = titulek_;
+    if (!soubor_.isEmpty()) t += u" – "_s + QFileInfo(soubor_).fileName();
+    if (zmeneno()) t += u'*';
+    setWindowTitle(t);
+}
+
+void ZakladVypoctu::zmenFakturuVypoctu(const dokument::Faktura& f) {
+    faktura_ = f;
+    tmrZmena_->start(0);
+}
+
+void ZakladVypoctu::otevriDokument(const dokument::Dokument& d, const QString& soubor, bool obnoveno) {
+    soubor_ = soubor;
+    obnoveno_ = obnoveno;
+    faktura_ = d.faktura;
+    ukazTitulek();
+    QPointer<ZakladVypoctu> ja(this);
+    vlozZadani(d, [ja, d] {
+        if (!ja) return;
+        // What the window made of the file is the work saved; anything it could not take
+        // shows in the figures.
+        ja->zaklad_ = ja->zadaniSFakturou();
+        ja->ohlasVysledek(d);
+        ja->ukazTitulek();
+    });
+}
+
+void ZakladVypoctu::ohlasVysledek(const dokument::Dokument& ulozeny) {
+    const auto ted = zadani().vysledek;
+    const auto urok = [this](const std::map<std::string, std::string>& v) {
+        const auto it = v.find("urok");
+        return it == v.end() ? std::string() : formatCurrency(prosteCteni(it->second), app_.rs);
+    };
+    QString zprava;
+    if (ulozeny.vysledek.empty() || ted == ulozeny.vysledek) {
+        zprava = obnoveno_ ? u"Obnoven neuložený výpočet"_s : u"Výpočet načten: "_s + soubor_;
+    } else if (!urok(ted).empty() && !urok(ulozeny.vysledek).empty() && urok(ted) != urok(ulozeny.vysledek)) {
+        zprava = q("Přepočtený úrok " + urok(ted) + " se liší od uloženého " + urok(ulozeny.vysledek));
+    } else {
+        zprava = u"Přepočtený výsledek se liší od uloženého"_s;
+    }
+    hlavni_.zobrazNapovedu(zprava);
+}
+
+bool ZakladVypoctu::uloz() {
+    bool ulozeno = false;
+    zachytChyby(app_.sluzby, "UlozVypocet", modul_, [&] {
+        QString cesta = soubor_;
+        if (cesta.isEmpty()) {
+            const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            const QString navrh = slozka + u"/vypocet-"_s + app_.sluzby.dnes().toString(Qt::ISODate) + u".kalvion"_s;
+            const auto volba = app_.sluzby.dialogSouboru(true, navrh, filtrVypoctu);
+            if (!volba) return;
+            cesta = *volba;
+            if (QFileInfo(cesta).suffix().isEmpty()) cesta += QLatin1String(dokument::pripona);
+        }
+        const dokument::Dokument d = dokument();
+        zapisVypocet(cesta, d);
+        soubor_ = cesta;
+        zaklad_ = d;
+        obnoveno_ = zahodit_ = false;
+        zahodUschovu(app_, druh_);
+        hlavni_.souborVypoctu(cesta);
+        hlavni_.zobrazNapovedu(u"Výpočet uložen: "_s + cesta);
+        ukazTitulek();
+        ulozeno = true;
+    });
+    return ulozeno;
+}
+
+bool ZakladVypoctu::pustZmeny() {
+    if (!zmeneno()) return true;
+    switch (app_.sluzby.otazka(otazkaZmen, true)) {
+    case Sluzby::Odpoved::Ano: return uloz();
+    case Sluzby::Odpoved::Ne: zahodit_ = true; return true;
+    case Sluzby::Odpoved::Storno: break;
+    }
+    return false;
+}
+
 OknoVypoctu::OknoVypoctu(Aplikace& app, HlavniOkno& hlavni, bool jednotlivy, const char* modul)
-    : ZakladVypoctu(app, hlavni, modul), jednotlivy_(jednotlivy) {
+    : ZakladVypoctu(app, hlavni, modul, jednotlivy ? dokument::Druh::Jednotlivy : dokument::Druh::Postupny),
+      jednotlivy_(jednotlivy) {
     tmrRepo_ = casovace().createTimer("tmrRepo");
     tmrRepo_->setHandler([this] {
         vypocetOkna().tmrRepo_Timer();
         tmrRepo_->stop();
+        if (auto dal = std::exchange(poRepo_, nullptr)) dal();
     });
+}
+
+bool OknoVypoctu::repoCeka() const { return repo_ && (repo_->casovac().isActive() || tmrRepo_->isActive()); }
+
+void OknoVypoctu::vlozDruh(const dokument::DruhSazby& d) {
+    if (d.index >= 0 && d.index < cboDruhSazby_->count()) zvolDruh(d.index);
+    else cboDruhSazby_->setEditText(q(d.text));
+}
+
+dokument::DruhSazby OknoVypoctu::druhSazbyDokumentu() {
+    const int i = druhIndex();
+    return {i, i < 0 ? druhText() : std::string()};
+}
+
+std::string OknoVypoctu::sazbaDokumentu() {
+    return sazbaZeSouboru(druhIndex()) ? std::string() : dokument::cisloDoSouboru(sazba(), app_.rs);
 }
 
 OknoVypoctu::~OknoVypoctu() = default;

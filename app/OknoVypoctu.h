@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Aplikace.h"
+#include "Dokument.h"
 #include "HlavniOkno.h"
 #include "PocitejCNB.h"
 #include "PocitejRepo.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class Napovedy;
 class QComboBox;
@@ -46,10 +48,42 @@ public:
     // VypocetniOkno
     void spustTiskVypoctu() override;
     void zavri() override;
+    kalvion::dokument::Faktura fakturaVypoctu() const override { return faktura_; }
+    void zmenFakturuVypoctu(const kalvion::dokument::Faktura& f) override;
+
+    // The calculation as its file keeps it: the inputs, the invoice fields, the figures
+    // they give and the time now.
+    kalvion::dokument::Dokument dokument();
+    kalvion::dokument::Druh druhVypoctu() const { return druh_; }
+    // Puts a saved calculation into the window just opened for it and computes it; the
+    // status line then tells whether the figures are the stored ones. Kept work
+    // (obnoveno) counts as unsaved until it is saved.
+    void otevriDokument(const kalvion::dokument::Dokument& d, const QString& soubor, bool obnoveno);
+    // The file the calculation was saved into or opened from; empty for none.
+    const QString& soubor() const { return soubor_; }
+    // The work differs from what was saved or opened last, or from the window as it opened.
+    bool zmeneno();
+    // "Uložit výpočet": into its file, else into one the user picks. False when not saved.
+    bool uloz();
+    // Before the window closes: "Uložit změny výpočtu?" while it is changed. False for
+    // "Storno" or a save that did not happen: the window stays open.
+    bool pustZmeny();
+    // The program ends with the work kept in its copy for the next start: the window
+    // closes without asking, and the copy stays.
+    void ponechUschovu(bool ano = true) { uschovano_ = ano; }
 
 protected:
     // modul names the window (its object name) in the standard error message.
-    ZakladVypoctu(Aplikace& app, HlavniOkno& hlavni, const char* modul);
+    ZakladVypoctu(Aplikace& app, HlavniOkno& hlavni, const char* modul, kalvion::dokument::Druh druh);
+
+    // The window's part of its document: the inputs and the figures they give.
+    virtual kalvion::dokument::Dokument zadani() = 0;
+    // Types the saved inputs into the window's boxes as the user would, the calculation
+    // running after each; hotovo runs once the figures are there.
+    virtual void vlozZadani(const kalvion::dokument::Dokument& d, std::function<void()> hotovo) = 0;
+    // The same work as d (inputs and invoice fields); a large table compares in place.
+    virtual bool stejnaPrace(const kalvion::dokument::Dokument& d);
+    void showEvent(QShowEvent* e) override;
 
     // A handler with the trap of the standard error message under its procedure's name.
     template <class Telo>
@@ -72,9 +106,22 @@ protected:
     const char* const modul_;
 
 private:
+    kalvion::dokument::Dokument zadaniSFakturou();
+    void sledujZmeny();
+    void ukazTitulek();
+    void ohlasVysledek(const kalvion::dokument::Dokument& ulozeny);
+
     std::unique_ptr<kalvion::TimerService> casovace_;
     std::unique_ptr<kalvion::OneShotTimer> tmrTiskVypoctu_;
+    // A burst of changes (a pasted table, a loaded calculation) is compared once.
+    std::unique_ptr<kalvion::OneShotTimer> tmrZmena_;
     bool zavreno_ = false;
+    const kalvion::dokument::Druh druh_;
+    QString soubor_, titulek_;
+    kalvion::dokument::Dokument zaklad_; // the work saved or opened last, or as the window opened
+    kalvion::dokument::Faktura faktura_;
+    bool sledovano_ = false, obnoveno_ = false, zahodit_ = false, uschovano_ = false;
+    std::vector<QMetaObject::Connection> sledovani_;
 };
 
 class OknoVypoctu : public ZakladVypoctu, public virtual OknoSazby, public kalvion::RepoOznameni {
@@ -126,6 +173,16 @@ protected:
     bool ciselnaKlavesa(QLineEdit* pole, const QKeyEvent* klavesa, const char* procedura,
                         const std::function<void()>& naEnter);
 
+    // A repo request is under way: the engine's step or the window's tmrRepo is armed.
+    bool repoCeka() const;
+    // Runs dal once the window's tmrRepo step has finished the pending request.
+    void poRepo(std::function<void()> dal) { poRepo_ = std::move(dal); }
+    // The kind box as a saved calculation gives it and as the file keeps it.
+    void vlozDruh(const kalvion::dokument::DruhSazby& d);
+    kalvion::dokument::DruhSazby druhSazbyDokumentu();
+    // The rate input as the file keeps it: empty for the kinds whose rate comes from the files.
+    std::string sazbaDokumentu();
+
     // Form_Load's shared steps: announces the window and closes the other calculation
     // window; captions; the kind box filled; both engines created and loaded.
     void prihlas(const QString& titulek);
@@ -146,4 +203,5 @@ private:
     std::unique_ptr<kalvion::frmPocitejCNB> cnb_;
     std::unique_ptr<kalvion::frmPocitejRepo> repo_;
     std::function<void()> otevriFakturu_;
+    std::function<void()> poRepo_;
 };

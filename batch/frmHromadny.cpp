@@ -41,7 +41,8 @@ constexpr int kontrolaDneMs = 1000;
 std::string radekText(int radek) { return "Řádek " + std::to_string(radek + 1) + ": "; }
 } // namespace
 
-frmHromadny::frmHromadny(Aplikace& app, HlavniOkno& hlavni) : ZakladVypoctu(app, hlavni, modul) {
+frmHromadny::frmHromadny(Aplikace& app, HlavniOkno& hlavni)
+    : ZakladVypoctu(app, hlavni, modul, dokument::Druh::Hromadny) {
     tmrDen_ = casovace().createTimer("tmrDen");
     tmrDen_->setHandler(trap("tmrDen_Timer", [this] { tmrDen_Timer(); }));
 }
@@ -293,6 +294,53 @@ void frmHromadny::uloz() {
     }
     QFile::remove(soubor);
     QFile::rename(docasny, soubor);
+}
+
+// A saved calculation: the table's cells as typed, the total interest and the rows computed.
+
+dokument::Dokument frmHromadny::zadani() {
+    dokument::Hromadny z;
+    z.radky.reserve(vypocet_->radky().size());
+    for (const RadekHromadny& r : vypocet_->radky()) z.radky.push_back({r.cislo, r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba});
+    dokument::Dokument d;
+    d.zadani = std::move(z);
+    if (!vypocet_->radky().empty())
+        d.vysledek = {{"urok", dokument::halere(vypocet_->celkemUrok())},
+                      {"vypocteno", std::to_string(vypocet_->vypoctenych())}};
+    return d;
+}
+
+bool frmHromadny::stejnaPrace(const dokument::Dokument& d) {
+    // A table of many rows is compared where it lies, without a copy for every edit.
+    const auto* z = std::get_if<dokument::Hromadny>(&d.zadani);
+    if (!z || d.faktura != fakturaVypoctu() || z->radky.size() != vypocet_->radky().size()) return false;
+    for (std::size_t i = 0; i < z->radky.size(); ++i) {
+        const auto& a = z->radky[i];
+        const RadekHromadny& b = vypocet_->radky()[i];
+        if (a.cislo != b.cislo || a.castka != b.castka || a.splatnost != b.splatnost || a.zaplaceno != b.zaplaceno ||
+            a.druh != b.druh || a.sazba != b.sazba)
+            return false;
+    }
+    return true;
+}
+
+void frmHromadny::vlozZadani(const dokument::Dokument& d, std::function<void()> hotovo) {
+    aktualizuj();
+    auto& radky = vypocet_->radky();
+    radky.clear();
+    for (const auto& r : std::get<dokument::Hromadny>(d.zadani).radky) {
+        RadekHromadny x;
+        x.cislo = r.cislo;
+        x.castka = r.castka;
+        x.splatnost = r.splatnost;
+        x.zaplaceno = r.zaplaceno;
+        x.druh = r.druh;
+        x.sazba = r.sazba;
+        radky.push_back(std::move(x));
+    }
+    vypocet_->prepoctiVse();
+    model_->obnov();
+    hotovo();
 }
 
 void frmHromadny::priZavreni() {

@@ -51,6 +51,9 @@ public:
 
 protected:
     void priZavreni() override;
+    kalvion::dokument::Dokument zadani() override;
+    void vlozZadani(const kalvion::dokument::Dokument& d, std::function<void()> hotovo) override;
+    bool stejnaPrace(const kalvion::dokument::Dokument& d) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -9,6 +9,7 @@
 #include "QtTexty.h"
 #include "Sluzby.h"
 #include "TlacitkaVypoctu.h"
+#include "Numeric.h"
 #include "TextForms.h"
 #include "TiskPostupny.h"
 
@@ -189,6 +190,68 @@ PodkladyFaktury frmPostupny::podkladyFaktury() {
     return {druhIndex(), vypocet_.List1, vypocet_.List2, vypocet_.List3, vypocet_.List4};
 }
 
+
+// A saved calculation.
+
+dokument::Dokument frmPostupny::zadani() {
+    const auto& v = vypocet_;
+    dokument::Postupny z;
+    // After the first payment the amount box shows the balance; the debt was that plus the payment.
+    z.castka = v.List1.empty() ? dokument::cisloDoSouboru(celkovaCastka(), app_.rs)
+                               : dokument::cisloDoSouboru(naMenu(v.List1[0], app_.rs) + naMenu(v.List3[0], app_.rs));
+    z.splatnost = dtpSplatnost_->date().toString(Qt::ISODate).toStdString();
+    z.druh = druhSazbyDokumentu();
+    z.sazba = sazbaDokumentu();
+    for (std::size_t i = 0; i < v.List1.size() && i < v.List2.size(); ++i) {
+        const auto datum = ctiDatum(v.List2[i], app_.rs);
+        z.uhrady.push_back({dokument::cisloDoSouboru(v.List1[i], app_.rs),
+                            datum ? naQDate(*datum).toString(Qt::ISODate).toStdString() : std::string()});
+    }
+    z.rozepsana = {dokument::cisloDoSouboru(uhrada(), app_.rs), dtpZaplaceni_->date().toString(Qt::ISODate).toStdString()};
+    dokument::Dokument d;
+    d.zadani = std::move(z);
+    if (!v.List1.empty()) {
+        Currency urok;
+        for (const auto& polozka : v.List4) urok += naMenu(polozka, app_.rs);
+        d.vysledek = {{"urok", dokument::halere(urok)}, {"zustatek", dokument::cisloDoSouboru(v.List3.back(), app_.rs)}};
+    }
+    return d;
+}
+
+// The payments go in one by one as "Přidat do výpočtu" takes them; under the repo kind
+// each waits for its deferred steps.
+struct frmPostupny::Nacitani {
+    std::vector<dokument::Uhrada> uhrady;
+    dokument::Uhrada rozepsana;
+    std::function<void()> hotovo;
+    std::size_t dalsi = 0;
+};
+
+void frmPostupny::vlozZadani(const dokument::Dokument& d, std::function<void()> hotovo) {
+    const auto& z = std::get<dokument::Postupny>(d.zadani);
+    txtData_[0]->setText(q(dokument::cisloZeSouboru(z.castka, app_.rs)));
+    dtpSplatnost_->setDate(QDate::fromString(q(z.splatnost), Qt::ISODate));
+    vlozDruh(z.druh);
+    txtData_[2]->setText(q(dokument::cisloZeSouboru(z.sazba, app_.rs)));
+    pridejUhrady(std::make_shared<Nacitani>(Nacitani{z.uhrady, z.rozepsana, std::move(hotovo)}));
+}
+
+void frmPostupny::pridejUhrady(std::shared_ptr<Nacitani> n) {
+    // A payment refused (its message shown) ends the loading: the figures then tell.
+    while (n->dalsi < n->uhrady.size() && vypocet_.List1.size() == n->dalsi) {
+        const auto& u = n->uhrady[n->dalsi++];
+        txtData_[1]->setText(q(dokument::cisloZeSouboru(u.castka, app_.rs)));
+        dtpZaplaceni_->setDate(QDate::fromString(q(u.datum), Qt::ISODate));
+        vypocet_.cmdPridat_Click();
+        if (repoCeka()) {
+            poRepo([this, n] { pridejUhrady(n); });
+            return;
+        }
+    }
+    txtData_[1]->setText(q(dokument::cisloZeSouboru(n->rozepsana.castka, app_.rs)));
+    if (!n->rozepsana.datum.empty()) dtpZaplaceni_->setDate(QDate::fromString(q(n->rozepsana.datum), Qt::ISODate));
+    n->hotovo();
+}
 
 bool frmPostupny::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {

@@ -6,6 +6,7 @@
 #include "VypocetPostupny.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QLineEdit;
@@ -42,11 +43,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     Vypocet& vypocetOkna() override { return vypocet_; }
     void vytiskni(PrintSurface& p) override;
+    kalvion::dokument::Dokument zadani() override;
+    void vlozZadani(const kalvion::dokument::Dokument& d, std::function<void()> hotovo) override;
 
 private:
     void postav();
     void cboDruhSazby_Change();
     void odemkni();
+    struct Nacitani;
+    void pridejUhrady(std::shared_ptr<Nacitani> n);
 
     VypocetPostupny vypocet_;
     QLineEdit* txtData_[3];

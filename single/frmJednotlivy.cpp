@@ -227,6 +227,38 @@ void frmJednotlivy::vytiskni(PrintSurface& p) { vytiskniJednotlivy(p, app_.mp, d
 
 PodkladyFaktury frmJednotlivy::podkladyFaktury() { return {druhIndex(), {}, {}, {}, {}}; }
 
+dokument::Dokument frmJednotlivy::zadani() {
+    dokument::Jednotlivy z;
+    z.splatnost = dtpSplatnost_->date().toString(Qt::ISODate).toStdString();
+    z.zaplaceni = dtpZaplaceni_->date().toString(Qt::ISODate).toStdString();
+    z.castka = dokument::cisloDoSouboru(castka(), app_.rs);
+    z.druh = druhSazbyDokumentu();
+    z.sazba = sazbaDokumentu();
+    dokument::Dokument d;
+    d.zadani = std::move(z);
+    const auto& mp = app_.mp;
+    if (mp.blnVypocteno && mp.blnJednotlivy)
+        d.vysledek = {{"dny", std::to_string(mp.lngPocetDnu)},
+                      {"urok", dokument::halere(mp.dblPenale)},
+                      {"celkem", dokument::halere(mp.curPenaleDluh)}};
+    return d;
+}
+
+void frmJednotlivy::vlozZadani(const dokument::Dokument& d, std::function<void()> hotovo) {
+    const auto& z = std::get<dokument::Jednotlivy>(d.zadani);
+    {
+        // The dates and the rate go in before the kind and the amount, whose changes compute.
+        const QSignalBlocker t1(dtpSplatnost_), t2(dtpZaplaceni_), t3(txtVyseSazby_);
+        dtpSplatnost_->setDate(QDate::fromString(q(z.splatnost), Qt::ISODate));
+        dtpZaplaceni_->setDate(QDate::fromString(q(z.zaplaceni), Qt::ISODate));
+        txtVyseSazby_->setText(q(dokument::cisloZeSouboru(z.sazba, app_.rs)));
+    }
+    vlozDruh(z.druh);
+    txtDluznaCastka_->setText(q(dokument::cisloZeSouboru(z.castka, app_.rs)));
+    if (repoCeka()) poRepo(std::move(hotovo));
+    else hotovo();
+}
+
 
 bool frmJednotlivy::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && (o == txtDluznaCastka_ || o == txtVyseSazby_)) {
