@@ -4,15 +4,21 @@
 #include "Ikony.h"
 #include "QtTexty.h"
 #include "Nastaveni.h"
+#include "OknoVypoctu.h"
 #include "Podokno.h"
+#include "QtCasovace.h"
 #include "QtRegional.h"
 #include "Sluzby.h"
+#include "SouborVypoctu.h"
 #include "TextForms.h"
+#include "Uschova.h"
 #include "frmAbout.h"
 #include "frmHistory.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -39,6 +45,8 @@ const char* const bezNapovedy = "Na tomto počítači není instalován program 
 const char* const modul = "frmMenu";
 // The main window's size and place, kept in the settings between runs.
 const char* const klicOkna = "HlavniOkno";
+// The last calculations' files, one a line (a file name with a line break is not listed).
+const char* const klicPoslednich = "PosledniVypocty";
 
 // The help topics of the child windows by their names, as their "Nápověda" buttons ask for them.
 int temaOkna(const QString& jmeno) {
@@ -51,13 +59,20 @@ int temaOkna(const QString& jmeno) {
 }
 } // namespace
 
-frmMenu::frmMenu(Aplikace& app) : app_(app) {
+frmMenu::frmMenu(Aplikace& app, kalvion::TimerService* casovace) : app_(app) {
     setObjectName("frmMenu");
     MDIForm_Load();
     qApp->installEventFilter(this);
+    if (!casovace) {
+        vlastniCasovace_ = std::make_unique<QtCasovace>(this);
+        casovace = vlastniCasovace_.get();
+    }
+    uschova_ = std::make_unique<UschovaPrace>(
+        app_, *casovace, [this] { return dokumenty(); }, [this](kalvion::dokument::Druh d) { return oknoVypoctu(d); });
 }
 
 frmMenu::~frmMenu() {
+    uschova_.reset();
     qApp->removeEventFilter(this);
     // The child windows go first, while they can still sign off from this window.
     delete centralWidget();
@@ -161,6 +176,23 @@ void frmMenu::postavMenu() {
                         &frmMenu::mnuPostupnyVypocet_Click);
     akceOken_[4] = akce(vypocty, "mnuHromadnyVypocet", "&Hromadný výpočet", QKeySequence(u"Ctrl+H"_s), 130,
                         &frmMenu::mnuHromadnyVypocet_Click);
+    cara(vypocty, "mnuCaraSouboru");
+    akce(vypocty, "mnuOtevritVypocet", "&Otevřít výpočet…", QKeySequence(u"Ctrl+O"_s), 60, &frmMenu::mnuOtevritVypocet_Click);
+    akce(vypocty, "mnuUlozitVypocet", "&Uložit výpočet", QKeySequence(u"Ctrl+S"_s), 60, &frmMenu::mnuUlozitVypocet_Click);
+    for (int i = 0; i < pocetPoslednich; ++i) {
+        auto* a = vypocty->addAction(QString());
+        a->setObjectName(u"mnuPosledniVypocet(%1)"_s.arg(i));
+        a->setProperty("helpContextId", 60);
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, i] {
+            kalvion::zachytChyby(app_.sluzby, "mnuPosledniVypocet_Click", modul, [&] {
+                if (i < posledni_.size()) otevriVypocet(posledni_[i]);
+            });
+        });
+        akcePoslednich_[i] = a;
+    }
+    posledni_ = app_.nastaveni.cti(QString::fromLatin1(klicPoslednich)).split(u'\n', Qt::SkipEmptyParts).mid(0, pocetPoslednich);
+    obnovPosledni();
     cara(vypocty, "mnucara");
     akceOken_[2] = akce(vypocty, "mnuNastaveni", "&Nastavení programu", QKeySequence(u"Ctrl+N"_s), 90,
                         &frmMenu::mnuNastaveni_Click);
@@ -297,6 +329,7 @@ void frmMenu::odhlasVypocet(VypocetniOkno* okno) {
 }
 
 void frmMenu::podoknoAktivovano(QMdiSubWindow* okno) {
+    if (auto* z = okno ? qobject_cast<ZakladVypoctu*>(okno->widget()) : nullptr) posledniDokument_ = z;
     // The invoice and the settings leave the choice as it was: the commands go on acting
     // on the calculation the user came from.
     auto* vypocet = okno ? dynamic_cast<VypocetniOkno*>(okno->widget()) : nullptr;
@@ -309,14 +342,124 @@ void frmMenu::zavriVypocet(bool jednotlivy) {
 
 void frmMenu::mnuJednotlivyVypocet_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuJednotlivyVypocet_Click", modul, [&] {
-        if (otvirace_[0]) otvirace_[0]();
+        // The progressive window gives way to this one: its unsaved work is asked about first.
+        if (otvirace_[0] && (jednotlivy_ || pustVypocet(postupny_))) otvirace_[0]();
     });
 }
 
 void frmMenu::mnuPostupnyVypocet_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuPostupnyVypocet_Click", modul, [&] {
-        if (otvirace_[1]) otvirace_[1]();
+        if (otvirace_[1] && (postupny_ || pustVypocet(jednotlivy_))) otvirace_[1]();
     });
+}
+
+bool frmMenu::pustVypocet(VypocetniOkno* okno) {
+    auto* z = dynamic_cast<ZakladVypoctu*>(okno);
+    return !z || z->pustZmeny();
+}
+
+std::vector<ZakladVypoctu*> frmMenu::dokumenty() const {
+    std::vector<ZakladVypoctu*> okna;
+    if (!mdi_) return okna;
+    for (QMdiSubWindow* s : mdi_->subWindowList())
+        if (auto* z = qobject_cast<ZakladVypoctu*>(s->widget())) okna.push_back(z);
+    return okna;
+}
+
+ZakladVypoctu* frmMenu::aktivniDokument() const {
+    // The calculation window activated last; the invoice and the settings leave the choice.
+    const auto okna = dokumenty();
+    for (ZakladVypoctu* z : okna)
+        if (z == posledniDokument_) return z;
+    return okna.size() == 1 ? okna.front() : nullptr;
+}
+
+ZakladVypoctu* frmMenu::oknoVypoctu(kalvion::dokument::Druh druh) {
+    using kalvion::dokument::Druh;
+    // The window of that kind starts afresh, and the single and progressive windows are
+    // open one at a time: each that gives way asks about its changes first.
+    auto ustoupi = [druh](const ZakladVypoctu* z) {
+        return z->druhVypoctu() == druh || (druh != Druh::Hromadny && z->druhVypoctu() != Druh::Hromadny);
+    };
+    for (ZakladVypoctu* z : dokumenty()) {
+        if (!ustoupi(z)) continue;
+        if (!z->pustZmeny()) return nullptr;
+        z->zavri();
+    }
+    for (ZakladVypoctu* z : dokumenty())
+        if (ustoupi(z)) return nullptr;
+    const int i = druh == Druh::Jednotlivy ? 0 : druh == Druh::Postupny ? 1 : 4;
+    if (!otvirace_[i]) return nullptr;
+    otvirace_[i]();
+    VypocetniOkno* okno = druh == Druh::Jednotlivy ? jednotlivy_
+                          : druh == Druh::Postupny ? postupny_
+                                                   : static_cast<VypocetniOkno*>(hromadny_);
+    return dynamic_cast<ZakladVypoctu*>(okno);
+}
+
+void frmMenu::mnuOtevritVypocet_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuOtevritVypocet_Click", modul, [&] {
+        const ZakladVypoctu* z = aktivniDokument();
+        const QString slozka = z && !z->soubor().isEmpty()
+                                   ? QFileInfo(z->soubor()).absolutePath()
+                                   : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (const auto soubor = app_.sluzby.dialogSouboru(false, slozka, filtrVypoctu)) otevriVypocet(*soubor);
+    });
+}
+
+void frmMenu::otevriVypocet(const QString& cesta) {
+    kalvion::dokument::Dokument d;
+    try {
+        d = ctiVypocet(cesta);
+    } catch (const kalvion::dokument::Chyba& e) {
+        // The file stays as it is: no window takes it for its own, so nothing saves over it.
+        app_.sluzby.zprava("Soubor " + cesta.toStdString() + " nelze načíst: " + e.what(), kalvion::Ikona::Kriticka);
+        return;
+    } catch (const kalvion::RuntimeError& e) {
+        // A file gone since it was listed leaves the list.
+        if (e.number() == kalvion::chyba::SouborNenalezen && posledni_.removeAll(cesta) > 0) {
+            app_.nastaveni.zapis(QString::fromLatin1(klicPoslednich), posledni_.join(u'\n'));
+            obnovPosledni();
+        }
+        throw;
+    }
+    ZakladVypoctu* okno = oknoVypoctu(kalvion::dokument::druh(d));
+    if (!okno) return;
+    okno->otevriDokument(d, QFileInfo(cesta).absoluteFilePath(), false);
+    souborVypoctu(cesta);
+}
+
+void frmMenu::mnuUlozitVypocet_Click() {
+    kalvion::zachytChyby(app_.sluzby, "mnuUlozitVypocet_Click", modul, [&] {
+        if (ZakladVypoctu* okno = aktivniDokument()) okno->uloz();
+        else app_.sluzby.zprava("Není otevřen žádný výpočet k uložení", kalvion::Ikona::Kriticka);
+    });
+}
+
+void frmMenu::souborVypoctu(const QString& cesta) {
+    const QString soubor = QFileInfo(cesta).absoluteFilePath();
+    if (soubor.contains(u'\n')) return;
+    posledni_.removeAll(soubor);
+    posledni_.prepend(soubor);
+    posledni_ = posledni_.mid(0, pocetPoslednich);
+    obnovPosledni();
+    kalvion::zachytChyby(app_.sluzby, "souborVypoctu", modul, [&] {
+        app_.nastaveni.zapis(QString::fromLatin1(klicPoslednich), posledni_.join(u'\n'));
+    });
+}
+
+void frmMenu::obnovPosledni() {
+    for (int i = 0; i < pocetPoslednich; ++i) {
+        QAction* a = akcePoslednich_[i];
+        if (!a) continue;
+        a->setVisible(i < posledni_.size());
+        if (i >= posledni_.size()) continue;
+        QString jmeno = QFileInfo(posledni_[i]).fileName();
+        jmeno.replace(u'&', u"&&"_s);
+        a->setText(u"&%1 %2"_s.arg(i + 1).arg(jmeno));
+        a->setStatusTip(posledni_[i]);
+        a->setToolTip(posledni_[i]);
+    }
 }
 
 void frmMenu::mnuHromadnyVypocet_Click() {
@@ -437,6 +580,19 @@ void frmMenu::mnuKonecProgramu_Click() {
 }
 
 void frmMenu::closeEvent(QCloseEvent* e) {
+    // The unsaved calculations first. Their work goes with the program into its kept copy,
+    // offered back at the next start; one that cannot be kept is asked about, and "Storno"
+    // keeps the program running with nothing closed.
+    const auto okna = dokumenty();
+    for (ZakladVypoctu* z : okna) {
+        if (!z->zmeneno()) continue;
+        if (uschova_ && uschova_->uschovej(*z)) z->ponechUschovu();
+        else if (!z->pustZmeny()) {
+            for (ZakladVypoctu* jine : okna) jine->ponechUschovu(false);
+            e->ignore();
+            return;
+        }
+    }
     kalvion::zachytChyby(app_.sluzby, "MDIForm_QueryUnload", modul, [&] { app_.sluzby.zavriNapovedu(); });
     kalvion::zachytChyby(app_.sluzby, "MDIForm_Unload", modul, [&] {
         app_.nastaveni.zapis(QString::fromLatin1(klicOkna), QString::fromLatin1(saveGeometry().toBase64()));

@@ -4,13 +4,18 @@
 
 #include "Aplikace.h"
 #include "HlavniOkno.h"
+#include "Timer.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <QStringList>
+
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -20,6 +25,8 @@ class frmHistory;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolButton;
+class UschovaPrace;
+class ZakladVypoctu;
 
 class frmMenu : public QMainWindow, public HlavniOkno {
     Q_OBJECT
@@ -28,7 +35,8 @@ public:
     // The windows that the subsystems build; a command without one stays disabled.
     enum class Okno { Jednotlivy, Postupny, Nastaveni, Faktura, Hromadny };
 
-    explicit frmMenu(Aplikace& app);
+    // The kept unsaved work runs on the given timers, or on the event loop's when none are given.
+    explicit frmMenu(Aplikace& app, kalvion::TimerService* casovace = nullptr);
     ~frmMenu() override;
 
     void setOtvirac(Okno okno, std::function<void()> otevri);
@@ -42,6 +50,14 @@ public:
     void prihlasHromadny(HromadneOkno* okno) override { hromadny_ = okno; }
     void zavriVypocet(bool jednotlivy) override;
     VypocetniOkno* vypocet(bool jednotlivy) override { return jednotlivy ? jednotlivy_ : postupny_; }
+    HromadneOkno* hromadny() override { return hromadny_; }
+    void souborVypoctu(const QString& cesta) override;
+
+    // The files of the last calculations saved or opened, the latest first.
+    static constexpr int pocetPoslednich = 5;
+    const QStringList& posledniVypocty() const { return posledni_; }
+    // Opens a saved calculation into a fresh window of its kind.
+    void otevriVypocet(const QString& cesta);
 
     const QString& helpFile() const { return helpFile_; }
     QString textMsg() const;
@@ -50,6 +66,8 @@ public:
     void mnuJednotlivyVypocet_Click();
     void mnuPostupnyVypocet_Click();
     void mnuHromadnyVypocet_Click();
+    void mnuOtevritVypocet_Click();
+    void mnuUlozitVypocet_Click();
     void mnuNastaveni_Click();
     void mnuTiskVypoctu_Click();
     void mnuVystavitFakturu_Click();
@@ -82,6 +100,14 @@ private:
     // F1: the topic of the highlighted menu item, else of the window with the focus.
     int temaKontextu() const;
     void napovedaKontextu();
+    // The open calculation windows, and the one the save command acts on.
+    std::vector<ZakladVypoctu*> dokumenty() const;
+    ZakladVypoctu* aktivniDokument() const;
+    // The calculation window of a kind must give way: it asks about its changes; false for "Storno".
+    bool pustVypocet(VypocetniOkno* okno);
+    // A fresh window of that kind, the open ones that give way to it having asked first.
+    ZakladVypoctu* oknoVypoctu(kalvion::dokument::Druh druh);
+    void obnovPosledni();
 
     Aplikace& app_;
     QMdiArea* mdi_ = nullptr;
@@ -104,4 +130,9 @@ private:
     QPointer<frmAbout> about_;
     QPointer<frmHistory> historie_;
     std::optional<QKeyCombination> spolknout_;
+    QPointer<ZakladVypoctu> posledniDokument_;
+    QStringList posledni_;
+    std::array<QAction*, pocetPoslednich> akcePoslednich_{};
+    std::unique_ptr<kalvion::TimerService> vlastniCasovace_;
+    std::unique_ptr<UschovaPrace> uschova_;
 };
