@@ -198,7 +198,8 @@ Postupny ctiPostupny(const Json& o) {
     }
     const Json& r = objekt(o, "rozepsanaUhrada");
     z.rozepsana.castka = cislo(r, "castka");
-    z.rozepsana.datum = najdi(r, "datum") ? datum(r, "datum") : std::string();
+    // A payment not begun may have no date yet.
+    z.rozepsana.datum = text(r, "datum", 16).empty() ? std::string() : datum(r, "datum");
     return z;
 }
 

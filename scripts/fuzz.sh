@@ -11,9 +11,9 @@ seconds=${1:-60}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKALVION_FUZZ=ON -DKALVION_SANITIZE=ON -DKALVION_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVION_WERROR="$werror" >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric fuzz_historie fuzz_ucet fuzz_csv
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric fuzz_historie fuzz_ucet fuzz_csv fuzz_dokument
 
-mkdir -p build-fuzz/corpus/{repo,cnb,numeric,historie,ucet,csv}
+mkdir -p build-fuzz/corpus/{repo,cnb,numeric,historie,ucet,csv,dokument}
 cp data/repo.dat build-fuzz/corpus/repo/
 cp data/cnb.dat build-fuzz/corpus/cnb/
 printf '1 500,75' > build-fuzz/corpus/numeric/castka
@@ -30,16 +30,22 @@ printf 'castka;splatnost;zaplaceno;druh;sazba;oznaceni\r\n"1 234,56";15.3.2022;1
   > build-fuzz/corpus/csv/strednik
 printf '\xEF\xBB\xBFcastka,splatnost,zaplaceno,druh,sazba\n1000.5,1.3.2005,31.3.2005,1,"8,5"\n' > build-fuzz/corpus/csv/carka
 printf 'castka\tsplatnost\tzaplaceno\toznaceni\n100\t22.12.1998\t21.1.1999\t\xC8\xED\x9Eek\n' > build-fuzz/corpus/csv/tab
+printf '{"format":"kalvion-vypocet","verze":1,"vypocet":"jednotlivy","ulozeno":"2026-03-15T09:30:05","zadani":{"splatnost":"2022-03-15","zaplaceni":"2024-02-10","castka":"100000.5","druhSazby":-1,"textDruhu":"x","sazba":"8.5"},"faktura":{"cislo":"PF-1","nahrada":true},"vysledek":{"urok":"1.00"}}' \
+  > build-fuzz/corpus/dokument/jednotlivy
+printf '{"format":"kalvion-vypocet","verze":1,"vypocet":"postupny","soubor":"/tmp/a.kalvion","zadani":{"castka":"10000","splatnost":"2005-03-01","druhSazby":1,"sazba":"8.5","uhrady":[{"castka":"4000","datum":"2005-03-31"}],"rozepsanaUhrada":{"castka":"","datum":"2005-04-30"}}}' \
+  > build-fuzz/corpus/dokument/postupny
+printf '{"format":"kalvion-vypocet","verze":1,"vypocet":"hromadny","zadani":{"radky":[{"cislo":"FV-1","castka":"100 000","splatnost":"15.3.2022","zaplaceno":"","druh":"6","sazba":""}]}}' \
+  > build-fuzz/corpus/dokument/hromadny
 
 pids=()
-for t in repo cnb numeric historie ucet csv; do
+for t in repo cnb numeric historie ucet csv dokument; do
   ./build-fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
     build-fuzz/corpus/$t > build-fuzz/fuzz_$t.log 2>&1 &
   pids+=($!)
 done
 status=0
 for i in "${!pids[@]}"; do
-  t=(repo cnb numeric historie ucet csv)
+  t=(repo cnb numeric historie ucet csv dokument)
   if wait "${pids[$i]}"; then
     echo "fuzz_${t[$i]}: $(grep -E 'stat::number_of_executed_units' build-fuzz/fuzz_${t[$i]}.log | awk '{print $2}') executions, no crash"
   else

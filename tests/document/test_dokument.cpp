@@ -36,7 +36,9 @@ Dokument hromadny() {
 } // namespace
 
 TEST(Dokument, EachCalculationComesBackAsItWasWritten) {
-    for (const Dokument& d : {jednotlivy(), postupny(), hromadny()}) {
+    Dokument bezRozepsane = postupny();
+    std::get<Postupny>(bezRozepsane.zadani).rozepsana = {};
+    for (const Dokument& d : {jednotlivy(), postupny(), hromadny(), bezRozepsane}) {
         const std::string text = zapis(d);
         EXPECT_EQ(cti(text), d) << text;
         EXPECT_EQ(zapis(cti(text)), text);
