@@ -265,6 +265,9 @@ Dokument cti(std::string_view vstup) {
         o = Json::parse(vstup.begin(), vstup.end());
     } catch (const Json::parse_error& e) {
         throw Chyba("Soubor není výpočet programu Kalvion (chyba na bajtu " + std::to_string(e.byte) + ")");
+    } catch (const Json::exception&) {
+        // A number beyond any range (1e999) and the like: no file this program wrote.
+        throw Chyba("Soubor není výpočet programu Kalvion");
     }
     if (!o.is_object()) throw Chyba("Soubor není výpočet programu Kalvion");
     const Json* znacka = najdi(o, "format");

@@ -84,6 +84,7 @@ TEST(Dokument, WhatIsNoCalculationOfThisProgramIsRefusedWithItsReason) {
         {"", "Soubor není výpočet programu Kalvion (chyba na bajtu 1)"},
         {"{\"format\":\"kalvion-vypocet\",", "Soubor není výpočet programu Kalvion (chyba na bajtu 29)"},
         {"[1,2]", "Soubor není výpočet programu Kalvion"},
+        {"7e885", "Soubor není výpočet programu Kalvion"},
         {R"({"castka":"100"})", "Soubor není výpočet programu Kalvion"},
         {R"({"format":"kalvion-vypocet"})", "Soubor nemá platnou verzi formátu"},
         {R"({"format":"kalvion-vypocet","verze":"1"})", "Soubor nemá platnou verzi formátu"},
