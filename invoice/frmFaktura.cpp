@@ -164,9 +164,50 @@ void frmFaktura::Form_Load() {
             if (mp.blnJednotlivy) NacteniVypoctu("NacteniJednotlivehoVypoctu", mp.dblPenale);
             else NacteniVypoctu("NacteniPostupnehoVypoctu", mp.curUrokCelkem.toDouble());
         }
+        vyplnZVypoctu();
         QApplication::restoreOverrideCursor();
     });
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+namespace {
+// The invoice fields as the calculation keeps them, in the order of their boxes.
+template <class F, class Pole>
+void poleFaktury(F& f, Pole&& pole) {
+    pole(0, f.cislo);
+    pole(7, f.puvodni);
+    pole(14, f.splatnostDnu);
+    pole(1, f.nazev);
+    pole(2, f.ulice);
+    pole(3, f.obec);
+    pole(4, f.psc);
+    pole(5, f.ico);
+    pole(6, f.dic);
+}
+} // namespace
+
+void frmFaktura::vyplnZVypoctu() {
+    VypocetniOkno* v = nullptr;
+    if (hromadna_) v = hlavni_.hromadny();
+    else if (app_.mp.blnVypocteno) v = hlavni_.vypocet(app_.mp.blnJednotlivy);
+    vypocet_ = dynamic_cast<QObject*>(v);
+    if (!v) return;
+    const dokument::Faktura f = v->fakturaVypoctu();
+    poleFaktury(f, [&](int i, const std::string& text) { txtFaktura_[i]->setText(QString::fromStdString(text)); });
+    chkNahrada_->setChecked(f.nahrada);
+    poleFaktury(f, [&](int i, const std::string&) {
+        connect(txtFaktura_[i], &QLineEdit::textChanged, this, [this] { zapisDoVypoctu(); });
+    });
+    connect(chkNahrada_, &QCheckBox::toggled, this, [this] { zapisDoVypoctu(); });
+}
+
+void frmFaktura::zapisDoVypoctu() {
+    auto* v = dynamic_cast<VypocetniOkno*>(vypocet_.data());
+    if (!v) return;
+    dokument::Faktura f;
+    poleFaktury(f, [&](int i, std::string& text) { text = txtFaktura_[i]->text().toStdString(); });
+    f.nahrada = chkNahrada_->isChecked();
+    v->zmenFakturuVypoctu(f);
 }
 
 void frmFaktura::NacteniVypoctu(const char* procedura, double urok) {

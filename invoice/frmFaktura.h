@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
@@ -34,6 +35,10 @@ protected:
 private:
     void postav();
     void NacteniVypoctu(const char* procedura, double urok);
+    // The fields typed for the calculation before (a saved one opened, the invoice opened
+    // again), and every change of them kept with it.
+    void vyplnZVypoctu();
+    void zapisDoVypoctu();
 
     Aplikace& app_;
     HlavniOkno& hlavni_;
@@ -42,6 +47,7 @@ private:
     QCheckBox* chkNahrada_;
     QPushButton *cmdHelp_, *cmdTisk_, *cmdKonec_;
     ZdrojHromadne hromadna_;
+    QPointer<QObject> vypocet_; // the calculation window the fields are kept with
     bool zavreno_ = false;
 };
 

@@ -8,7 +8,7 @@
 
 void OknoTest::SetUp() {
     p = prostredi();
-    hlavni = std::make_unique<frmMenu>(p->app);
+    hlavni = std::make_unique<frmMenu>(p->app, casovaceHlavnihoOkna());
     hlavni->show();
     QApplication::setActiveWindow(hlavni.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(hlavni.get()));

@@ -28,6 +28,8 @@ struct OknoTest : ::testing::Test {
 
     // The program's state, given before SetUp runs; the build folder's files by default.
     virtual std::unique_ptr<Prostredi> prostredi() { return std::make_unique<Prostredi>(); }
+    // The main window's own timers (the kept unsaved work); the event loop's by default.
+    virtual kalvion::TimerService* casovaceHlavnihoOkna() { return nullptr; }
 
     // The open child window of that kind, as the main window's commands find it.
     template <class Okno>

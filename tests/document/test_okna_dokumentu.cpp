@@ -1,0 +1,221 @@
+#include "ModelHromadny.h"
+#include "OknoTest.h"
+#include "TestSupport.h"
+#include "frmFaktura.h"
+#include "frmHromadny.h"
+#include "frmJednotlivy.h"
+#include "frmPostupny.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct DokumentTest : OknoTest {
+    QTemporaryDir data, soubory;
+    kalvion::test::ManualClock hodiny;
+
+    std::unique_ptr<Prostredi> prostredi() override {
+        auto pr = std::make_unique<Prostredi>();
+        pr->app.slozkaDat = data.path();
+        pr->mp.varZaokrouhlit = "NE";
+        return pr;
+    }
+    kalvion::TimerService* casovaceHlavnihoOkna() override { return &hodiny; }
+    void SetUp() override {
+        OknoTest::SetUp();
+        zapoj();
+    }
+    // The program's own wiring of the windows, as its main does it.
+    void zapoj() {
+        frmMenu* h = hlavni.get();
+        auto faktura = [this, h] { otevriFakturu(p->app, *h); };
+        h->setOtvirac(frmMenu::Okno::Jednotlivy, [this, h, faktura] { otevriJednotlivy(p->app, *h, faktura); });
+        h->setOtvirac(frmMenu::Okno::Postupny, [this, h, faktura] { otevriPostupny(p->app, *h, faktura); });
+        h->setOtvirac(frmMenu::Okno::Faktura, faktura);
+        h->setOtvirac(frmMenu::Okno::Hromadny, [this, h] {
+            otevriHromadny(p->app, *h, [this, h](frmFaktura::ZdrojHromadne zdroj) {
+                otevriHromadnouFakturu(p->app, *h, std::move(zdroj));
+            });
+        });
+    }
+    QString cesta(const char* jmeno) { return soubory.path() + u'/' + QLatin1String(jmeno); }
+
+    // Keys go where the focus is, as the keyboard sends them; Czech letters too.
+    void klavesy(const QString& t) {
+        for (QChar c : t) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_TRUE(w) << "no focus for " << QString(c).toStdString();
+            if (c.unicode() < 128) {
+                QTest::keyClick(w, c.toLatin1());
+            } else {
+                QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(w, &stisk);
+                QApplication::sendEvent(w, &pusteni);
+            }
+        }
+    }
+    void klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w ? w : static_cast<QWidget*>(hlavni.get()), k, m);
+    }
+    // A box typed over: all of its text selected, then the new one typed.
+    void prepis(const QString& t) {
+        klavesa(Qt::Key_A, Qt::ControlModifier);
+        klavesy(t);
+    }
+    void klepni(QWidget* w) {
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    ZakladVypoctu* aktivni() {
+        auto* s = hlavni->oblast()->activeSubWindow();
+        return s ? qobject_cast<ZakladVypoctu*>(s->widget()) : nullptr;
+    }
+    // Ctrl+S with the file the dialog is answered with, when it asks.
+    void uloz(const QString& soubor) {
+        p->sluzby.odpovedSouboru = soubor;
+        klavesa(Qt::Key_S, Qt::ControlModifier);
+    }
+    void otevri(const QString& soubor) {
+        p->sluzby.odpovedSouboru = soubor;
+        klavesa(Qt::Key_O, Qt::ControlModifier);
+    }
+    // The window settled after its deferred steps: the repo kind's engine and tmrRepo idle.
+    void pockejNaVypocet(QWidget* okno) {
+        if (auto* j = qobject_cast<frmJednotlivy*>(okno)) {
+            pockejNaRepo(j);
+        }
+    }
+
+    // The single calculation typed as a user types it: the due date has the focus on
+    // opening, Tab goes on, the kind chosen from the box's list.
+    void jednotlivy() {
+        spust("mnuJednotlivyVypocet");
+        prepis(u"15.3.2022"_s);
+        klavesa(Qt::Key_Tab);
+        prepis(u"10.2.2024"_s);
+        klavesa(Qt::Key_Tab);
+        klavesy(u"100000"_s);
+        klavesa(Qt::Key_Tab);
+        klavesa(Qt::Key_F4);
+        for (int i = 0; i < 4; ++i) klavesa(Qt::Key_Down);
+        klavesa(Qt::Key_Return);
+        // The list gives the keyboard back to its box; the offscreen platform leaves the
+        // closed list the active window, where a desktop gives the main window back.
+        POCKEJ_NA(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "cboDruhSazby");
+        hlavni->windowHandle()->requestActivate();
+        POCKEJ_NA(QGuiApplication::focusWindow() == hlavni->windowHandle());
+    }
+    // The progressive calculation: the debt, then two payments added by the button.
+    void postupny() {
+        spust("mnuPostupnyVypocet");
+        klavesy(u"10000"_s);
+        klavesa(Qt::Key_Tab);
+        prepis(u"1.3.2005"_s);
+        klavesa(Qt::Key_Tab);
+        klavesa(Qt::Key_Tab); // "% ročně" stays
+        klavesy(u"8.5"_s);
+        for (auto [castka, den] : {std::pair{u"4000"_s, u"31.3.2005"_s}, std::pair{u"6000"_s, u"30.4.2005"_s}}) {
+            klepni(OknoTest::prvek(aktivni(), u"txtData(1)"_s));
+            prepis(castka);
+            klavesa(Qt::Key_Tab);
+            prepis(den);
+            klavesa(Qt::Key_Tab);
+            klavesa(Qt::Key_Space);
+        }
+    }
+    // The batch: two rows, each begun by its button, Tab from cell to cell.
+    void hromadny() {
+        spust("mnuHromadnyVypocet");
+        for (auto x : {QStringList{u"FV-1"_s, u"100000"_s, u"15.3.2022"_s, u"10.2.2024"_s},
+                       QStringList{u"FV-2"_s, u"25000,50"_s, u"30.6.2023"_s, u"15.9.2023"_s}}) {
+            klepni(OknoTest::prvek<QPushButton>(aktivni(), u"cmdPridat"_s));
+            for (int i = 0; i < x.size(); ++i) {
+                if (i > 0) klavesa(Qt::Key_Tab);
+                klavesy(x[i]);
+            }
+            klavesa(Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+struct Pripad {
+    const char* nazev;
+    void (DokumentTest::*zadej)();
+    QString titulek;
+};
+const Pripad pripady[] = {{"single", &DokumentTest::jednotlivy, u"Jednotlivý výpočet"_s},
+                          {"progressive", &DokumentTest::postupny, u"Postupný výpočet"_s},
+                          {"batch", &DokumentTest::hromadny, u"Hromadný výpočet"_s}};
+
+} // namespace
+
+// Typed, the invoice filled in, saved, closed, opened again: the same figures, the same
+// report, the same invoice fields, the file's name in the title.
+TEST_F(DokumentTest, EachCalculationComesBackFromItsFileWithItsFiguresReportAndInvoice) {
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        (this->*c.zadej)();
+        ZakladVypoctu* okno = aktivni();
+        ASSERT_TRUE(okno);
+        pockejNaVypocet(okno);
+        const QString report = okno->textReportu();
+        ASSERT_FALSE(report.isEmpty());
+        POCKEJ_NA(okno->windowTitle() == c.titulek + u'*');
+
+        klavesa(Qt::Key_F, Qt::ControlModifier);
+        auto* f = podokno<frmFaktura>();
+        ASSERT_TRUE(f);
+        klepni(OknoTest::prvek(f, u"txtFaktura(1)"_s));
+        klavesy(u"Odběratel a.s."_s);
+        klavesa(Qt::Key_Tab);
+        klavesy(u"Hlavní 1"_s);
+        const QString soubor = cesta(c.nazev) + u".kalvion"_s;
+        uloz(cesta(c.nazev));
+        ASSERT_TRUE(QFile::exists(soubor)) << "the extension is added";
+        EXPECT_EQ(p->sluzby.dialogySouboru.back().first, true);
+        EXPECT_EQ(okno->windowTitle(), c.titulek + u" – "_s + QLatin1String(c.nazev) + u".kalvion"_s);
+        EXPECT_EQ(hlavni->textMsg(), u"Výpočet uložen: "_s + soubor);
+
+        // The invoice's closing closes its calculation; the batch stays until its own Konec.
+        QPointer<ZakladVypoctu> hlidac = okno;
+        klepni(OknoTest::prvek<QPushButton>(f, u"cmdKonec"_s));
+        if (hlidac) klepni(OknoTest::prvek<QPushButton>(okno, u"cmdKonec"_s));
+        POCKEJ_NA(!hlidac);
+        EXPECT_TRUE(p->sluzby.otazky.empty()) << "saved: nothing to ask";
+
+        otevri(soubor);
+        POCKEJ_NA(hlavni->textMsg() == u"Výpočet načten: "_s + soubor);
+        okno = aktivni();
+        ASSERT_TRUE(okno);
+        EXPECT_EQ(okno->textReportu(), report);
+        EXPECT_EQ(okno->windowTitle(), c.titulek + u" – "_s + QLatin1String(c.nazev) + u".kalvion"_s);
+        klavesa(Qt::Key_F, Qt::ControlModifier);
+        f = podokno<frmFaktura>();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(OknoTest::prvek<QLineEdit>(f, u"txtFaktura(1)"_s)->text(), u"Odběratel a.s."_s);
+        EXPECT_EQ(OknoTest::prvek<QLineEdit>(f, u"txtFaktura(2)"_s)->text(), u"Hlavní 1"_s);
+        hlidac = okno;
+        klepni(OknoTest::prvek<QPushButton>(f, u"cmdKonec"_s));
+        if (hlidac) klepni(OknoTest::prvek<QPushButton>(okno, u"cmdKonec"_s));
+        POCKEJ_NA(!hlidac);
+        EXPECT_TRUE(p->sluzby.otazky.empty()) << "opened and not changed: nothing to ask";
+        EXPECT_TRUE(zpravy().empty());
+    }
+}
