@@ -1,4 +1,7 @@
+#include "Dokument.h"
 #include "ModelHromadny.h"
+#include "OknoVypoctu.h"
+#include "Sluzby.h"
 #include "OknoTest.h"
 #include "TestSupport.h"
 #include "frmFaktura.h"
@@ -23,6 +26,11 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+std::string ctiSoubor(const QString& cesta) {
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
 
 struct DokumentTest : OknoTest {
     QTemporaryDir data, soubory;
@@ -218,4 +226,49 @@ TEST_F(DokumentTest, EachCalculationComesBackFromItsFileWithItsFiguresReportAndI
         EXPECT_TRUE(p->sluzby.otazky.empty()) << "opened and not changed: nothing to ask";
         EXPECT_TRUE(zpravy().empty());
     }
+}
+
+// The asterisk follows the work: it comes with a change and goes when the text is as it
+// was; closing then asks, and each answer does what it says.
+TEST_F(DokumentTest, ClosingAChangedCalculationAsksAndEachAnswerDoesWhatItSays) {
+    using O = Sluzby::Odpoved;
+    const struct {
+        O odpoved;
+        bool zustane, ulozeno;
+    } pripady[] = {{O::Ano, false, true}, {O::Ne, false, false}, {O::Storno, true, false}};
+    int n = 0;
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(n);
+        const QString soubor = cesta("otazka") + QString::number(++n) + u".kalvion"_s;
+        spust("mnuJednotlivyVypocet");
+        QPointer<ZakladVypoctu> okno = aktivni();
+        ASSERT_TRUE(okno);
+        EXPECT_EQ(okno->windowTitle().toStdString(), "Jednotlivý výpočet");
+        klavesa(Qt::Key_Tab);
+        klavesa(Qt::Key_Tab);
+        klavesy(u"1500"_s);
+        POCKEJ_NA(okno->windowTitle() == u"Jednotlivý výpočet*"_s);
+        for (int i = 0; i < 4; ++i) klavesa(Qt::Key_Backspace);
+        POCKEJ_NA(okno->windowTitle() == u"Jednotlivý výpočet"_s);
+        klavesy(u"2500"_s);
+        POCKEJ_NA(okno->windowTitle() == u"Jednotlivý výpočet*"_s);
+
+        p->sluzby.odpovedi = {c.odpoved};
+        p->sluzby.odpovedSouboru = soubor;
+        klepni(OknoTest::prvek<QPushButton>(okno, u"cmdKonec"_s));
+        ASSERT_EQ(p->sluzby.otazky.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(p->sluzby.otazky.back(), (RecordingSluzby::Otazka{u"Uložit změny výpočtu?"_s, true}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(static_cast<bool>(okno), c.zustane);
+        EXPECT_EQ(QFile::exists(soubor), c.ulozeno);
+        if (c.ulozeno) {
+            const auto d = kalvion::dokument::cti(ctiSoubor(soubor));
+            EXPECT_EQ(std::get<kalvion::dokument::Jednotlivy>(d.zadani).castka, "2500");
+        }
+        if (c.zustane) {
+            EXPECT_EQ(OknoTest::prvek<QLineEdit>(okno, u"txtDluznaCastka"_s)->text(), u"2500"_s);
+            EXPECT_EQ(okno->windowTitle(), u"Jednotlivý výpočet*"_s);
+        }
+    }
+    EXPECT_TRUE(zpravy().empty());
 }
