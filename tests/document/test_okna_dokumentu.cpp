@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <fstream>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -271,4 +272,70 @@ TEST_F(DokumentTest, ClosingAChangedCalculationAsksAndEachAnswerDoesWhatItSays) 
         }
     }
     EXPECT_TRUE(zpravy().empty());
+}
+
+// Every 30 s the unsaved work goes into its copy in the user's data folder; after a kill
+// the next start offers it back: taken, declined, or moved aside when it cannot be read.
+TEST_F(DokumentTest, UnsavedWorkIsKeptEvery30SecondsAndOfferedBackAfterAKill) {
+    using O = Sluzby::Odpoved;
+    spust("mnuJednotlivyVypocet");
+    klavesa(Qt::Key_Tab);
+    klavesa(Qt::Key_Tab);
+    klavesy(u"100000"_s);
+    klavesa(Qt::Key_Tab);
+    klavesa(Qt::Key_Tab);
+    klavesy(u"8.5"_s);
+    const QString report = aktivni()->textReportu();
+    ASSERT_FALSE(report.isEmpty());
+    const QString kopie = data.path() + u"/neulozeny-jednotlivy.kalvion"_s;
+    hodiny.advance(29999);
+    EXPECT_FALSE(QFile::exists(kopie));
+    hodiny.advance(1);
+    ASSERT_TRUE(QFile::exists(kopie));
+    const std::string ulozena = ctiSoubor(kopie);
+    // The program is killed: nothing closes, nothing is asked.
+    hlavni.reset();
+    EXPECT_TRUE(QFile::exists(kopie));
+    EXPECT_TRUE(p->sluzby.otazky.empty());
+
+    const struct {
+        std::string obsah;
+        O odpoved;
+        bool otazka, okno, kopieZustane;
+    } pripady[] = {{ulozena, O::Ano, true, true, true}, {ulozena, O::Ne, true, false, false}, {"{\"format\":", O::Ano, false, false, false}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.obsah.size());
+        std::ofstream(kopie.toStdString(), std::ios::binary | std::ios::trunc) << c.obsah;
+        p->sluzby.otazky.clear();
+        p->sluzby.zpravy.clear();
+        p->sluzby.odpovedi = {c.odpoved};
+        kalvion::test::ManualClock start;
+        hlavni = std::make_unique<frmMenu>(p->app, &start);
+        hlavni->show();
+        zapoj();
+        start.advance(0);
+        if (c.otazka) {
+            EXPECT_EQ(p->sluzby.otazky, (std::vector<RecordingSluzby::Otazka>{
+                                            {u"Obnovit neuložený výpočet z 15.3.2026 9:30:05?"_s, false}}));
+        } else {
+            EXPECT_TRUE(p->sluzby.otazky.empty());
+            EXPECT_EQ(zpravy(), std::vector<std::string>{"Neuložený výpočet nelze obnovit: Soubor není výpočet programu "
+                                                         "Kalvion (chyba na bajtu 11)\r\nSoubor zůstal jako " +
+                                                         kopie.toStdString() + ".poskozeny"});
+            EXPECT_EQ(ctiSoubor(kopie + u".poskozeny"_s), c.obsah) << "moved aside whole, never deleted";
+        }
+        auto* okno = podokno<frmJednotlivy>();
+        EXPECT_EQ(okno != nullptr, c.okno);
+        if (okno) {
+            POCKEJ_NA(hlavni->textMsg() == u"Obnoven neuložený výpočet"_s);
+            EXPECT_EQ(okno->textReportu(), report);
+            EXPECT_EQ(okno->windowTitle(), u"Jednotlivý výpočet*"_s) << "kept work is unsaved until saved";
+        }
+        EXPECT_EQ(QFile::exists(kopie), c.kopieZustane);
+        // Leaving the program keeps the restored work again, without asking.
+        hlavni->close();
+        EXPECT_TRUE(p->sluzby.otazky.size() <= 1u);
+        EXPECT_EQ(QFile::exists(kopie), c.okno);
+        hlavni.reset();
+    }
 }
