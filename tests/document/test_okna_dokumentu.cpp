@@ -339,3 +339,41 @@ TEST_F(DokumentTest, UnsavedWorkIsKeptEvery30SecondsAndOfferedBackAfterAKill) {
         hlavni.reset();
     }
 }
+
+// The five files saved or opened last stand in the menu, the latest first; choosing one
+// opens it, and one that is gone since leaves the list with the message naming it.
+TEST_F(DokumentTest, TheFiveLastFilesStandInTheMenuAndOpenFromThere) {
+    spust("mnuJednotlivyVypocet");
+    klavesa(Qt::Key_Tab);
+    klavesa(Qt::Key_Tab);
+    klavesy(u"1500"_s);
+    uloz(cesta("f1.kalvion"));
+    klepni(OknoTest::prvek<QPushButton>(aktivni(), u"cmdKonec"_s));
+    for (int i = 2; i <= 6; ++i) QFile::copy(cesta("f1.kalvion"), cesta("f") + QString::number(i) + u".kalvion"_s);
+    for (int i = 2; i <= 6; ++i) otevri(cesta("f") + QString::number(i) + u".kalvion"_s);
+    auto polozky = [this] {
+        QStringList t;
+        for (int i = 0; i < frmMenu::pocetPoslednich + 1; ++i)
+            if (auto* a = hlavni->findChild<QAction*>(u"mnuPosledniVypocet(%1)"_s.arg(i)); a && a->isVisible())
+                t << a->text();
+        return t;
+    };
+    EXPECT_EQ(polozky(), QStringList({u"&1 f6.kalvion"_s, u"&2 f5.kalvion"_s, u"&3 f4.kalvion"_s, u"&4 f3.kalvion"_s,
+                                      u"&5 f2.kalvion"_s}));
+    EXPECT_EQ(p->nastaveni.hodnoty["PosledniVypocty"].split(u'\n').value(0), cesta("f6.kalvion"));
+    EXPECT_EQ(hlavni->findChild<QAction*>(u"mnuPosledniVypocet(2)"_s)->statusTip(), cesta("f4.kalvion"));
+
+    hlavni->findChild<QAction*>(u"mnuPosledniVypocet(2)"_s)->trigger();
+    ASSERT_TRUE(aktivni());
+    EXPECT_EQ(aktivni()->windowTitle(), u"Jednotlivý výpočet – f4.kalvion"_s);
+    EXPECT_EQ(polozky().value(0), u"&1 f4.kalvion"_s);
+
+    QFile::remove(cesta("f2.kalvion"));
+    hlavni->findChild<QAction*>(u"mnuPosledniVypocet(4)"_s)->trigger();
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Chyba 53 (Soubor nenalezen) v proceduře\r\n(mnuPosledniVypocet_Click) of "
+                                                 "(frmMenu).\r\nSoubor výpočtu: " +
+                                                 cesta("f2.kalvion").toStdString()});
+    EXPECT_EQ(polozky().size(), 4);
+    EXPECT_EQ(aktivni()->windowTitle(), u"Jednotlivý výpočet – f4.kalvion"_s) << "the open calculation stays";
+    EXPECT_TRUE(p->sluzby.otazky.empty());
+}
