@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -21,8 +22,12 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -376,4 +381,68 @@ TEST_F(DokumentTest, TheFiveLastFilesStandInTheMenuAndOpenFromThere) {
     EXPECT_EQ(polozky().size(), 4);
     EXPECT_EQ(aktivni()->windowTitle(), u"Jednotlivý výpočet – f4.kalvion"_s) << "the open calculation stays";
     EXPECT_TRUE(p->sluzby.otazky.empty());
+}
+
+namespace {
+// Writes past this size fail as on a full disk, for root as well; the signal that would
+// end the process is ignored, so the write returns its error.
+struct PlnyDisk {
+    explicit PlnyDisk(rlim_t bajtu) {
+        puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &puvodni);
+        rlimit r = puvodni;
+        r.rlim_cur = bajtu;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~PlnyDisk() {
+        setrlimit(RLIMIT_FSIZE, &puvodni);
+        std::signal(SIGXFSZ, puvodniSignal);
+    }
+    rlimit puvodni{};
+    void (*puvodniSignal)(int) = nullptr;
+};
+} // namespace
+
+// A save that cannot be written whole: the standard message names the file, the old file
+// stays as it was with no half-written copy beside it, and the work stays in the window.
+TEST_F(DokumentTest, AFailedSaveLeavesTheOldFileAndTheWorkInTheWindow) {
+    const QString stary = cesta("stary.kalvion");
+    const QString vSouboru = cesta("soubor.txt") + u"/novy.kalvion"_s; // its folder is a file
+    QFile(cesta("soubor.txt")).open(QIODevice::WriteOnly);
+    const struct {
+        QString soubor;
+        bool plnyDisk;
+    } pripady[] = {{vSouboru, false}, {stary, true}};
+    spust("mnuJednotlivyVypocet");
+    klavesa(Qt::Key_Tab);
+    klavesa(Qt::Key_Tab);
+    klavesy(u"1500"_s);
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.soubor.toStdString());
+        ZakladVypoctu* okno = aktivni();
+        ASSERT_TRUE(okno);
+        p->sluzby.zpravy.clear();
+        std::string predtim;
+        if (c.plnyDisk) {
+            uloz(c.soubor);
+            predtim = ctiSoubor(c.soubor);
+            ASSERT_FALSE(predtim.empty());
+            klavesy(u"000"_s);
+            POCKEJ_NA(okno->windowTitle().endsWith(u'*'));
+        }
+        const QString titulek = okno->windowTitle();
+        {
+            std::optional<PlnyDisk> disk;
+            if (c.plnyDisk) disk.emplace(predtim.size() / 2);
+            uloz(c.soubor);
+        }
+        EXPECT_EQ(zpravy(), std::vector<std::string>{"Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n"
+                                                     "(UlozVypocet) of (frmJednotlivy).\r\nSoubor výpočtu: " +
+                                                     c.soubor.toStdString()});
+        EXPECT_EQ(okno->windowTitle(), titulek) << "still unsaved";
+        EXPECT_EQ(OknoTest::prvek<QLineEdit>(okno, u"txtDluznaCastka"_s)->text(), c.plnyDisk ? u"1500000"_s : u"1500"_s);
+        EXPECT_EQ(ctiSoubor(c.soubor), predtim);
+        EXPECT_EQ(QDir(soubory.path()).entryList(QDir::Files), c.plnyDisk ? QStringList({u"soubor.txt"_s, u"stary.kalvion"_s})
+                                                                          : QStringList({u"soubor.txt"_s}));
+    }
 }
