@@ -446,3 +446,29 @@ TEST_F(DokumentTest, AFailedSaveLeavesTheOldFileAndTheWorkInTheWindow) {
                                                                           : QStringList({u"soubor.txt"_s}));
     }
 }
+
+// Opening computes anew: with newer rate files in the user's data folder the interest is
+// another, and the status line says by how much, the file's figure beside the new one.
+TEST_F(DokumentTest, NewerRateFilesGiveOtherFiguresAndTheStatusLineSaysSo) {
+    jednotlivy();
+    pockejNaRepo(podokno<frmJednotlivy>());
+    const QString stary = OknoTest::prvek<QLabel>(aktivni(), u"lblPenale"_s)->text();
+    ASSERT_FALSE(stary.isEmpty());
+    uloz(cesta("repo"));
+    klepni(OknoTest::prvek<QPushButton>(aktivni(), u"cmdKonec"_s));
+
+    std::string sazby = ctiSoubor(QStringLiteral(KALVION_BUILD_DIR "/repo.dat"));
+    const auto i = sazby.find("01012022 3,75");
+    ASSERT_NE(i, std::string::npos);
+    sazby.replace(i, 13, "01012022 4,75");
+    std::ofstream((data.path() + u"/repo.dat"_s).toStdString(), std::ios::binary) << sazby;
+
+    otevri(cesta("repo.kalvion"));
+    auto* okno = podokno<frmJednotlivy>();
+    ASSERT_TRUE(okno);
+    pockejNaRepo(okno);
+    const QString novy = OknoTest::prvek<QLabel>(okno, u"lblPenale"_s)->text();
+    EXPECT_NE(novy, stary);
+    POCKEJ_NA(hlavni->textMsg() == u"Přepočtený úrok "_s + novy + u" se liší od uloženého "_s + stary);
+    EXPECT_EQ(okno->windowTitle(), u"Jednotlivý výpočet – repo.kalvion"_s) << "the inputs are those saved";
+}
