@@ -1,4 +1,5 @@
 #include "HromadnyFixture.h"
+#include "ZapisCely.h"
 
 #include <QAction>
 #include <QMenu>
@@ -510,4 +511,68 @@ TEST_F(HromadnyTest, MarkupTypedIntoACellIsNoMarkupInTheStatusLine) {
         EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
     }
     EXPECT_GT(videt, 3);
+}
+
+// A program killed with the window open keeps the table as typed a moment before.
+TEST_F(HromadnyTest, AnEditIsInItsFileWhileTheWindowStaysOpen) {
+    pridej({"T-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    const QString tabulkaNaDisku = frmHromadny::souborTabulky(p->app);
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-1;10000,00;1.3.2005;31.3.2005;% ročně;30;8,5;69,86;") != std::string::npos);
+    zadej(0, ModelHromadny::Cislo, "T-2");
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-2;") != std::string::npos);
+    EXPECT_EQ(soubor(tabulkaNaDisku).find("T-1;"), std::string::npos);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+}
+
+// A full or read-only device: the standard message naming the file, once, the rows in
+// the window, and the file as it was.
+TEST_F(HromadnyTest, AFailedSaveSaysSoOnceAndKeepsTheRowsAndTheOldFile) {
+    pridej({"T-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    const QString tabulkaNaDisku = frmHromadny::souborTabulky(p->app);
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-1;") != std::string::npos);
+    const std::string pred = soubor(tabulkaNaDisku);
+    zapis::vlozenaChyba = [](std::string_view krok, const QString&) { return krok == "potvrd"; };
+    pridej({"T-2", "20000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    POCKEJ_NA(!p->sluzby.zpravy.empty());
+    const std::string chyba = "Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n(uloz) of (frmHromadny).\r\n" +
+                              QDir::toNativeSeparators(tabulkaNaDisku).toStdString();
+    EXPECT_EQ(zpravy(), std::vector<std::string>{chyba});
+    zadej(1, ModelHromadny::Cislo, "T-3");
+    QTest::qWait(1500);
+    EXPECT_EQ(zpravy().size(), 1u) << "said once, not at every edit";
+    EXPECT_EQ(okno->model().pocetFaktur(), 2);
+    EXPECT_EQ(soubor(tabulkaNaDisku), pred);
+    // Closing tries once more and says so again; once the device takes it, the table is kept.
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    EXPECT_EQ(zpravy(), (std::vector<std::string>{chyba, chyba}));
+    zapis::vlozenaChyba = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    p->sluzby.zpravy.clear();
+    otevri();
+    EXPECT_EQ(okno->model().pocetFaktur(), 1) << "the old file";
+    zadej(0, ModelHromadny::Cislo, "T-9");
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-9;") != std::string::npos);
+}
+
+// What the program cannot read is put aside, never deleted nor written over.
+TEST_F(HromadnyTest, AnUnreadableSavedTableIsPutAsideAndTheUserToldWhere) {
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString tabulkaNaDisku = frmHromadny::souborTabulky(p->app);
+    const std::string smeti = "oznaceni;splatnost;zaplaceno\r\nnesmysl\r\n";
+    zapis("hromadny-vypocet.csv", smeti);
+    zapis("hromadny-vypocet.csv.poskozeny", "starší");
+    otevri();
+    const QString stranou = tabulkaNaDisku + u".poskozeny-2"_s;
+    EXPECT_EQ(zpravy(), std::vector<std::string>{
+                            "Uloženou tabulku hromadného výpočtu nelze načíst: V záhlaví chybí sloupec castka\r\n"
+                            "Soubor je odložen jako " + QDir::toNativeSeparators(stranou).toStdString() +
+                            ", tabulka začíná prázdná."});
+    EXPECT_EQ(soubor(stranou), smeti);
+    EXPECT_EQ(soubor(tabulkaNaDisku + u".poskozeny"_s), "starší");
+    pridej({"T-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(soubor(stranou), smeti);
+    EXPECT_NE(soubor(tabulkaNaDisku).find("T-1;"), std::string::npos);
 }
