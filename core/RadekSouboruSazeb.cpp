@@ -32,6 +32,12 @@ Date ctiDatumCnb(std::string_view field, const RegionalSettings& rs) {
     return datumNebo13(y, m, d);
 }
 
+std::string dveCislice(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+void doSloupce(std::string& radek, std::size_t sloupec) {
+    if (radek.size() < sloupec) radek.append(sloupec - radek.size(), ' ');
+}
+
 } // namespace
 
 std::vector<std::string> radkySazeb(std::string_view content) {
@@ -69,6 +75,26 @@ RadekCnb ctiRadekCnb(std::string_view radek, const RegionalSettings& rs) {
     r.diskont = pole(radek, cnbDiskont);
     r.zakonna = pole(radek, cnbZakonna);
     return r;
+}
+
+std::string datumDMY(Date d) {
+    return std::to_string(den(d)) + "." + std::to_string(mesic(d)) + "." + std::to_string(rok(d));
+}
+
+std::string zapisRadekRepo(Date pololeti, std::string_view sazba) {
+    return dveCislice(den(pololeti)) + dveCislice(mesic(pololeti)) + std::to_string(rok(pololeti)) + " " +
+           std::string(sazba);
+}
+
+std::string zapisRadekCnb(Date od, std::optional<Date> doDne, std::string_view diskont, std::string_view zakonna) {
+    std::string radek = datumDMY(od);
+    doSloupce(radek, cnbDo.od);
+    if (doDne) radek += datumDMY(*doDne);
+    doSloupce(radek, cnbDiskont.od);
+    radek += diskont;
+    doSloupce(radek, cnbZakonna.od);
+    radek += zakonna;
+    return radek;
 }
 
 } // namespace kalvion

@@ -1,5 +1,6 @@
 // The line forms of repo.dat and cnb.dat: where each field of a line stands, read
-// the same way for the rate tables and for the import of a ČNB history.
+// the same way for the rate tables and for the import of a ČNB history, and written
+// in the same columns the reading takes them from.
 #pragma once
 
 #include "Dates.h"
@@ -52,5 +53,13 @@ struct RadekCnb {
 };
 // Error 13 for a date that cannot be read.
 RadekCnb ctiRadekCnb(std::string_view radek, const RegionalSettings& rs);
+
+// A date as cnb.dat and the summaries write it: d.m.yyyy.
+std::string datumDMY(Date d);
+
+// "01012005 2,50": a blank between the date and the rate.
+std::string zapisRadekRepo(Date pololeti, std::string_view sazba);
+// Valid to left blank for the period still in force.
+std::string zapisRadekCnb(Date od, std::optional<Date> doDne, std::string_view diskont, std::string_view zakonna);
 
 } // namespace kalvion
