@@ -78,10 +78,12 @@ std::string CteniTabulky::vada() const {
     if (ctenar_.neukonceneUvozovky()) return "Neukončené uvozovky od řádku " + std::to_string(ctenar_.cislo());
     // A tab and a line break are text a quoted field may hold; a NUL byte or another
     // control character is no text of an export.
-    for (const std::string& p : pole_)
-        for (char c : p)
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)
-                return "Pole obsahuje neplatný znak";
+    for (const std::string& p : pole_) {
+        // Looked at byte by byte for every record: without a branch per byte.
+        bool neplatny = false;
+        for (const unsigned char c : p) neplatny |= (c < 0x20 && c != '\t' && c != '\r' && c != '\n') | (c == 0x7F);
+        if (neplatny) return "Pole obsahuje neplatný znak";
+    }
     for (std::size_t i = zahlavi_.nazvy.size(); i < pole_.size(); ++i)
         if (!orizni(pole_[i]).empty()) return "Řádek má více polí než záhlaví";
     return {};
