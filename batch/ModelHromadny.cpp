@@ -50,7 +50,7 @@ QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     switch (sloupec) {
     case Cislo: return q(r.cislo);
     case Castka: {
-        const auto c = davka::ctiCastku(r.castka);
+        const auto c = davka::bezPreteceni([&] { return davka::ctiCastku(r.castka); });
         return c ? q(formatCurrency(*c, rs_)) : q(r.castka);
     }
     case Splatnost:
@@ -67,7 +67,7 @@ QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     case Sazba: {
         const int d = r.druhIndex();
         if (d > 3) return {};
-        const auto s = davka::ctiSazbu(r.sazba);
+        const auto s = davka::bezPreteceni([&] { return davka::ctiSazbu(r.sazba); });
         return s ? q(textSingle(*s, rs_)) : q(r.sazba);
     }
     case Dnu: return ok ? QString::number(r.v.dny) : QString();

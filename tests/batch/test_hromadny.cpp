@@ -576,3 +576,17 @@ TEST_F(HromadnyTest, AnUnreadableSavedTableIsPutAsideAndTheUserToldWhere) {
     EXPECT_EQ(soubor(stranou), smeti);
     EXPECT_NE(soubor(tabulkaNaDisku).find("T-1;"), std::string::npos);
 }
+
+// An amount or a rate beyond the range of money is the row's error, shown and saved as typed.
+TEST_F(HromadnyTest, AnAmountBeyondMoneysRangeIsTheRowsErrorNotACrash) {
+    pridej({"X", "99999999999999999999", "1.3.2005", "31.3.2005", 1, "1e39"});
+    EXPECT_EQ(text(0, Castka).toStdString(), "99999999999999999999");
+    EXPECT_EQ(text(0, ModelHromadny::Sazba).toStdString(), "1e39");
+    EXPECT_EQ(text(0, Poznamka).toStdString(), "Přetečení: částka nebo úrok je mimo rozsah");
+    const QString vystup = data.path() + u"/vystup.csv"_s;
+    p->sluzby.odpovedSouboru = vystup;
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
+    EXPECT_NE(soubor(vystup).find("X;99999999999999999999;1.3.2005;31.3.2005;% ročně;;1e39;;;;Přetečení"),
+              std::string::npos)
+        << soubor(vystup);
+}
