@@ -590,3 +590,12 @@ TEST_F(HromadnyTest, AnAmountBeyondMoneysRangeIsTheRowsErrorNotACrash) {
               std::string::npos)
         << soubor(vystup);
 }
+
+// The saved table keeps an amount as exact as money holds it, not rounded to the haléř.
+TEST_F(HromadnyTest, AnAmountOfFourPlacesIsSavedWhole) {
+    pridej({"Y", "1000,0051", "1.3.2005", "31.3.2005", 1, "8,5"});
+    const QString vystup = data.path() + u"/vystup.csv"_s;
+    p->sluzby.odpovedSouboru = vystup;
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
+    EXPECT_NE(soubor(vystup).find("Y;1000,0051;1.3.2005;"), std::string::npos) << soubor(vystup);
+}
