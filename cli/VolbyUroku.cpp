@@ -27,6 +27,18 @@ const char* const napoveda =
     "  --format FORMÁT       csv (výchozí) nebo json\n"
     "  --data SLOŽKA         složka se soubory repo.dat a cnb.dat (výchozí jako v programu:\n"
     "                        složka dat uživatele, pak složka programu)\n"
+    "\n"
+    "Vyúčtování dluhu ke dni (kterákoli z těchto voleb):\n"
+    "  --uhrady SOUBOR       tabulka úhrad (sloupce oznaceni, datum, castka); faktury se s nimi\n"
+    "                        spojí podle sloupce oznaceni a sloupec zaplaceno se nečte\n"
+    "  --ke-dni DATUM        den vyúčtování (výchozí dnešek)\n"
+    "  --zapocteni ZPŮSOB    jistina (výchozí), 1932 (náklady, úrok, jistina; § 1932 odst. 1 o. z.)\n"
+    "                        nebo spotrebitel (náklady, jistina, úrok; § 1932 odst. 2 o. z.)\n"
+    "  --naklady             náhrada nákladů 1 200 Kč za pohledávku (prodlení od 1.7.2013)\n"
+    "                        Bez --uhrady je neprázdné zaplaceno jednou úhradou celé částky.\n"
+    "                        Výstup: sloupce vstupu, sazba, uhrad, urok_celkem, urok_uhrazen,\n"
+    "                        urok_zbyva, jistina_zbyva, naklady_zbyva, preplatek, k_uhrade,\n"
+    "                        zaklad, chyba.\n"
     "  --help                tato nápověda\n"
     "  --version             verze programu\n"
     "\n"
@@ -61,7 +73,8 @@ std::variant<VolbyUroku, KonecVoleb> ctiVolbyUroku(const std::vector<std::string
         if (const auto rovnitko = a.find('='); rovnitko != std::string::npos) {
             h = a.substr(rovnitko + 1);
             a.resize(rovnitko);
-        } else if (a == "--druh" || a == "--sazba" || a == "--zaokrouhleni" || a == "--format" || a == "--data") {
+        } else if (a == "--druh" || a == "--sazba" || a == "--zaokrouhleni" || a == "--format" || a == "--data" ||
+                   a == "--uhrady" || a == "--ke-dni" || a == "--zapocteni") {
             if (i + 1 >= args.size()) return chybaPouziti("volbě " + a + " chybí hodnota");
             h = args[++i];
         }
@@ -89,6 +102,18 @@ std::variant<VolbyUroku, KonecVoleb> ctiVolbyUroku(const std::vector<std::string
             else return chybaPouziti("formát je csv nebo json, ne „" + h + "“");
         } else if (a == "--data") {
             data = h;
+        } else if (a == "--uhrady") {
+            v.uhrady = h;
+        } else if (a == "--ke-dni") {
+            v.keDni = ctiDatumPole(h);
+            if (!v.keDni) return chybaPouziti("datum „" + h + "“ nelze přečíst (např. 31.1.2026 nebo 2026-01-31)");
+        } else if (a == "--zapocteni") {
+            if (h == "jistina") v.zapocteni = Zapocteni::NaJistinu;
+            else if (h == "1932") v.zapocteni = Zapocteni::Par1932Odst1;
+            else if (h == "spotrebitel") v.zapocteni = Zapocteni::Spotrebitel;
+            else return chybaPouziti("započtení je jistina, 1932 nebo spotrebitel, ne „" + h + "“");
+        } else if (a == "--naklady") {
+            v.naklady = true;
         } else {
             return chybaPouziti("neznámá volba " + a + " (nápověda: kalvion-urok --help)");
         }

@@ -19,6 +19,12 @@ struct VolbyUroku {
     FormatVystupu format = FormatVystupu::Csv;
     std::filesystem::path data;              // --data; empty: the folders the windows read
     std::optional<std::string> soubor;       // nothing or "-": standard input
+    // The statement of each debt on a day: any of these asks for it.
+    std::optional<std::string> uhrady;       // --uhrady: the table of payments
+    std::optional<Date> keDni;               // --ke-dni; else today
+    std::optional<Zapocteni> zapocteni;      // --zapocteni; else on the principal
+    bool naklady = false;                    // --naklady: the 1 200 Kč compensation
+    bool vyuctovani() const { return uhrady || keDni || zapocteni || naklady; }
 };
 
 // The command ends at once: kod with vystup for standard output, or status 2 with the

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -134,8 +135,36 @@ int main(int argc, char** argv) {
 
     RadekPrubehu prubeh(velikost);
     SouhrnDavky souhrn;
+    // The payments that no invoice of the table took, and the rows of the payments' table
+    // that cannot be read: said on the error output, the run's status 1.
+    std::vector<std::pair<long, std::string>> chybyUhrad;
     try {
-        souhrn = spustDavku(vstup, std::cout, format, sazby, volby, std::ref(prubeh));
+        if (v.vyuctovani()) {
+            VolbyVyuctovani vv;
+            vv.keDni = v.keDni ? *v.keDni : *makeDate(dnes.year(), dnes.month(), dnes.day());
+            vv.zapocteni = v.zapocteni.value_or(Zapocteni::NaJistinu);
+            vv.naklady = v.naklady;
+            UhradyFaktur uhrady;
+            if (v.uhrady) {
+                std::ifstream u(*v.uhrady, std::ios::binary);
+                if (!u) return chybaPouziti("soubor úhrad " + *v.uhrady + " nelze otevřít");
+                std::vector<std::string> chyby;
+                try {
+                    uhrady = ctiUhrady(u, chyby);
+                } catch (const CsvChyba& e) {
+                    return chybaPouziti(*v.uhrady + ": " + e.what());
+                }
+                for (auto& c : chyby) chybyUhrad.emplace_back(0, std::move(c));
+            }
+            souhrn = spustVyuctovani(vstup, std::cout, format, sazby, volby, vv, v.uhrady ? &uhrady : nullptr);
+            for (const auto& [faktura, u] : uhrady)
+                if (!u.faktura)
+                    for (long radek : u.radky)
+                        chybyUhrad.emplace_back(radek, "Úhrady, řádek " + std::to_string(radek) + ": faktura " + faktura +
+                                                           " v tabulce není");
+        } else {
+            souhrn = spustDavku(vstup, std::cout, format, sazby, volby, std::ref(prubeh));
+        }
     } catch (const CsvChyba& e) {
         std::cout.flush();
         return chybaPouziti((f.is_open() ? *soubor : std::string("standardní vstup")) + ": " + e.what());
@@ -145,5 +174,7 @@ int main(int argc, char** argv) {
     prubeh.konec(souhrn.radku);
     if (vstup.bad()) return chybaPouziti("čtení vstupu selhalo");
     if (!std::cout.flush()) return chybaPouziti("zápis výstupu selhal");
-    return souhrn.chybnych > 0 ? 1 : 0;
+    std::stable_sort(chybyUhrad.begin(), chybyUhrad.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [radek, text] : chybyUhrad) std::cerr << text << "\n";
+    return souhrn.chybnych > 0 || !chybyUhrad.empty() ? 1 : 0;
 }

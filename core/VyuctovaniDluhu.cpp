@@ -33,8 +33,15 @@ Currency uhrad(Currency& platba, Currency& dluh) {
 class Vyuctovani {
 public:
     Vyuctovani(const ZadaniVyuctovani& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
-               Hlaseni& hlaseni, VyuctovaniDluhu& v)
-        : z_(z), repo_(repo), cnb_(cnb), rs_(rs), hlaseni_(hlaseni), v_(v), jistina_(z.castka) {}
+               Hlaseni& hlaseni, const SazbySplatnosti* predem, VyuctovaniDluhu& v)
+        : z_(z), repo_(repo), cnb_(cnb), rs_(rs), hlaseni_(hlaseni), v_(v), jistina_(z.castka) {
+        // The rates of the due date, looked up once for every calculation of this debt.
+        if (!predem) {
+            vlastni_ = sazbySplatnosti(z.splatnost, repo, cnb, rs);
+            predem = &vlastni_;
+        }
+        predem_ = predem;
+    }
 
     void spocti() {
         if (z_.naklady && z_.zapocteni == Zapocteni::Spotrebitel) {
@@ -54,7 +61,7 @@ public:
             d.sazba = z_.sazba;
             d.zaokrouhleni = z_.zaokrouhleni;
             d.vypocet = DruhVypoctu::Postupny;
-            vypoctiDluh(d, repo_, cnb_, rs_, hlaseni_, nullptr, v_.dluh);
+            vypoctiDluh(d, repo_, cnb_, rs_, hlaseni_, predem_, v_.dluh);
             v_.stav = v_.dluh.stav;
             if (!v_.dluh.spocteno()) {
                 v_.duvod = v_.dluh.stav == StavDluhu::BezSazby     ? std::string_view("Chybí výše sazby")
@@ -133,7 +140,7 @@ private:
         d.sazba = z_.sazba;
         d.zaokrouhleni = z_.zaokrouhleni;
         d.vypocet = DruhVypoctu::Postupny;
-        vypoctiDluh(d, repo_, cnb_, rs_, hlaseni_, nullptr, cast_);
+        vypoctiDluh(d, repo_, cnb_, rs_, hlaseni_, predem_, cast_);
         // The half-year rule's periods enter as the repo engine keeps them, to four places.
         if (!cast_.pololetni) return Currency::fromDouble(cast_.urok);
         Currency soucet;
@@ -194,6 +201,8 @@ private:
     bool nakladyNalezi_ = false, nakladyVznikly_ = false;
     VysledekDluhu cast_;
     ObdobiProdleni obdobi_;
+    SazbySplatnosti vlastni_;
+    const SazbySplatnosti* predem_ = nullptr;
 };
 
 } // namespace
@@ -208,9 +217,9 @@ std::string_view textZapocteni(Zapocteni z) {
 }
 
 VyuctovaniDluhu vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, const CnbTable& cnb,
-                            const RegionalSettings& rs, Hlaseni& hlaseni) {
+                            const RegionalSettings& rs, Hlaseni& hlaseni, const SazbySplatnosti* predem) {
     VyuctovaniDluhu v;
-    Vyuctovani(z, repo, cnb, rs, hlaseni, v).spocti();
+    Vyuctovani(z, repo, cnb, rs, hlaseni, predem, v).spocti();
     return v;
 }
 

@@ -78,7 +78,8 @@ struct VyuctovaniDluhu {
 // date, each payment, the statement day) on the principal still owed, for the days after
 // the previous event up to and including the event's day, each event's interest rounded
 // to the haléř; unpaid interest and costs bear none. Error 6 for sums beyond money.
+// predem: the rates of the due date already looked up (see vypoctiDluh).
 VyuctovaniDluhu vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, const CnbTable& cnb,
-                            const RegionalSettings& rs, Hlaseni& hlaseni);
+                            const RegionalSettings& rs, Hlaseni& hlaseni, const SazbySplatnosti* predem = nullptr);
 
 } // namespace kalvion

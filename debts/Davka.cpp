@@ -33,7 +33,7 @@ RegionalSettings cislaVystupu(FormatVystupu f) {
     return rs;
 }
 
-Zahlavi ctiZahlavi(const std::vector<std::string>& pole) {
+Zahlavi ctiZahlavi(const std::vector<std::string>& pole, bool vyuctovani) {
     Zahlavi z;
     struct Povinny {
         const char* nazev;
@@ -51,20 +51,23 @@ Zahlavi ctiZahlavi(const std::vector<std::string>& pole) {
             z.*s.sloupec = static_cast<int>(i);
         }
         bool vysledkovy = false;
-        for (auto v : vysledkoveSloupce) vysledkovy = vysledkovy || n == v;
+        if (vyuctovani)
+            for (auto v : sloupceVyuctovani) vysledkovy = vysledkovy || n == v;
+        else
+            for (auto v : vysledkoveSloupce) vysledkovy = vysledkovy || n == v;
         if (!vysledkovy) z.kopirovane.push_back(i);
     }
     for (const auto& s : sloupce) {
         if (z.*s.sloupec < 0 && s.sloupec != &Zahlavi::druh && s.sloupec != &Zahlavi::sazba &&
-            s.sloupec != &Zahlavi::oznaceni)
+            s.sloupec != &Zahlavi::oznaceni && !(vyuctovani && s.sloupec == &Zahlavi::zaplaceni))
             throw CsvChyba(std::string("V záhlaví chybí sloupec ") + s.nazev);
     }
     return z;
 }
 
-CteniTabulky::CteniTabulky(std::istream& vstup) : ctenar_(vstup) {
+CteniTabulky::CteniTabulky(std::istream& vstup, bool vyuctovani) : ctenar_(vstup) {
     if (!ctenar_.dalsi(pole_)) throw CsvChyba("Soubor je prázdný, chybí záhlaví");
-    zahlavi_ = ctiZahlavi(pole_);
+    zahlavi_ = ctiZahlavi(pole_, vyuctovani);
 }
 
 bool CteniTabulky::dalsi() {
@@ -90,10 +93,10 @@ std::string CteniTabulky::vada() const {
 }
 
 ZapisVysledku::ZapisVysledku(std::ostream& vystup, FormatVystupu format, const std::vector<std::string>& vstupni,
-                             char oddelovac, bool bom)
+                             char oddelovac, bool bom, std::span<const std::string_view> sloupce)
     : vystup_(vystup) {
     std::vector<std::string> klice = vstupni;
-    for (auto v : vysledkoveSloupce) klice.emplace_back(v);
+    for (auto v : sloupce) klice.emplace_back(v);
     if (format == FormatVystupu::Csv) {
         csv_ = std::make_unique<CsvZapis>(vystup, oddelovac, bom);
         csv_->zaznam(std::vector<std::string_view>(klice.begin(), klice.end()));
@@ -105,8 +108,13 @@ ZapisVysledku::ZapisVysledku(std::ostream& vystup, FormatVystupu format, const s
 ZapisVysledku::~ZapisVysledku() = default;
 
 void ZapisVysledku::zaznam(const std::vector<std::string_view>& vstupni, const TextyVysledku& v) {
+    const std::string_view vysledky[] = {v.dny, v.sazba, v.urok, v.celkem, v.zaklad, v.chyba};
+    zaznam(vstupni, vysledky);
+}
+
+void ZapisVysledku::zaznam(const std::vector<std::string_view>& vstupni, std::span<const std::string_view> vysledky) {
     radek_.assign(vstupni.begin(), vstupni.end());
-    radek_.insert(radek_.end(), {v.dny, v.sazba, v.urok, v.celkem, v.zaklad, v.chyba});
+    radek_.insert(radek_.end(), vysledky.begin(), vysledky.end());
     if (csv_) csv_->zaznam(radek_);
     else json_->objekt(radek_);
     // A failed write of the buffer behind the record is known at once, not after the table.
