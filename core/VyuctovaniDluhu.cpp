@@ -59,8 +59,7 @@ public:
             d.castka = z_.castka.toDouble();
             d.druh = z_.druh;
             d.sazba = z_.sazba;
-            d.zaokrouhleni = z_.zaokrouhleni;
-            d.vypocet = DruhVypoctu::Postupny;
+            // Only its rate and refusals count: each part's interest is computed apart.
             vypoctiDluh(d, repo_, cnb_, rs_, hlaseni_, predem_, v_.dluh);
             v_.stav = v_.dluh.stav;
             if (!v_.dluh.spocteno()) {
@@ -73,7 +72,9 @@ public:
             v_.stav = StavDluhu::BezProdleni;
         }
 
-        std::vector<Uhrada> uhrady;
+        // Kept from debt to debt, as the results' lists are.
+        thread_local std::vector<Uhrada> uhrady;
+        uhrady.clear();
         for (const Uhrada& u : z_.uhrady)
             if (u.den <= z_.keDni) uhrady.push_back(u);
         std::stable_sort(uhrady.begin(), uhrady.end(), [](const Uhrada& a, const Uhrada& b) { return a.den < b.den; });
@@ -140,6 +141,7 @@ private:
         d.sazba = z_.sazba;
         d.zaokrouhleni = z_.zaokrouhleni;
         d.vypocet = DruhVypoctu::Postupny;
+        thread_local VysledekDluhu cast_;
         vypoctiDluh(d, repo_, cnb_, rs_, hlaseni_, predem_, cast_);
         // The half-year rule's periods enter as the repo engine keeps them, to four places.
         if (!cast_.pololetni) return Currency::fromDouble(cast_.urok);
@@ -175,6 +177,7 @@ private:
     double urokObdobi(Date od, Date doDne, Currency P) {
         const VysledekDluhu& d = v_.dluh;
         if (d.pololetni) {
+            thread_local ObdobiProdleni obdobi_;
             obdobiProdleni(repo_, od, doDne, rs_, obdobi_);
             if (obdobi_.stav != StavRepo::Hotovo) throw RuntimeError::of(chyba::IndexMimoRozsah);
             double u = 0;
@@ -199,8 +202,6 @@ private:
     Currency jistina_, urok_, naklady_;
     Date posledni_{};
     bool nakladyNalezi_ = false, nakladyVznikly_ = false;
-    VysledekDluhu cast_;
-    ObdobiProdleni obdobi_;
     SazbySplatnosti vlastni_;
     const SazbySplatnosti* predem_ = nullptr;
 };
@@ -219,8 +220,20 @@ std::string_view textZapocteni(Zapocteni z) {
 VyuctovaniDluhu vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, const CnbTable& cnb,
                             const RegionalSettings& rs, Hlaseni& hlaseni, const SazbySplatnosti* predem) {
     VyuctovaniDluhu v;
-    Vyuctovani(z, repo, cnb, rs, hlaseni, predem, v).spocti();
+    vyuctujDluh(z, repo, cnb, rs, hlaseni, predem, v);
     return v;
+}
+
+void vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
+                 Hlaseni& hlaseni, const SazbySplatnosti* predem, VyuctovaniDluhu& v) {
+    v.stav = StavDluhu::Urok;
+    v.duvod.clear();
+    v.poznamka.clear();
+    v.uhrad = 0;
+    v.naklady = v.urokCelkem = v.urokUhrazen = v.urokZbyva = v.jistinaZbyva = v.nakladyZbyva = v.preplatek =
+        v.celkemZbyva = Currency();
+    v.udalosti.clear();
+    Vyuctovani(z, repo, cnb, rs, hlaseni, predem, v).spocti();
 }
 
 } // namespace kalvion

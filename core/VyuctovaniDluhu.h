@@ -81,5 +81,8 @@ struct VyuctovaniDluhu {
 // predem: the rates of the due date already looked up (see vypoctiDluh).
 VyuctovaniDluhu vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, const CnbTable& cnb,
                             const RegionalSettings& rs, Hlaseni& hlaseni, const SazbySplatnosti* predem = nullptr);
+// The same into v, for a caller of many debts: v's lists keep their room.
+void vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
+                 Hlaseni& hlaseni, const SazbySplatnosti* predem, VyuctovaniDluhu& v);
 
 } // namespace kalvion

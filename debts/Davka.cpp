@@ -5,6 +5,7 @@
 #include "TextForms.h"
 #include "Zapis.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <memory>
@@ -81,12 +82,15 @@ std::string CteniTabulky::vada() const {
     if (ctenar_.neukonceneUvozovky()) return "Neukončené uvozovky od řádku " + std::to_string(ctenar_.cislo());
     // A tab and a line break are text a quoted field may hold; a NUL byte or another
     // control character is no text of an export.
-    for (const std::string& p : pole_) {
-        // Looked at byte by byte for every record: without a branch per byte.
-        bool neplatny = false;
-        for (const unsigned char c : p) neplatny |= (c < 0x20 && c != '\t' && c != '\r' && c != '\n') | (c == 0x7F);
-        if (neplatny) return "Pole obsahuje neplatný znak";
-    }
+    static constexpr auto neplatne = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 0x20; ++c) t[static_cast<std::size_t>(c)] = c != '\t' && c != '\r' && c != '\n';
+        t[0x7F] = true;
+        return t;
+    }();
+    for (const std::string& p : pole_)
+        for (const unsigned char c : p)
+            if (neplatne[c]) return "Pole obsahuje neplatný znak";
     for (std::size_t i = zahlavi_.nazvy.size(); i < pole_.size(); ++i)
         if (!orizni(pole_[i]).empty()) return "Řádek má více polí než záhlaví";
     return {};

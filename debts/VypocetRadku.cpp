@@ -191,13 +191,13 @@ const VypocetRadku::Splatnost* VypocetRadku::splatnost_(Date splatnost, int poza
 
 void VypocetRadku::vyuctuj(const ZadaniRadku& z, const std::vector<Uhrada>* uhrady, const VolbyVyuctovani& vv,
                            VyuctovaniDluhu& out) {
-    out = {};
+    out.duvod.clear();
     hlaseni_.prvni.clear();
     try {
         ZadaniDluhu d;
         Currency castka;
         if (!pripravZadani(z, false, out.duvod, d, castka)) return;
-        ZadaniVyuctovani zv;
+        ZadaniVyuctovani& zv = vyuctovani_;
         zv.castka = castka;
         zv.splatnost = d.splatnost;
         zv.druh = d.druh;
@@ -206,10 +206,11 @@ void VypocetRadku::vyuctuj(const ZadaniRadku& z, const std::vector<Uhrada>* uhra
         zv.zapocteni = vv.zapocteni;
         zv.naklady = vv.naklady;
         zv.zaokrouhleni = volby_.zaokrouhleni;
-        if (uhrady) zv.uhrady = *uhrady;
+        zv.uhrady.clear();
+        if (uhrady) zv.uhrady.assign(uhrady->begin(), uhrady->end());
         else if (!orizni(z.zaplaceni).empty()) zv.uhrady.push_back({d.zaplaceni, castka});
         const auto p = prepnutiDruhu(d.splatnost, d.druh);
-        out = vyuctujDluh(zv, sazby_.repo, sazby_.cnb, rs_, hlaseni_, &splatnost_(d.splatnost, p ? p->index : d.druh)->sazby);
+        vyuctujDluh(zv, sazby_.repo, sazby_.cnb, rs_, hlaseni_, &splatnost_(d.splatnost, p ? p->index : d.druh)->sazby, out);
     } catch (const RuntimeError& e) {
         out.duvod = e.number() == chyba::Preteceni ? "Přetečení: částka nebo úrok je mimo rozsah"
                                                    : textChyby(e.number(), e.description(), "vyuctuj", "VypocetRadku");

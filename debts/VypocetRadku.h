@@ -121,6 +121,7 @@ private:
     PodleDne<Splatnost> splatnosti_;
     std::unordered_map<std::uint64_t, ObdobiProdleni> obdobi_; // by the due date and the payment date
     VysledekDluhu dluh_;
+    ZadaniVyuctovani vyuctovani_; // the statement's input, its payments' room kept
     // The first message that refuses the row.
     class Zaznamy : public Hlaseni {
     public:
