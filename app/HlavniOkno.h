@@ -9,6 +9,9 @@
 class QMdiArea;
 class QWidget;
 
+// What the print and invoice commands say while the calculation has nothing to print.
+inline constexpr char textNeniDokoncen[] = "Výpočet ještě není dokončen, nelze tisknout";
+
 // A calculation window as the main window's commands reach it.
 class VypocetniOkno {
 public:
@@ -24,7 +27,7 @@ public:
 
 // The batch calculation window: the commands act on it while it is the calculation
 // window the user worked in last.
-class HromadneOkno : public VypocetniOkno {
+class HromadneOkno : public virtual VypocetniOkno {
 public:
     // Some row has its figures: there is something to print or copy.
     virtual bool maVysledek() const = 0;

@@ -22,20 +22,10 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;
 
-namespace {
-const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
-}
-
-OknoVypoctu::OknoVypoctu(Aplikace& app, HlavniOkno& hlavni, bool jednotlivy, const char* modul)
-    : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), jednotlivy_(jednotlivy), modul_(modul),
-      casovace_(std::make_unique<QtCasovace>(this)) {
+ZakladVypoctu::ZakladVypoctu(Aplikace& app, HlavniOkno& hlavni, const char* modul)
+    : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), modul_(modul), casovace_(std::make_unique<QtCasovace>(this)) {
     setObjectName(QString::fromLatin1(modul));
     hide();
-    tmrRepo_ = casovace_->createTimer("tmrRepo");
-    tmrRepo_->setHandler([this] {
-        vypocetOkna().tmrRepo_Timer();
-        tmrRepo_->stop();
-    });
     tmrTiskVypoctu_ = casovace_->createTimer("tmrTiskVypoctu");
     tmrTiskVypoctu_->setHandler(trap("tmrTiskVypoctu_Timer", [this] {
         cmdTiskVyp_Click();
@@ -43,9 +33,48 @@ OknoVypoctu::OknoVypoctu(Aplikace& app, HlavniOkno& hlavni, bool jednotlivy, con
     }));
 }
 
-OknoVypoctu::~OknoVypoctu() {
+ZakladVypoctu::~ZakladVypoctu() {
     if (!zavreno_) hlavni_.odhlasVypocet(this);
 }
+
+void ZakladVypoctu::tlacitka(QBoxLayout* rada, int temaNapovedy) {
+    tlacitka_ = std::make_unique<TlacitkaVypoctu>(this, rada);
+    connect(tlacitka_->cmdNovy, &QPushButton::clicked, this, trap("cmdNovy_Click", [this] { cmdNovy_Click(); }));
+    // The print command ends silently on its own; it has no trap.
+    connect(tlacitka_->cmdTiskVyp, &QPushButton::clicked, this, [this] { cmdTiskVyp_Click(); });
+    connect(tlacitka_->cmdTiskFa, &QPushButton::clicked, this, trap("cmdTiskFa_Click", [this] { cmdTiskFa_Click(); }));
+    connect(tlacitka_->cmdHelp, &QPushButton::clicked, this, trap("cmdHelp_Click", [this, temaNapovedy] {
+                app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), temaNapovedy);
+            }));
+    connect(tlacitka_->cmdKonec, &QPushButton::clicked, this, trap("cmdKonec_Click", [this] { zavri(); }));
+}
+
+void ZakladVypoctu::napovedyTlacitek(Napovedy& napovedy) const { tlacitka_->napovedy(napovedy); }
+
+void ZakladVypoctu::spustTiskVypoctu() { tmrTiskVypoctu_->start(50); }
+
+void ZakladVypoctu::zavri() { zavriPodokno(this); }
+
+void ZakladVypoctu::closeEvent(QCloseEvent* e) {
+    zachytChyby(app_.sluzby, "Form_Unload", modul_, [&] {
+        tmrTiskVypoctu_->stop();
+        priZavreni();
+    });
+    if (!zavreno_) hlavni_.odhlasVypocet(this);
+    zavreno_ = true;
+    e->accept();
+}
+
+OknoVypoctu::OknoVypoctu(Aplikace& app, HlavniOkno& hlavni, bool jednotlivy, const char* modul)
+    : ZakladVypoctu(app, hlavni, modul), jednotlivy_(jednotlivy) {
+    tmrRepo_ = casovace().createTimer("tmrRepo");
+    tmrRepo_->setHandler([this] {
+        vypocetOkna().tmrRepo_Timer();
+        tmrRepo_->stop();
+    });
+}
+
+OknoVypoctu::~OknoVypoctu() = default;
 
 PoleDatumu* OknoVypoctu::datum(const char* jmeno, QWidget* rodic) {
     auto* d = new PoleDatumu(rodic);
@@ -74,18 +103,6 @@ QLabel* OknoVypoctu::popisek(const char* predpona, int i, QWidget* rodic) {
     return l;
 }
 
-void OknoVypoctu::tlacitka(QBoxLayout* rada, int temaNapovedy) {
-    tlacitka_ = std::make_unique<TlacitkaVypoctu>(this, rada);
-    connect(tlacitka_->cmdNovy, &QPushButton::clicked, this, trap("cmdNovy_Click", [this] { cmdNovy_Click(); }));
-    // The print command ends silently on its own; it has no trap.
-    connect(tlacitka_->cmdTiskVyp, &QPushButton::clicked, this, [this] { cmdTiskVyp_Click(); });
-    connect(tlacitka_->cmdTiskFa, &QPushButton::clicked, this, trap("cmdTiskFa_Click", [this] { cmdTiskFa_Click(); }));
-    connect(tlacitka_->cmdHelp, &QPushButton::clicked, this, trap("cmdHelp_Click", [this, temaNapovedy] {
-                app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), temaNapovedy);
-            }));
-    connect(tlacitka_->cmdKonec, &QPushButton::clicked, this, trap("cmdKonec_Click", [this] { zavri(); }));
-}
-
 void OknoVypoctu::poradiTabulatoru(std::initializer_list<QWidget*> poradi) {
     QWidget* predchozi = nullptr;
     for (QWidget* w : poradi) {
@@ -93,8 +110,6 @@ void OknoVypoctu::poradiTabulatoru(std::initializer_list<QWidget*> poradi) {
         predchozi = w;
     }
 }
-
-void OknoVypoctu::napovedyTlacitek(Napovedy& napovedy) const { tlacitka_->napovedy(napovedy); }
 
 bool OknoVypoctu::ciselnaKlavesa(QLineEdit* pole, const QKeyEvent* klavesa, const char* procedura,
                                  const std::function<void()>& naEnter) {
@@ -136,64 +151,48 @@ void OknoVypoctu::vytvorStroje() {
     cnb_ = std::make_unique<frmPocitejCNB>(app_.mp.sngPrvniSazba, app_.rs, app_.sluzby);
     cnb_->Form_Load(slozkySazeb(app_), naDatum(dnes));
     repo_ = std::make_unique<frmPocitejRepo>(RepoKontext{app_.mp.blnJednotlivy, app_.mp.curDluh, app_.mp.dblPenale},
-                                             app_.rs, *casovace_, app_.sluzby, *this);
+                                             app_.rs, casovace(), app_.sluzby, *this);
     vypocetOkna().setEngines(cnb_.get(), repo_.get());
     repo_->Form_Load(slozkySazeb(app_));
 }
 
 void OknoVypoctu::cmdTiskVyp_Click() {
     if (!app_.mp.blnVypocteno) {
-        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        app_.sluzby.zprava(textNeniDokoncen, Ikona::Kriticka);
         return;
     }
     // From here on any failure, cancelling the printer dialog included, ends silently.
-    try {
-        const auto kopie =
-            app_.sluzby.dialogTisku(nazevPdf(u"vypocet"_s, naQDate(app_.mp.datZaplaceni).toString(Qt::ISODate)));
-        if (!kopie) return;
-        PrintSurface p;
-        p.copies(static_cast<std::int16_t>(*kopie));
-        p.fontName("Courier New CE");
-        p.fontSize(10);
-        vytiskni(p);
-        app_.sluzby.tiskni(p.dokument());
-    } catch (...) {
-    }
+    tiskniSDialogem(app_.sluzby, nazevPdf(u"vypocet"_s, naQDate(app_.mp.datZaplaceni).toString(Qt::ISODate)),
+                    [this](PrintSurface& p) {
+                        p.fontName("Courier New CE");
+                        p.fontSize(10);
+                        vytiskni(p);
+                    });
 }
 
 void OknoVypoctu::cmdTiskFa_Click() {
     if (!app_.mp.blnVypocteno) {
-        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        app_.sluzby.zprava(textNeniDokoncen, Ikona::Kriticka);
         return;
     }
     if (otevriFakturu_) otevriFakturu_();
 }
 
-void OknoVypoctu::spustTiskVypoctu() { tmrTiskVypoctu_->start(50); }
-
 QString OknoVypoctu::textReportu() const { return q(report_); }
-
-void OknoVypoctu::zavri() { zavriPodokno(this); }
 
 void OknoVypoctu::spustTmrRepo(bool jednotlivy) {
     if (jednotlivy == jednotlivy_) tmrRepo_->start(100);
 }
 
-void OknoVypoctu::closeEvent(QCloseEvent* e) {
-    zachytChyby(app_.sluzby, "Form_Unload", modul_, [&] {
-        auto& mp = app_.mp;
-        mp.vynulujVypocet();
-        mp.blnJednotlivy = false;
-        mp.blnVypocteno = false;
-        tmrRepo_->stop();
-        tmrTiskVypoctu_->stop();
-        vypocetOkna().setEngines(nullptr, nullptr);
-        cnb_.reset();
-        repo_.reset();
-    });
-    if (!zavreno_) hlavni_.odhlasVypocet(this);
-    zavreno_ = true;
-    e->accept();
+void OknoVypoctu::priZavreni() {
+    auto& mp = app_.mp;
+    mp.vynulujVypocet();
+    mp.blnJednotlivy = false;
+    mp.blnVypocteno = false;
+    tmrRepo_->stop();
+    vypocetOkna().setEngines(nullptr, nullptr);
+    cnb_.reset();
+    repo_.reset();
 }
 
 // OknoSazby

@@ -1,7 +1,9 @@
-// What the two calculation windows share: the rate-kind box, the date fields and the
-// rate input as the calculation reads them, the row of buttons with printing and the
-// invoice, both engines and the deferred steps, and opening and closing as one of the
-// two calculation windows of the main window.
+// What the calculation windows share. Every one of them, the batch window's too: the row
+// of buttons with help and closing, the deferred print step, the trap of the standard
+// error message, and leaving the main window when it closes. The single and progressive
+// windows besides: the rate-kind box, the date fields and the rate input as the
+// calculation reads them, printing and the invoice, both engines and the deferred
+// steps, and opening as one of the two calculation windows of the main window.
 #pragma once
 
 #include "Aplikace.h"
@@ -29,25 +31,65 @@ class QLineEdit;
 struct TlacitkaVypoctu;
 class QBoxLayout;
 
-class OknoVypoctu : public QWidget,
-                    public virtual OknoSazby,
-                    public VypocetniOkno,
-                    public kalvion::RepoOznameni {
+// A calculation window in the main window's area with the shared row of buttons.
+class ZakladVypoctu : public QWidget, public virtual VypocetniOkno {
+    Q_OBJECT
+
+public:
+    ~ZakladVypoctu() override;
+
+    // The buttons' commands.
+    virtual void cmdNovy_Click() = 0;
+    virtual void cmdTiskVyp_Click() = 0;
+    virtual void cmdTiskFa_Click() = 0;
+
+    // VypocetniOkno
+    void spustTiskVypoctu() override;
+    void zavri() override;
+
+protected:
+    // modul names the window (its object name) in the standard error message.
+    ZakladVypoctu(Aplikace& app, HlavniOkno& hlavni, const char* modul);
+
+    // A handler with the trap of the standard error message under its procedure's name.
+    template <class Telo>
+    auto trap(const char* procedura, Telo telo) {
+        return [this, procedura, telo] { kalvion::zachytChyby(app_.sluzby, procedura, modul_, telo); };
+    }
+
+    void tlacitka(QBoxLayout* rada, int temaNapovedy); // the button row, connected
+    void napovedyTlacitek(Napovedy& napovedy) const;
+    // The window's timers, children of the window.
+    kalvion::TimerService& casovace() { return *casovace_; }
+    // Form_Unload's steps of the window, the print step already stopped.
+    virtual void priZavreni() {}
+
+    void closeEvent(QCloseEvent* e) override;
+
+    Aplikace& app_;
+    HlavniOkno& hlavni_;
+    std::unique_ptr<TlacitkaVypoctu> tlacitka_;
+    const char* const modul_;
+
+private:
+    std::unique_ptr<kalvion::TimerService> casovace_;
+    std::unique_ptr<kalvion::OneShotTimer> tmrTiskVypoctu_;
+    bool zavreno_ = false;
+};
+
+class OknoVypoctu : public ZakladVypoctu, public virtual OknoSazby, public kalvion::RepoOznameni {
     Q_OBJECT
 
 public:
     ~OknoVypoctu() override;
 
-    virtual void cmdNovy_Click() = 0;
-    void cmdTiskVyp_Click();
-    void cmdTiskFa_Click();
+    void cmdTiskVyp_Click() override;
+    void cmdTiskFa_Click() override;
     void setOtvirakFaktury(std::function<void()> f) { otevriFakturu_ = std::move(f); }
     kalvion::frmPocitejRepo* repoEngine() { return repo_.get(); }
 
     // VypocetniOkno
-    void spustTiskVypoctu() override;
     QString textReportu() const override;
-    void zavri() override;
 
     // OknoSazby
     std::optional<kalvion::Date> splatnost() override;
@@ -74,19 +116,11 @@ protected:
     // its handling of a changed kind once more.
     virtual void druhZvolenZnovu() {}
 
-    // A handler with the trap of the standard error message under its procedure's name.
-    template <class Telo>
-    auto trap(const char* procedura, Telo telo) {
-        return [this, procedura, telo] { kalvion::zachytChyby(app_.sluzby, procedura, modul_, telo); };
-    }
-
     // The parts, made by the window as it lays itself out.
     PoleDatumu* datum(const char* jmeno, QWidget* rodic);        // dtpSplatnost_ / dtpZaplaceni_ by name
     QComboBox* druhySazby(QWidget* rodic);                       // cboDruhSazby_
     QLabel* popisek(const char* predpona, int i, QWidget* rodic); // "lblPopis(3)"
-    void tlacitka(QBoxLayout* rada, int temaNapovedy);          // the button row, connected
     void poradiTabulatoru(std::initializer_list<QWidget*> poradi);
-    void napovedyTlacitek(Napovedy& napovedy) const;
     // The amount and rate inputs: either decimal key types the separator, Enter runs
     // naEnter. True when the key was taken.
     bool ciselnaKlavesa(QLineEdit* pole, const QKeyEvent* klavesa, const char* procedura,
@@ -98,24 +132,18 @@ protected:
     void popisky(const char* predpona, std::span<const char* const> texty);
     void vytvorStroje();
 
-    void closeEvent(QCloseEvent* e) override;
+    void priZavreni() override;
 
-    Aplikace& app_;
-    HlavniOkno& hlavni_;
     PoleDatumu* dtpSplatnost_ = nullptr;
     PoleDatumu* dtpZaplaceni_ = nullptr;
     QComboBox* cboDruhSazby_ = nullptr;
     QLineEdit* sazba_ = nullptr; // the rate input
-    std::unique_ptr<TlacitkaVypoctu> tlacitka_;
     std::string report_; // the report as its box holds it, CR LF and TABs included
 
 private:
     bool jednotlivy_;
-    const char* modul_;
-    std::unique_ptr<kalvion::TimerService> casovace_;
-    std::unique_ptr<kalvion::OneShotTimer> tmrRepo_, tmrTiskVypoctu_;
+    std::unique_ptr<kalvion::OneShotTimer> tmrRepo_;
     std::unique_ptr<kalvion::frmPocitejCNB> cnb_;
     std::unique_ptr<kalvion::frmPocitejRepo> repo_;
     std::function<void()> otevriFakturu_;
-    bool zavreno_ = false;
 };

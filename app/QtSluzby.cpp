@@ -37,6 +37,7 @@ QtSluzby::~QtSluzby() { zavriNapovedu(); }
 void pripravZpravu(QMessageBox& box, kalvion::Ikona ikona, const QString& text) {
     box.setIcon(ikona == kalvion::Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information);
     box.setWindowTitle(u"Kalvion"_s);
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     // The box wraps at a width of its own: its text keeps the width of its first line, so

@@ -58,16 +58,19 @@ public:
 };
 
 // The printer dialog, then the printout written onto a surface with the copies chosen,
-// then the printer. Cancelling the dialog and any failure on the way end it silently.
+// then the printer. Cancelling the dialog and any failure on the way end it silently;
+// true when the printout went to the printer.
 template <class Tisk>
-void tiskniSDialogem(Sluzby& sluzby, const QString& nazevPdf, Tisk&& tisk) {
+bool tiskniSDialogem(Sluzby& sluzby, const QString& nazevPdf, Tisk&& tisk) {
     try {
         const auto kopie = sluzby.dialogTisku(nazevPdf);
-        if (!kopie) return;
+        if (!kopie) return false;
         PrintSurface p;
         p.copies(static_cast<std::int16_t>(*kopie));
         tisk(p);
         sluzby.tiskni(p.dokument());
+        return true;
     } catch (...) {
+        return false;
     }
 }

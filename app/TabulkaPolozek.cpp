@@ -1,7 +1,10 @@
 #include "TabulkaPolozek.h"
 
+#include "ProstyText.h"
 #include "SazbaRocne.h"
 #include "TextForms.h"
+
+#include <algorithm>
 
 using namespace kalvion;
 
@@ -21,8 +24,10 @@ void zahlaviPolozek(PrintSurface& p) {
 }
 
 void polozka(PrintSurface& p, const PolozkaHromadneFaktury& x, const RegionalSettings& rs) {
-    p.tab(cislo).text(x.cislo);
-    vpravo(p, castkaDo, formatCurrency(x.castka, rs));
+    // The typed number is one line, cut short of the amount beside it.
+    const std::string castka = formatCurrency(x.castka, rs);
+    p.tab(cislo).text(prostyText(x.cislo, static_cast<std::size_t>(std::max(1, castkaDo - pocetZnaku(castka) - 1 - cislo))));
+    vpravo(p, castkaDo, castka);
     p.tab(splatnost).text(textDatum(x.splatnost, rs));
     p.tab(zaplaceno).text(x.zaplaceno ? textDatum(*x.zaplaceno, rs) : std::string("neuhrazeno"));
     vpravo(p, dnuDo, std::to_string(x.dny));

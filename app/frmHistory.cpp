@@ -94,11 +94,7 @@ QSize frmHistory::sizeHint() const {
 
 void frmHistory::cmdTisk_Click() {
     // Any failure, cancelling the printer dialog included, ends the printing silently.
-    try {
-        const auto kopie = app_.sluzby.dialogTisku(nazevPdf(u"historie-verzi"_s));
-        if (!kopie) return;
-        PrintSurface p;
-        p.copies(*kopie);
+    const bool vytisteno = tiskniSDialogem(app_.sluzby, nazevPdf(u"historie-verzi"_s), [this](PrintSurface& p) {
         p.fontName("Courier New CE");
         p.fontSize(10);
         p.endLine();
@@ -106,10 +102,8 @@ void frmHistory::cmdTisk_Click() {
         p.text(text_.toStdString());
         p.endLine();
         p.endDoc();
-        app_.sluzby.tiskni(p.dokument());
-        cmdKonec_->setFocus();
-    } catch (...) {
-    }
+    });
+    if (vytisteno) cmdKonec_->setFocus();
 }
 
 bool frmHistory::eventFilter(QObject* o, QEvent* e) {

@@ -31,7 +31,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
 const char* const nelzeKopirovat = "Zadání nelze kopírovat, není úplné";
 const char* const bezKalkulacky = "Program Kalkulačka nebyl nalezen";
 const char* const bezEditoru = "Program Poznámkový blok nebyl nalezen";
@@ -98,8 +97,10 @@ void frmMenu::MDIForm_Load() {
         picSTB->setSizeGripEnabled(true);
         lblMSG_ = new QLabel(picSTB);
         lblMSG_->setObjectName("lblMSG");
+        lblMSG_->setTextFormat(Qt::PlainText);
         lblDatum_ = new QLabel(picSTB);
         lblDatum_->setObjectName("lblDatum");
+        lblDatum_->setTextFormat(Qt::PlainText);
         picSTB->addWidget(lblMSG_, 1);
         picSTB->addPermanentWidget(lblDatum_);
         const QTime t = app_.sluzby.ted();
@@ -333,12 +334,12 @@ void frmMenu::mnuNastaveni_Click() {
 void frmMenu::mnuTiskVypoctu_Click() {
     kalvion::zachytChyby(app_.sluzby, "mnuTiskVypoctu_Click", modul, [&] {
         if (HromadneOkno* hromadny = aktivniHromadny()) {
-            if (!hromadny->maVysledek()) app_.sluzby.zprava(neniDokoncen, kalvion::Ikona::Kriticka);
+            if (!hromadny->maVysledek()) app_.sluzby.zprava(textNeniDokoncen, kalvion::Ikona::Kriticka);
             else hromadny->spustTiskVypoctu();
             return;
         }
         if (!app_.mp.blnVypocteno) {
-            app_.sluzby.zprava(neniDokoncen, kalvion::Ikona::Kriticka);
+            app_.sluzby.zprava(textNeniDokoncen, kalvion::Ikona::Kriticka);
             return;
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -355,7 +356,7 @@ void frmMenu::mnuVystavitFakturu_Click() {
             return;
         }
         if (!app_.mp.blnVypocteno) {
-            app_.sluzby.zprava(neniDokoncen, kalvion::Ikona::Kriticka);
+            app_.sluzby.zprava(textNeniDokoncen, kalvion::Ikona::Kriticka);
             return;
         }
         if (otvirace_[3]) otvirace_[3]();
@@ -454,6 +455,10 @@ void frmMenu::closeEvent(QCloseEvent* e) {
 }
 
 bool frmMenu::eventFilter(QObject* o, QEvent* e) {
+    // Every label of the program shows its text as text: a typed "<img src=…>" in a cell
+    // that the status line quotes is no picture, and no markup changes what a line says.
+    if (e->type() == QEvent::Polish)
+        if (auto* popisek = qobject_cast<QLabel*>(o)) popisek->setTextFormat(Qt::PlainText);
     if (e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(o);
         auto* ke = static_cast<QKeyEvent*>(e);

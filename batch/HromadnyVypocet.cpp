@@ -1,11 +1,10 @@
 #include "HromadnyVypocet.h"
 
-#include "CsvCtenar.h"
 #include "CteniPoli.h"
 #include "Davka.h"
 #include "SazbaRocne.h"
+#include "RuntimeError.h"
 #include "TextForms.h"
-#include "Zapis.h"
 
 namespace kalvion {
 
@@ -94,31 +93,23 @@ std::optional<std::size_t> HromadnyVypocet::prvniChybny() const {
 }
 
 SouhrnImportu HromadnyVypocet::importuj(std::istream& vstup) {
-    CsvCtenar ctenar(vstup);
-    std::vector<std::string> pole;
-    if (!ctenar.dalsi(pole)) throw CsvChyba("Soubor je prázdný, chybí záhlaví");
-    const Zahlavi z = ctiZahlavi(pole);
-    auto sloupec = [&](int i) {
-        return i >= 0 && static_cast<std::size_t>(i) < pole.size() ? pole[i] : std::string();
-    };
+    CteniTabulky tabulka(vstup);
+    const Zahlavi& z = tabulka.zahlavi();
     SouhrnImportu souhrn;
     std::vector<RadekHromadny> nove;
-    while (ctenar.dalsi(pole)) {
-        if (pole.size() == 1 && pole[0].empty() && !ctenar.neukonceneUvozovky()) continue; // a blank line
+    while (tabulka.dalsi()) {
         RadekHromadny r;
-        r.cislo = sloupec(z.oznaceni);
-        r.castka = sloupec(z.castka);
-        r.splatnost = sloupec(z.splatnost);
-        r.zaplaceno = sloupec(z.zaplaceni);
-        r.druh = sloupec(z.druh);
-        r.sazba = sloupec(z.sazba);
+        r.cislo = tabulka.pole(z.oznaceni);
+        r.castka = tabulka.pole(z.castka);
+        r.splatnost = tabulka.pole(z.splatnost);
+        r.zaplaceno = tabulka.pole(z.zaplaceni);
+        r.druh = tabulka.pole(z.druh);
+        r.sazba = tabulka.pole(z.sazba);
         if (orizni(r.druh).empty()) r.druh = std::to_string(druhZakonny);
         else if (const auto d = ctiDruh(r.druh)) r.druh = std::to_string(*d);
         spoctiRadek(r);
         // What the command refuses beyond the calculation, the table refuses too.
-        if (ctenar.neukonceneUvozovky()) r.chybaCteni = "Neukončené uvozovky";
-        for (std::size_t i = z.nazvy.size(); i < pole.size() && r.chybaCteni.empty(); ++i)
-            if (!orizni(pole[i]).empty()) r.chybaCteni = "Řádek má více polí než záhlaví";
+        r.chybaCteni = tabulka.vada();
         ++souhrn.radku;
         if (!r.vypocten()) ++souhrn.chybnych;
         nove.push_back(std::move(r));
@@ -129,13 +120,20 @@ SouhrnImportu HromadnyVypocet::importuj(std::istream& vstup) {
 }
 
 void HromadnyVypocet::exportuj(std::ostream& vystup) const {
+    // A write that fails stops the table there; the stream stays failed for the caller to report.
+    try {
+        zapisRadky(vystup);
+    } catch (const ChybaZapisu&) {
+    }
+}
+
+void HromadnyVypocet::zapisRadky(std::ostream& vystup) const {
     const RegionalSettings rs = cislaVystupu(FormatVystupu::Csv);
-    CsvZapis csv(vystup, ';', true);
-    csv.zaznam({"oznaceni", "castka", "splatnost", "zaplaceno", "druh", "dny", "sazba", "urok", "celkem", "zaklad",
-                "chyba"});
+    ZapisVysledku zapis(vystup, FormatVystupu::Csv, {"oznaceni", "castka", "splatnost", "zaplaceno", "druh"}, ';', true);
     for (const auto& r : radky_) {
-        // Readable values in the one form every reader takes; the rest as typed.
-        const auto castka = ctiCastku(r.castka);
+        // Readable values in the one form every reader takes; the rest, an amount or a rate
+        // beyond the range of money included, as typed.
+        const auto castka = bezPreteceni([&] { return ctiCastku(r.castka); });
         const auto splatnost = ctiDatumPole(r.splatnost);
         const auto zaplaceno = ctiDatumPole(r.zaplaceno);
         const int d = r.druhIndex();
@@ -144,7 +142,7 @@ void HromadnyVypocet::exportuj(std::ostream& vystup) const {
         // The rate typed for kinds 0–3 is the rate used: written back, it reads in again.
         std::string sazba;
         if (d >= 0 && d <= 3) {
-            const auto s = ctiSazbu(r.sazba);
+            const auto s = bezPreteceni([&] { return ctiSazbu(r.sazba); });
             sazba = s ? textSingle(*s, rs) : r.sazba;
         } else if (ok && r.v.sazba) {
             sazba = textSazbyRocne(r.v.druh, *r.v.sazba, rs);
@@ -152,12 +150,16 @@ void HromadnyVypocet::exportuj(std::ostream& vystup) const {
         const std::string dny = ok ? std::to_string(r.v.dny) : std::string();
         const std::string urok = ok ? formatCurrency(r.urok, rs) : std::string();
         const std::string celkem = ok ? formatCurrency(r.v.celkem, rs) : std::string();
-        csv.zaznam({r.cislo, castka ? formatCurrency(*castka, rs) : r.castka,
-                    splatnost ? textDatum(*splatnost, cesky()) : r.splatnost,
-                    zaplaceno ? textDatum(*zaplaceno, cesky()) : r.zaplaceno, druh, dny, sazba, urok, celkem,
-                    ok ? r.v.zaklad : std::string(), r.chyba()});
+        // To the haléř as the window shows it, and to the four places money keeps where the
+        // amount has more: the saved table reads back to the same figures.
+        const std::string castkaText =
+            !castka ? r.castka : castka->raw() % 100 == 0 ? formatCurrency(*castka, rs) : textMeny(*castka, rs);
+        const std::string splatnostText = splatnost ? textDatum(*splatnost, cesky()) : r.splatnost;
+        const std::string zaplacenoText = zaplaceno ? textDatum(*zaplaceno, cesky()) : r.zaplaceno;
+        zapis.zaznam({r.cislo, castkaText, splatnostText, zaplacenoText, druh},
+                     {dny, sazba, urok, celkem, ok ? r.v.zaklad : std::string_view(), r.chyba()});
     }
-    csv.dokonci();
+    zapis.dokonci();
 }
 
 } // namespace kalvion

@@ -52,6 +52,8 @@ public:
     void prepoctiVse();
     // A new rounding mode or a new today recomputes what they change; true when something did.
     bool nastav(const std::string& zaokrouhleni, Date dnes);
+    // A new today alone: the unpaid invoices recomputed, the rounding mode kept.
+    bool nastavDnes(Date dnes) { return nastav(zaokrouhleni_, dnes); }
     Date dnes() const { return dnes_; }
 
     Currency celkemCastka() const { return celkemCastka_; }
@@ -69,6 +71,7 @@ public:
     void exportuj(std::ostream& vystup) const;
 
 private:
+    void zapisRadky(std::ostream& vystup) const;
     void spoctiRadek(RadekHromadny& r);
     void sectiCelkem();
 

@@ -50,7 +50,7 @@ QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     switch (sloupec) {
     case Cislo: return q(r.cislo);
     case Castka: {
-        const auto c = davka::ctiCastku(r.castka);
+        const auto c = davka::bezPreteceni([&] { return davka::ctiCastku(r.castka); });
         return c ? q(formatCurrency(*c, rs_)) : q(r.castka);
     }
     case Splatnost:
@@ -67,7 +67,7 @@ QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     case Sazba: {
         const int d = r.druhIndex();
         if (d > 3) return {};
-        const auto s = davka::ctiSazbu(r.sazba);
+        const auto s = davka::bezPreteceni([&] { return davka::ctiSazbu(r.sazba); });
         return s ? q(textSingle(*s, rs_)) : q(r.sazba);
     }
     case Dnu: return ok ? QString::number(r.v.dny) : QString();
@@ -197,6 +197,13 @@ void ModelHromadny::odeberRadky(std::vector<int> radky) {
 void ModelHromadny::obnov() {
     beginResetModel();
     endResetModel();
+}
+
+void ModelHromadny::obnovHodnoty() {
+    // The figures' columns and the total row, never an input cell: a view puts the model's
+    // text back into any cell box open within a changed range.
+    if (pocetFaktur() > 0) emit dataChanged(index(0, Dnu), index(pocetFaktur() - 1, PocetSloupcu - 1));
+    emit dataChanged(index(pocetFaktur(), 0), index(pocetFaktur(), PocetSloupcu - 1));
 }
 
 void ModelHromadny::vyprazdni() {

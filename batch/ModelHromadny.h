@@ -31,6 +31,9 @@ public:
     void odeberRadky(std::vector<int> radky);
     // After the table changed under the model: an import, a new rounding mode or today.
     void obnov();
+    // After figures changed under the model, its rows as they were: a cell being typed
+    // into keeps its box and its text.
+    void obnovHodnoty();
     void vyprazdni();
 
     // The table as text, TAB between columns and CR LF after each line, header first.

@@ -1,12 +1,12 @@
 #include "frmHromadny.h"
 
 #include "CsvCtenar.h"
+#include "ZapisCely.h"
 #include "ModelHromadny.h"
 #include "EditorHromadny.h"
 #include "Napovedy.h"
 #include "NazevPdf.h"
 #include "Podokno.h"
-#include "QtCasovace.h"
 #include "QtRegional.h"
 #include "QtTexty.h"
 #include "RateFiles.h"
@@ -16,7 +16,6 @@
 #include "TlacitkaVypoctu.h"
 #include "CteniPoli.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,30 +27,33 @@
 #include <QVBoxLayout>
 
 #include <fstream>
+#include <sstream>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;
 
 namespace {
 const char* const modul = "frmHromadny";
-const char* const neniDokoncen = "Výpočet ještě není dokončen, nelze tisknout";
 const char* const filtrCsv = "Tabulky CSV (*.csv);;Všechny soubory (*)";
 constexpr int temaNapovedy = 130;
+// How often the open window looks at the date: an unpaid invoice's interest runs to today,
+// and a window left open over midnight, or over a sleep of the computer, goes on with it.
+constexpr int kontrolaDneMs = 1000;
+// An edit is in the file this long after the last one: a program killed or a computer
+// switched off loses no more than the last moment's typing.
+constexpr int ulozeniMs = 1000;
 
 std::string radekText(int radek) { return "Řádek " + std::to_string(radek + 1) + ": "; }
 } // namespace
 
-frmHromadny::frmHromadny(Aplikace& app, HlavniOkno& hlavni)
-    : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), casovace_(std::make_unique<QtCasovace>(this)) {
-    setObjectName("frmHromadny");
-    hide();
-    tmrTiskVypoctu_ = casovace_->createTimer("tmrTiskVypoctu");
-    tmrTiskVypoctu_->setHandler([this] { tmrTiskVypoctu_Timer(); });
+frmHromadny::frmHromadny(Aplikace& app, HlavniOkno& hlavni) : ZakladVypoctu(app, hlavni, modul) {
+    tmrDen_ = casovace().createTimer("tmrDen");
+    tmrDen_->setHandler(trap("tmrDen_Timer", [this] { tmrDen_Timer(); }));
+    tmrUlozeni_ = casovace().createTimer("tmrUlozeni");
+    tmrUlozeni_->setHandler(trap("tmrUlozeni_Timer", [this] { uloz(); }));
 }
 
-frmHromadny::~frmHromadny() {
-    if (!zavreno_) hlavni_.odhlasVypocet(this);
-}
+frmHromadny::~frmHromadny() = default;
 
 void frmHromadny::postav() {
     auto* lay = new QVBoxLayout(this);
@@ -84,24 +86,22 @@ void frmHromadny::postav() {
     cmdImport_ = tlacitko("cmdImport", "&Import CSV…");
     cmdExport_ = tlacitko("cmdExport", "&Export CSV…");
     radek->addStretch(1);
-    tlacitka_ = std::make_unique<TlacitkaVypoctu>(this, radek);
+    tlacitka(radek, temaNapovedy);
     lay->addLayout(radek);
 
-    auto trap = [this](const char* procedura, auto telo) {
-        return [this, procedura, telo] { zachytChyby(app_.sluzby, procedura, modul, telo); };
-    };
     connect(cmdPridat_, &QPushButton::clicked, this, trap("cmdPridat_Click", [this] { cmdPridat_Click(); }));
     connect(cmdOdebrat_, &QPushButton::clicked, this, trap("cmdOdebrat_Click", [this] { cmdOdebrat_Click(); }));
     connect(cmdImport_, &QPushButton::clicked, this, trap("cmdImport_Click", [this] { cmdImport_Click(); }));
     connect(cmdExport_, &QPushButton::clicked, this, trap("cmdExport_Click", [this] { cmdExport_Click(); }));
-    connect(tlacitka_->cmdNovy, &QPushButton::clicked, this, trap("cmdNovy_Click", [this] { cmdNovy_Click(); }));
-    connect(tlacitka_->cmdTiskVyp, &QPushButton::clicked, this, [this] { cmdTiskVyp_Click(); });
-    connect(tlacitka_->cmdTiskFa, &QPushButton::clicked, this, trap("cmdTiskFa_Click", [this] { cmdTiskFa_Click(); }));
-    connect(tlacitka_->cmdHelp, &QPushButton::clicked, this, trap("cmdHelp_Click", [this] {
-                app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), temaNapovedy);
-            }));
-    connect(tlacitka_->cmdKonec, &QPushButton::clicked, this, trap("cmdKonec_Click", [this] { zavri(); }));
     connect(model_, &ModelHromadny::prepocten, this, [this](int r, const QString&) { ukazStavRadku(r); });
+    // Every change of the table goes to its file soon after.
+    const auto zmena = [this] {
+        if (nacteno_) tmrUlozeni_->start(ulozeniMs);
+    };
+    connect(model_, &QAbstractItemModel::dataChanged, this, zmena);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, zmena);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, zmena);
+    connect(model_, &QAbstractItemModel::modelReset, this, zmena);
     connect(tblFaktury_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) { ukazStavRadku(i.row()); });
 
@@ -110,7 +110,7 @@ void frmHromadny::postav() {
     napovedy->priFokusuIMysi(cmdOdebrat_, u"Odebere vybrané řádky"_s);
     napovedy->priFokusuIMysi(cmdImport_, u"Načte faktury z tabulky CSV"_s);
     napovedy->priFokusuIMysi(cmdExport_, u"Uloží tabulku s výsledky do souboru CSV"_s);
-    tlacitka_->napovedy(*napovedy);
+    napovedyTlacitek(*napovedy);
     napovedy->pozadi(this);
 }
 
@@ -142,21 +142,34 @@ void frmHromadny::Form_Load() {
         hlavni_.prihlasHromadny(this);
 
         const QString soubor = souborTabulky(app_);
+        // A table saved by an earlier version that was stopped between its two renames.
+        if (!soubor.isEmpty() && !QFile::exists(soubor) && QFile::exists(soubor + u".novy"_s))
+            QFile::rename(soubor + u".novy"_s, soubor);
         if (!soubor.isEmpty() && QFile::exists(soubor)) {
             std::ifstream vstup(soubor.toStdString(), std::ios::binary);
             try {
                 vypocet_->importuj(vstup);
             } catch (const davka::CsvChyba& e) {
                 chybaSazeb = "Uloženou tabulku nelze načíst: " + std::string(e.what());
+                vstup.close();
+                odlozPoskozenou(soubor, e.what());
             }
             model_->obnov();
         }
+        nacteno_ = true;
         hlavni_.zobrazNapovedu(chybaSazeb.empty() ? textPripraven : q(chybaSazeb));
+        tmrDen_->start(kontrolaDneMs);
     });
 }
 
 void frmHromadny::aktualizuj() {
     if (vypocet_->nastav(app_.mp.varZaokrouhlit, naDatum(app_.sluzby.dnes()))) model_->obnov();
+}
+
+void frmHromadny::tmrDen_Timer() {
+    // Only the day: a new rounding of the settings comes when the user returns to the window.
+    if (vypocet_->nastavDnes(naDatum(app_.sluzby.dnes()))) model_->obnovHodnoty();
+    tmrDen_->start(kontrolaDneMs);
 }
 
 void frmHromadny::ukazStavRadku(int radek) {
@@ -234,18 +247,11 @@ bool frmHromadny::maVysledek() const { return vypocet_ && vypocet_->vypoctenych(
 void frmHromadny::cmdTiskVyp_Click() {
     aktualizuj();
     if (!maVysledek()) {
-        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        app_.sluzby.zprava(textNeniDokoncen, Ikona::Kriticka);
         return;
     }
     tiskniSDialogem(app_.sluzby, nazevPdf(u"hromadny-vypocet"_s, app_.sluzby.dnes().toString(Qt::ISODate)),
                     [&](PrintSurface& p) { vytiskniHromadny(p, podkladyHromadneFaktury(), app_.rs); });
-}
-
-void frmHromadny::tmrTiskVypoctu_Timer() {
-    zachytChyby(app_.sluzby, "tmrTiskVypoctu_Timer", modul, [&] {
-        cmdTiskVyp_Click();
-        tmrTiskVypoctu_->stop();
-    });
 }
 
 PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
@@ -280,7 +286,7 @@ void frmHromadny::cmdTiskFa_Click() {
     const auto chybny = vypocet_->prvniChybny();
     if (!maVysledek() || chybny) {
         if (chybny) ukazStavRadku(static_cast<int>(*chybny));
-        app_.sluzby.zprava(neniDokoncen, Ikona::Kriticka);
+        app_.sluzby.zprava(textNeniDokoncen, Ikona::Kriticka);
         return;
     }
     if (otevriFakturu_) {
@@ -289,39 +295,43 @@ void frmHromadny::cmdTiskFa_Click() {
     }
 }
 
-void frmHromadny::spustTiskVypoctu() { tmrTiskVypoctu_->start(50); }
-
 QString frmHromadny::textReportu() const { return model_ ? model_->text() : QString(); }
 
-void frmHromadny::zavri() { zavriPodokno(this); }
+void frmHromadny::odlozPoskozenou(const QString& soubor, const std::string& duvod) {
+    // Never deleted nor written over: what the program cannot read the user may still want.
+    QString stranou = soubor + u".poskozeny"_s;
+    for (int i = 2; QFile::exists(stranou); ++i) stranou = soubor + u".poskozeny-%1"_s.arg(i);
+    if (!QFile::rename(soubor, stranou)) stranou = soubor;
+    app_.sluzby.zprava("Uloženou tabulku hromadného výpočtu nelze načíst: " + duvod + "\r\nSoubor je odložen jako " +
+                           QDir::toNativeSeparators(stranou).toStdString() + ", tabulka začíná prázdná.",
+                       Ikona::Informace);
+}
 
 void frmHromadny::uloz() {
+    tmrUlozeni_->stop();
     const QString soubor = souborTabulky(app_);
-    if (soubor.isEmpty() || !vypocet_) return;
+    if (soubor.isEmpty() || !vypocet_ || !nacteno_) return;
     if (vypocet_->radky().empty()) {
         QFile::remove(soubor);
         return;
     }
-    QDir().mkpath(app_.slozkaDat);
-    // The table is written whole beside its old copy and then takes its place.
-    const QString docasny = soubor + u".novy"_s;
-    {
-        std::ofstream vystup(docasny.toStdString(), std::ios::binary | std::ios::trunc);
-        vypocet_->exportuj(vystup);
-        if (!vystup) return;
+    std::ostringstream text;
+    vypocet_->exportuj(text);
+    try {
+        zapisCely(soubor, QByteArray::fromStdString(text.str()));
+        chybaUlozeni_ = false;
+    } catch (const RuntimeError& e) {
+        // Said once until a save succeeds again, not at every keystroke; the rows stay.
+        if (!chybaUlozeni_) ukazChybu(app_.sluzby, e, "uloz", modul);
+        chybaUlozeni_ = true;
     }
-    QFile::remove(soubor);
-    QFile::rename(docasny, soubor);
 }
 
-void frmHromadny::closeEvent(QCloseEvent* e) {
-    zachytChyby(app_.sluzby, "Form_Unload", modul, [&] {
-        tmrTiskVypoctu_->stop();
-        uloz();
-    });
-    if (!zavreno_) hlavni_.odhlasVypocet(this);
-    zavreno_ = true;
-    e->accept();
+void frmHromadny::priZavreni() {
+    tmrDen_->stop();
+    // The last chance to keep the table: a failure is said again.
+    chybaUlozeni_ = false;
+    uloz();
 }
 
 bool frmHromadny::event(QEvent* e) {

@@ -7,8 +7,7 @@
 #include "HlavniOkno.h"
 #include "HromadnaFaktura.h"
 #include "HromadnyVypocet.h"
-
-#include <QWidget>
+#include "OknoVypoctu.h"
 
 #include <functional>
 #include <memory>
@@ -16,10 +15,8 @@
 class ModelHromadny;
 class QPushButton;
 class QTableView;
-struct TlacitkaVypoctu;
-namespace kalvion { class OneShotTimer; class TimerService; }
 
-class frmHromadny : public QWidget, public HromadneOkno {
+class frmHromadny : public ZakladVypoctu, public HromadneOkno {
     Q_OBJECT
 
 public:
@@ -29,18 +26,16 @@ public:
     ~frmHromadny() override;
 
     void Form_Load();
-    void cmdNovy_Click();
-    void cmdTiskVyp_Click();
-    void cmdTiskFa_Click();
+    void cmdNovy_Click() override;
+    void cmdTiskVyp_Click() override;
+    void cmdTiskFa_Click() override;
     void cmdPridat_Click();
     void cmdOdebrat_Click();
     void cmdImport_Click();
     void cmdExport_Click();
 
     // HromadneOkno
-    void spustTiskVypoctu() override;
     QString textReportu() const override;
-    void zavri() override;
     PodkladyFaktury podkladyFaktury() override { return {}; }
     bool maVysledek() const override;
     void vystavFakturu() override { cmdTiskFa_Click(); }
@@ -55,30 +50,28 @@ public:
     static QString souborTabulky(const Aplikace& app);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void priZavreni() override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void postav();
-    void tmrTiskVypoctu_Timer();
     // The figures for the settings' rounding and for today as they are now.
     void aktualizuj();
+    void tmrDen_Timer();
     void ukazStavRadku(int radek);
     void uloz();
+    void odlozPoskozenou(const QString& soubor, const std::string& duvod);
 
-    Aplikace& app_;
-    HlavniOkno& hlavni_;
     kalvion::davka::PodkladySazeb sazby_;
     std::unique_ptr<kalvion::HromadnyVypocet> vypocet_;
     ModelHromadny* model_ = nullptr;
-    std::unique_ptr<kalvion::TimerService> casovace_;
-    std::unique_ptr<kalvion::OneShotTimer> tmrTiskVypoctu_;
     QTableView* tblFaktury_ = nullptr;
     QPushButton *cmdPridat_, *cmdOdebrat_, *cmdImport_, *cmdExport_;
-    std::unique_ptr<TlacitkaVypoctu> tlacitka_;
     OtvirakFaktury otevriFakturu_;
-    bool zavreno_ = false;
+    std::unique_ptr<kalvion::OneShotTimer> tmrDen_, tmrUlozeni_;
+    bool nacteno_ = false;       // the saved table is in: from now on the window writes it
+    bool chybaUlozeni_ = false; // the last save failed and was said
 };
 
 // The main window's command: shows the open window in front, or opens a new one.

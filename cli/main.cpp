@@ -1,6 +1,6 @@
 // kalvion-urok: the late-payment interest of every row of a CSV table of debts, on
 // the calculation core of the windows, so that its figures are theirs to the haléř.
-#include "CteniPoli.h"
+#include "VolbyUroku.h"
 #include "Davka.h"
 #include "ModPromenne.h"
 #include "Nastaveni.h"
@@ -28,35 +28,15 @@ using namespace kalvion::davka;
 
 namespace {
 
-const char* const napoveda =
-    "Použití: kalvion-urok [volby] [SOUBOR.csv | -]\n"
-    "Spočte úrok z prodlení každého řádku tabulky dlužných částek (CSV) a vypíše tabulku výsledků.\n"
-    "Bez souboru nebo s \"-\" čte standardní vstup.\n"
-    "\n"
-    "Sloupce záhlaví (v libovolném pořadí): castka, splatnost, zaplaceno (povinné),\n"
-    "druh (0–6 nebo text druhu sazby), sazba (pro druhy 0–3), oznaceni.\n"
-    "Oddělovač \";\", \",\" nebo tabulátor; kódování UTF-8, jinak cp1250.\n"
-    "Výstup: sloupce vstupu, dny, sazba (roční sazba v %, u pololetních repo sazeb prázdná),\n"
-    "urok, celkem, zaklad, chyba.\n"
-    "\n"
-    "Volby:\n"
-    "  --druh DRUH           druh sazby pro řádky bez druhu (výchozí 6, Zákonný úrok z prodlení):\n"
-    "                        0 % denně, 1 % ročně, 2 ‰ denně, 3 ‰ ročně, 4 Dle Diskontní sazby ČNB,\n"
-    "                        5 Dle Repo sazby ČNB, 6 Zákonný úrok z prodlení\n"
-    "  --sazba SAZBA         sazba pro řádky druhů 0–3 bez sazby\n"
-    "  --zaokrouhleni REŽIM  NE, halere nebo koruny (výchozí: nastavení programu, jinak NE)\n"
-    "  --format FORMÁT       csv (výchozí) nebo json\n"
-    "  --data SLOŽKA         složka se soubory repo.dat a cnb.dat (výchozí jako v programu:\n"
-    "                        složka dat uživatele, pak složka programu)\n"
-    "  --help                tato nápověda\n"
-    "  --version             verze programu\n"
-    "\n"
-    "Návratový kód: 0 všechny řádky spočteny, 1 některý řádek nelze spočítat,\n"
-    "2 chybné volby nebo nečitelný soubor.\n";
-
 int chybaPouziti(const std::string& text) {
     std::cerr << "kalvion-urok: " << text << "\n";
     return 2;
+}
+
+// The help or the version, which a full device must not take for printed.
+int vypis(const std::string& text) {
+    std::cout << text;
+    return std::cout.flush() ? 0 : chybaPouziti("zápis výstupu selhal");
 }
 
 // The program folder: beside this command in the build, else the installed program's,
@@ -104,63 +84,23 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The settings and the user's rate files are where the windows keep them, also with
+    // HOME unset; without any home the shipped rates and the default rounding serve.
+    zajistiDomov();
     std::vector<std::string> args;
     for (const QString& a : QCoreApplication::arguments()) args.push_back(a.toStdString());
 
-    VolbyVypoctu volby;
-    std::optional<std::string> zaokrouhleni;
-    FormatVystupu format = FormatVystupu::Csv;
-    std::filesystem::path data;
-    std::optional<std::string> soubor;
-    bool konecVoleb = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        std::string a = args[i];
-        if (konecVoleb || !a.starts_with("--")) {
-            if (soubor) return chybaPouziti("zadejte nejvýš jeden soubor");
-            soubor = a;
-            continue;
-        }
-        if (a == "--") {
-            konecVoleb = true;
-            continue;
-        }
-        if (a == "--help") {
-            std::cout << napoveda;
-            return 0;
-        }
-        if (a == "--version") {
-            std::cout << "kalvion-urok " << KALVION_VERZE << "\n";
-            return 0;
-        }
-        std::string h;
-        if (const auto rovnitko = a.find('='); rovnitko != std::string::npos) {
-            h = a.substr(rovnitko + 1);
-            a.resize(rovnitko);
-        } else if (a == "--druh" || a == "--sazba" || a == "--zaokrouhleni" || a == "--format" || a == "--data") {
-            if (i + 1 >= args.size()) return chybaPouziti("volbě " + a + " chybí hodnota");
-            h = args[++i];
-        }
-        if (a == "--druh") {
-            const auto d = ctiDruh(h);
-            if (!d) return chybaPouziti("neznámý druh sazby „" + h + "“ (0–6 nebo text druhu)");
-            volby.druh = *d;
-        } else if (a == "--sazba") {
-            if (!ctiSazbu(h)) return chybaPouziti("sazbu „" + h + "“ nelze přečíst");
-            volby.sazba = h;
-        } else if (a == "--zaokrouhleni") {
-            if (h != "NE" && h != "halere" && h != "koruny")
-                return chybaPouziti("zaokrouhlení je NE, halere nebo koruny, ne „" + h + "“");
-            zaokrouhleni = h;
-        } else if (a == "--format") {
-            if (h == "csv") format = FormatVystupu::Csv;
-            else if (h == "json") format = FormatVystupu::Json;
-            else return chybaPouziti("formát je csv nebo json, ne „" + h + "“");
-        } else if (a == "--data") {
-            data = h;
-        } else {
-            return chybaPouziti("neznámá volba " + a + " (nápověda: kalvion-urok --help)");
-        }
+    const auto precteno = ctiVolbyUroku(args, KALVION_VERZE);
+    if (const auto* konec = std::get_if<KonecVoleb>(&precteno)) {
+        if (!konec->chyba.empty()) return chybaPouziti(konec->chyba);
+        return vypis(konec->vystup);
     }
+    const VolbyUroku& v = std::get<VolbyUroku>(precteno);
+    VolbyVypoctu volby = v.volby;
+    const FormatVystupu format = v.format;
+    const std::filesystem::path& data = v.data;
+    const std::optional<std::string>& soubor = v.soubor;
+    const std::optional<std::string>& zaokrouhleni = v.zaokrouhleni;
     volby.zaokrouhleni = zaokrouhleni ? *zaokrouhleni : zaokrouhleniUzivatele();
     // As the windows read them: rates the user imported first, then the shipped ones;
     // --data names the one folder to read.
@@ -199,9 +139,11 @@ int main(int argc, char** argv) {
     } catch (const CsvChyba& e) {
         std::cout.flush();
         return chybaPouziti((f.is_open() ? *soubor : std::string("standardní vstup")) + ": " + e.what());
+    } catch (const ChybaZapisu&) {
+        return chybaPouziti("zápis výstupu selhal");
     }
     prubeh.konec(souhrn.radku);
     if (vstup.bad()) return chybaPouziti("čtení vstupu selhalo");
-    if (!std::cout) return chybaPouziti("zápis výstupu selhal");
+    if (!std::cout.flush()) return chybaPouziti("zápis výstupu selhal");
     return souhrn.chybnych > 0 ? 1 : 0;
 }

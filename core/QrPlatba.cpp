@@ -1,5 +1,6 @@
 #include "QrPlatba.h"
 
+#include "ProstyText.h"
 #include "Regional.h"
 #include "TextForms.h"
 
@@ -12,8 +13,10 @@ namespace kalvion {
 namespace {
 
 // A value may hold any character but the field separator, which is written %2A; a
-// limited value is cut after whole characters and whole escapes.
-std::string hodnota(std::string_view s, std::size_t limit = std::string::npos) {
+// limited value is cut after whole characters and whole escapes. A control character
+// would end the value for some readers, a bidirectional mark reorder it: neither goes in.
+std::string hodnota(std::string_view text, std::size_t limit = std::string::npos) {
+    const std::string s = prostyText(text);
     std::string out;
     std::size_t znaku = 0;
     for (std::size_t i = 0; i < s.size();) {

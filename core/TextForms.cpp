@@ -84,7 +84,8 @@ std::optional<std::int64_t> zaokrouhleniFormatu(double x, int places) {
     // less than 2e-16; away from a half by more than both, one rounding of the value
     // itself gives the same.
     if (std::fabs(zbytek - 0.5) <= y * 1e-14 + 1e-300) return std::nullopt;
-    const auto k = static_cast<std::int64_t>(zbytek > 0.5 ? cele + 1 : cele);
+    // Up or down is a coin toss from value to value: no branch to mispredict.
+    const auto k = static_cast<std::int64_t>(cele) + static_cast<std::int64_t>(zbytek > 0.5);
     return x < 0 ? -k : k;
 }
 

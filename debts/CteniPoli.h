@@ -6,6 +6,7 @@
 
 #include "Currency.h"
 #include "Dates.h"
+#include "RuntimeError.h"
 
 #include <optional>
 #include <string_view>
@@ -19,6 +20,17 @@ std::optional<Currency> ctiCastku(std::string_view text);
 std::optional<float> ctiSazbu(std::string_view text);
 
 std::optional<Date> ctiDatumPole(std::string_view text);
+
+// A reading that fails with the overflow of a number beyond money's or a single's range
+// gives nothing, as text that is no number does: for showing and writing back a field.
+template <class Cteni>
+auto bezPreteceni(Cteni&& cteni) -> decltype(cteni()) {
+    try {
+        return cteni();
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
 
 // The kind's index, from "0"–"6" or the kind's text; nothing for anything else.
 std::optional<int> ctiDruh(std::string_view text);

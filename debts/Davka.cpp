@@ -62,25 +62,72 @@ Zahlavi ctiZahlavi(const std::vector<std::string>& pole) {
     return z;
 }
 
+CteniTabulky::CteniTabulky(std::istream& vstup) : ctenar_(vstup) {
+    if (!ctenar_.dalsi(pole_)) throw CsvChyba("Soubor je prázdný, chybí záhlaví");
+    zahlavi_ = ctiZahlavi(pole_);
+}
+
+bool CteniTabulky::dalsi() {
+    while (ctenar_.dalsi(pole_))
+        if (pole_.size() != 1 || !pole_[0].empty() || ctenar_.neukonceneUvozovky()) return true;
+    return false;
+}
+
+std::string CteniTabulky::vada() const {
+    // Quotes open to the end took every line after them into one field.
+    if (ctenar_.neukonceneUvozovky()) return "Neukončené uvozovky od řádku " + std::to_string(ctenar_.cislo());
+    // A tab and a line break are text a quoted field may hold; a NUL byte or another
+    // control character is no text of an export.
+    for (const std::string& p : pole_) {
+        // Looked at byte by byte for every record: without a branch per byte.
+        bool neplatny = false;
+        for (const unsigned char c : p) neplatny |= (c < 0x20 && c != '\t' && c != '\r' && c != '\n') | (c == 0x7F);
+        if (neplatny) return "Pole obsahuje neplatný znak";
+    }
+    for (std::size_t i = zahlavi_.nazvy.size(); i < pole_.size(); ++i)
+        if (!orizni(pole_[i]).empty()) return "Řádek má více polí než záhlaví";
+    return {};
+}
+
+ZapisVysledku::ZapisVysledku(std::ostream& vystup, FormatVystupu format, const std::vector<std::string>& vstupni,
+                             char oddelovac, bool bom)
+    : vystup_(vystup) {
+    std::vector<std::string> klice = vstupni;
+    for (auto v : vysledkoveSloupce) klice.emplace_back(v);
+    if (format == FormatVystupu::Csv) {
+        csv_ = std::make_unique<CsvZapis>(vystup, oddelovac, bom);
+        csv_->zaznam(std::vector<std::string_view>(klice.begin(), klice.end()));
+    } else {
+        json_ = std::make_unique<JsonZapis>(vystup, std::move(klice));
+    }
+}
+
+ZapisVysledku::~ZapisVysledku() = default;
+
+void ZapisVysledku::zaznam(const std::vector<std::string_view>& vstupni, const TextyVysledku& v) {
+    radek_.assign(vstupni.begin(), vstupni.end());
+    radek_.insert(radek_.end(), {v.dny, v.sazba, v.urok, v.celkem, v.zaklad, v.chyba});
+    if (csv_) csv_->zaznam(radek_);
+    else json_->objekt(radek_);
+    // A failed write of the buffer behind the record is known at once, not after the table.
+    if (!vystup_) throw ChybaZapisu();
+}
+
+void ZapisVysledku::dokonci() {
+    if (csv_) csv_->dokonci();
+    else json_->dokonci();
+}
+
 SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu format, const PodkladySazeb& sazby,
                        const VolbyVypoctu& volby, const Prubeh& prubeh) {
-    CsvCtenar ctenar(vstup);
-    std::vector<std::string> pole;
-    if (!ctenar.dalsi(pole)) throw CsvChyba("Soubor je prázdný, chybí záhlaví");
-    const Zahlavi z = ctiZahlavi(pole);
+    CteniTabulky tabulka(vstup);
+    const CsvCtenar& ctenar = tabulka.ctenar();
+    const Zahlavi& z = tabulka.zahlavi();
     const RegionalSettings rs = cislaVystupu(format);
 
-    std::vector<std::string> klice;
-    for (auto i : z.kopirovane) klice.push_back(z.nazvy[i]);
-    for (auto v : vysledkoveSloupce) klice.emplace_back(v);
-    std::unique_ptr<CsvZapis> csv;
-    std::unique_ptr<JsonZapis> json;
-    if (format == FormatVystupu::Csv) {
-        csv = std::make_unique<CsvZapis>(vystup, ctenar.oddelovac(), ctenar.bom());
-        csv->zaznam(std::vector<std::string_view>(klice.begin(), klice.end()));
-    } else {
-        json = std::make_unique<JsonZapis>(vystup, klice);
-    }
+    std::vector<std::string> kopirovane;
+    for (auto i : z.kopirovane) kopirovane.push_back(z.nazvy[i]);
+    ZapisVysledku zapis(vystup, format, kopirovane, ctenar.oddelovac(), ctenar.bom());
 
     VypocetRadku vypocet(sazby, volby);
     VysledekRadku v;
@@ -90,17 +137,14 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
     // The texts of the annual rates met so far, by kind and rate: a table holds few distinct ones.
     std::unordered_map<std::uint64_t, std::string> textySazeb;
     SouhrnDavky souhrn;
-    auto sloupec = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < pole.size() ? std::string_view(pole[i]) : std::string_view(); };
 
-    while (ctenar.dalsi(pole)) {
-        if (pole.size() == 1 && pole[0].empty() && !ctenar.neukonceneUvozovky()) continue; // a blank line
+    while (tabulka.dalsi()) {
         ++souhrn.radku;
-        vypocet.spocti({sloupec(z.castka), sloupec(z.splatnost), sloupec(z.zaplaceni), sloupec(z.druh), sloupec(z.sazba)},
+        vypocet.spocti({tabulka.pole(z.castka), tabulka.pole(z.splatnost), tabulka.pole(z.zaplaceni),
+                        tabulka.pole(z.druh), tabulka.pole(z.sazba)},
                        v);
-        if (v.chyba.empty() && ctenar.neukonceneUvozovky()) v.chyba = "Neukončené uvozovky";
-        if (v.chyba.empty())
-            for (std::size_t i = z.nazvy.size(); i < pole.size(); ++i)
-                if (!orizni(pole[i]).empty()) v.chyba = "Řádek má více polí než záhlaví";
+        // A record that cannot be read as it stands says so before what its fields would give.
+        if (std::string vada = tabulka.vada(); !vada.empty()) v.chyba = std::move(vada);
 
         if (!v.chyba.empty()) v.zaklad = {};
         if (v.chyba.empty()) {
@@ -127,14 +171,11 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
             chyba = "Řádek " + std::to_string(ctenar.cislo()) + ": " + v.chyba;
         }
         radek.clear();
-        for (auto i : z.kopirovane) radek.push_back(sloupec(static_cast<int>(i)));
-        radek.insert(radek.end(), {dny, sazba, urok, celkem, v.zaklad, chyba});
-        if (csv) csv->zaznam(radek);
-        else json->objekt(radek);
+        for (auto i : z.kopirovane) radek.push_back(tabulka.pole(static_cast<int>(i)));
+        zapis.zaznam(radek, {dny, sazba, urok, celkem, v.zaklad, chyba});
         if (prubeh && souhrn.radku % 4096 == 0) prubeh(souhrn.radku, ctenar.precteno());
     }
-    if (csv) csv->dokonci();
-    else json->dokonci();
+    zapis.dokonci();
     return souhrn;
 }
 

@@ -137,7 +137,17 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
             n.zaklad = n.sazby.zakonna.zaklad();
             return n;
         });
-    vypoctiDluh(zadani, sazby_.repo, sazby_.cnb, rs_, hlaseni_, &s->sazby, dluh_);
+    // The half-year periods of a pair of dates are worked out once, too.
+    const ObdobiProdleni* obdobi = nullptr;
+    if (pozadovany == pozice::Repo || (pozadovany == pozice::Zakonny && s->sazby.zakonna.pololetni())) {
+        const auto den = [](Date d) { return static_cast<std::uint32_t>(d.time_since_epoch().count()); };
+        const std::uint64_t klic = std::uint64_t{den(*splatnost)} << 32 | den(*zaplaceni);
+        if (obdobi_.size() > 65536) obdobi_.clear();
+        auto [it, nove] = obdobi_.try_emplace(klic);
+        if (nove) obdobiProdleni(sazby_.repo, *splatnost, *zaplaceni, rs_, it->second);
+        obdobi = &it->second;
+    }
+    vypoctiDluh(zadani, sazby_.repo, sazby_.cnb, rs_, hlaseni_, &s->sazby, dluh_, obdobi);
     const VysledekDluhu& d = dluh_;
     v.druh = d.druh;
     v.dny = d.dny;

@@ -10,7 +10,9 @@
 #include "Regional.h"
 #include "VypocetDluhu.h"
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +100,7 @@ private:
     std::string posledniSazbaText_;
     std::optional<float> posledniSazba_;
     PodleDne<Splatnost> splatnosti_;
+    std::unordered_map<std::uint64_t, ObdobiProdleni> obdobi_; // by the due date and the payment date
     VysledekDluhu dluh_;
     // The first message that refuses the row.
     class Zaznamy : public Hlaseni {

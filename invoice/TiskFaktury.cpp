@@ -4,6 +4,7 @@
 #include "DruhySazby.h"
 #include "Numeric.h"
 #include "QrKod.h"
+#include "ProstyText.h"
 #include "QrPlatba.h"
 #include "Report.h"
 #include "TabulkaPolozek.h"
@@ -24,6 +25,13 @@ bool uvedenUcet(const std::string& strBanka) {
 }
 
 const std::string cara = "|" + std::string(84, '-') + "|";
+
+// A typed value as it stands on the invoice: one line from column od, cut with "…"
+// short of column po (the next column or the box's right bar), so that no value
+// starts a line of its own or pushes the bar off its column. The customer's name,
+// street and town keep the 32 characters their fields take, the last of which has
+// always stood where the bar would.
+std::string vPoli(std::string_view text, int od, int po) { return prostyText(text, static_cast<std::size_t>(po - od)); }
 const std::string podpis(43, '-');
 
 // A printed line inside the box: the left bar at column 5, the right one at column 90
@@ -95,39 +103,40 @@ namespace {
 
 // Lines 1 to 18, the same on every invoice: the title, the dates, the supplier and the
 // customer, the register, the head of the items. The due date of the invoice.
-Date hlavicka(Faktura& f, PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, Date dnes,
+Date hlavicka(Faktura& f, PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pf, Date dnes,
               const RegionalSettings& rs) {
     p.fontName("Courier New CE");
     p.fontBold(true);
     p.fontSize(10);
     p.endLine();
     p.endLine();
-    p.spc(4).tab(9).text("Penalizační faktura číslo : " + pole[0]);
+    p.spc(4).tab(9).text("Penalizační faktura číslo : " + vPoli(pf[0], 37, 90));
     p.endLine();
     f.tucne(false);
     f.pravitko();
-    f.radek([&](PrintSurface& s) { s.tab(9).text("Variabilní symbol").tab(30).text(pole[0]); });
+    f.radek([&](PrintSurface& s) { s.tab(9).text("Variabilní symbol").tab(30).text(vPoli(pf[0], 30, 90)); });
     f.radek([&](PrintSurface& s) { s.tab(9).text("Datum vystavení").tab(30).text(textDatum(dnes, rs)); });
     // The leading number of the due days, read as a plain number; whole days only, so
     // that the due date has no time of day.
-    const double dny = std::floor(prosteCteni(pole[14]));
+    const double dny = std::floor(prosteCteni(pf[14]));
     const Date splatnostFaktury = dnes + std::chrono::days{std::isfinite(dny) && std::fabs(dny) < 1e6 ? static_cast<long>(dny) : 0};
     f.radek([&](PrintSurface& s) { s.tab(9).text("Datum splatnosti").tab(30).text(textDatum(splatnostFaktury, rs)); });
     f.pravitko();
     f.radek([&](PrintSurface& s) {
-        s.tab(9).text("Dodavatel").tab(26).text("IČO " + mp.strICO).tab(48).text("|").tab(51).text("Odběratel");
-        s.tab(67).text("IČO ").tab(71).text(pole[5]);
+        s.tab(9).text("Dodavatel").tab(26).text("IČO " + vPoli(mp.strICO, 30, 48)).tab(48).text("|").tab(51).text("Odběratel");
+        s.tab(67).text("IČO ").tab(71).text(vPoli(pf[5], 71, 90));
     });
     f.radek([&](PrintSurface& s) {
-        s.tab(26).text("DIČ " + mp.strDIC).tab(48).text("|").tab(67).text("DIČ ").tab(71).text(pole[6]);
+        s.tab(26).text("DIČ " + vPoli(mp.strDIC, 30, 48)).tab(48).text("|").tab(67).text("DIČ ").tab(71).text(vPoli(pf[6], 71, 90));
     });
-    f.radek([&](PrintSurface& s) { s.tab(16).text(mp.strNazev).tab(48).text("|").tab(59).text(pole[1]); });
-    f.radek([&](PrintSurface& s) { s.tab(16).text(mp.strUlice).tab(48).text("|").tab(59).text(pole[2]); });
+    f.radek([&](PrintSurface& s) { s.tab(16).text(vPoli(mp.strNazev, 16, 48)).tab(48).text("|").tab(59).text(vPoli(pf[1], 59, 91)); });
+    f.radek([&](PrintSurface& s) { s.tab(16).text(vPoli(mp.strUlice, 16, 48)).tab(48).text("|").tab(59).text(vPoli(pf[2], 59, 91)); });
     f.radek([&](PrintSurface& s) {
-        s.tab(9).text(mp.strPSC).tab(16).text(mp.strObec).tab(48).text("|").tab(51).text(pole[4]).tab(59).text(pole[3]);
+        s.tab(9).text(vPoli(mp.strPSC, 9, 16)).tab(16).text(vPoli(mp.strObec, 16, 48)).tab(48).text("|").tab(51);
+        s.text(vPoli(pf[4], 51, 59)).tab(59).text(vPoli(pf[3], 59, 91));
     });
     f.pravitko();
-    f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strRejstrik); });
+    f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(mp.strRejstrik, 6, 90)); });
     f.pravitko();
     f.tucne(true);
     f.radek([&](PrintSurface& s) { s.tab(6).text("Položka - popis").tab(74).text("Částka v Kč"); });
@@ -141,7 +150,7 @@ Date hlavicka(Faktura& f, PrintSurface& p, const ModPromenne& mp, const PoleFakt
 double castkyFaktury(Faktura& f, const ModPromenne& mp, double urok, int pohledavek, bool sNahradou,
                      const RegionalSettings& rs) {
     f.tucne(true);
-    f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strTextRadku).tab(74).text(castka(urok, rs)); });
+    f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(mp.strTextRadku, 6, 74)).tab(74).text(castka(urok, rs)); });
     f.tucne(false);
     const double nahrada = nahradaNakladu * pohledavek;
     const double celkem = sNahradou ? urok + nahrada : urok;
@@ -162,7 +171,7 @@ double castkyFaktury(Faktura& f, const ModPromenne& mp, double urok, int pohleda
 // The footnotes, the closing rule and the line of the program that issued the invoice.
 void paticka(Faktura& f, PrintSurface& p, const ModPromenne& mp) {
     for (const std::string* dovetek : {&mp.strDovetek0, &mp.strDovetek1, &mp.strDovetek2})
-        f.radek([&](PrintSurface& s) { s.text(*dovetek); });
+        f.radek([&](PrintSurface& s) { s.text(vPoli(*dovetek, 6, 90)); });
     f.prazdny(2);
     f.pravitko();
     p.fontSize(8);
@@ -175,17 +184,17 @@ void paticka(Faktura& f, PrintSurface& p, const ModPromenne& mp) {
 
 } // namespace
 
-void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,
+void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pf, const PodkladyFaktury& podklady,
                      Date dnes, const RegionalSettings& rs, bool sNahradou) {
     Faktura f(p);
-    const Date splatnostFaktury = hlavicka(f, p, mp, pole, dnes, rs);
+    const Date splatnostFaktury = hlavicka(f, p, mp, pf, dnes, rs);
     f.prazdny(2);
     const double urok = mp.blnJednotlivy ? mp.dblPenale : mp.curUrokCelkem.toDouble();
     const double celkem = castkyFaktury(f, mp, urok, 1, sNahradou, rs);
     f.pravitko();
     f.prazdny();
 
-    const auto spayd = qrPlatbaFaktury(mp.strBanka, celkem, splatnostFaktury, pole);
+    const auto spayd = qrPlatbaFaktury(mp.strBanka, celkem, splatnostFaktury, pf);
     const QrMatice kod = spayd ? qrKod(*spayd) : QrMatice{};
     const std::string sazba = textSingle(mp.sngSazba, rs);
     const int druh = podklady.druhIndex;
@@ -197,7 +206,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         s.tab(6).text("Úroková sazba ").tab(74).text(sazba + std::string(report::zakonnaJednotka));
     };
     if (mp.blnJednotlivy) {
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(pole[7]); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(vPoli(pf[7], 74, 90)); });
         f.radek([&](PrintSurface& s) { s.tab(6).text("Na částku ").tab(74).text(formatCurrency(mp.curDluh, rs)); });
         f.radek([&](PrintSurface& s) { s.tab(6).text("Splatná dne ").tab(74).text(textDatum(mp.datSplatnost, rs)); });
         f.radek([&](PrintSurface& s) { s.tab(6).text("Uhrazená dne ").tab(74).text(textDatum(mp.datZaplaceni, rs)); });
@@ -214,7 +223,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
             f.radek(zakonnaSazba);
         f.prazdny(2 - (zakonny ? f.predpis(mp.zakonnaSazba.pravniPredpis) : 0));
         f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
-        f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(mp.strBanka, 6, 90)); });
         if (kod.strana > 0) {
             f.qrBlok(kod);
             f.prazdny();
@@ -225,7 +234,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         f.radek([&](PrintSurface& s) { s.tab(34).text("Razítko a podpis"); });
         f.prazdny(7);
     } else {
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(pole[7]); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(vPoli(pf[7], 74, 90)); });
         f.radek([&](PrintSurface& s) { s.tab(6).text("Splatná dne ").tab(74).text(textDatum(mp.datSplatnost, rs)); });
         if (druh >= pozice::ProcentDenne && druh <= pozice::PromileRocne)
             f.radek([&](PrintSurface& s) {
@@ -275,7 +284,7 @@ void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& 
         if (ucet) f.prazdny(); // the account and the code keep clear of the table
         if (ucet && !vedleUctu) {
             f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
-            f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });
+            f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(mp.strBanka, 6, 90)); });
         }
         if (vedleUctu) f.qrBlok(kod, {&uhraduNa, &mp.strBanka});
         else if (kod.strana > 0) f.qrBlok(kod);
@@ -332,7 +341,7 @@ void vytiskniHromadnouFakturu(PrintSurface& p, const ModPromenne& mp, const Pole
     f.prazdny();
     if (ucet && !vedleUctu) {
         f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
-        f.radek([&](PrintSurface& s) { s.tab(6).text(mp.strBanka); });
+        f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(mp.strBanka, 6, 90)); });
     }
     if (vedleUctu) f.qrBlok(kod, {&uhraduNa, &mp.strBanka});
     else if (kod.strana > 0) f.qrBlok(kod);

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time
 # (seconds, default 60). Fails on any crash, leak or sanitizer report.
+#   scripts/fuzz.sh [--werror] [seconds]   --werror: a compiler warning fails the build, as in CI
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+werror=OFF
+if [ "${1:-}" = "--werror" ]; then werror=ON; shift; fi
 seconds=${1:-60}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKALVION_FUZZ=ON -DKALVION_SANITIZE=ON -DKALVION_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric fuzz_historie fuzz_ucet fuzz_csv
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVION_WERROR="$werror" >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric fuzz_historie fuzz_ucet fuzz_csv fuzz_hromadny fuzz_volby
 
-mkdir -p build-fuzz/corpus/{repo,cnb,numeric,historie,ucet,csv}
+mkdir -p build-fuzz/corpus/{repo,cnb,numeric,historie,ucet,csv,hromadny,volby}
 cp data/repo.dat build-fuzz/corpus/repo/
 cp data/cnb.dat build-fuzz/corpus/cnb/
 printf '1 500,75' > build-fuzz/corpus/numeric/castka
@@ -27,16 +30,21 @@ printf 'castka;splatnost;zaplaceno;druh;sazba;oznaceni\r\n"1 234,56";15.3.2022;1
   > build-fuzz/corpus/csv/strednik
 printf '\xEF\xBB\xBFcastka,splatnost,zaplaceno,druh,sazba\n1000.5,1.3.2005,31.3.2005,1,"8,5"\n' > build-fuzz/corpus/csv/carka
 printf 'castka\tsplatnost\tzaplaceno\toznaceni\n100\t22.12.1998\t21.1.1999\t\xC8\xED\x9Eek\n' > build-fuzz/corpus/csv/tab
+printf '\xEF\xBB\xBFoznaceni;castka;splatnost;zaplaceno;druh;sazba\r\nFV-1;100000,00;15.3.2022;10.2.2024;Zákonný úrok z prodlení;\r\nFV-2;1000;1.3.2005;;1;8,5\r\n' \
+  > build-fuzz/corpus/hromadny/tabulka
+printf -- '--druh\0001\000--sazba=8,5\000--format\000json\000tabulka.csv' > build-fuzz/corpus/volby/volby
+printf -- '--sazba\0001e39' > build-fuzz/corpus/volby/mimo
 
+cile=(repo cnb numeric historie ucet csv hromadny volby)
 pids=()
-for t in repo cnb numeric historie ucet csv; do
+for t in "${cile[@]}"; do
   ./build-fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
     build-fuzz/corpus/$t > build-fuzz/fuzz_$t.log 2>&1 &
   pids+=($!)
 done
 status=0
 for i in "${!pids[@]}"; do
-  t=(repo cnb numeric historie ucet csv)
+  t=("${cile[@]}")
   if wait "${pids[$i]}"; then
     echo "fuzz_${t[$i]}: $(grep -E 'stat::number_of_executed_units' build-fuzz/fuzz_${t[$i]}.log | awk '{print $2}') executions, no crash"
   else

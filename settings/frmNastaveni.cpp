@@ -242,7 +242,8 @@ void frmNastaveni::postav() {
     g3->addWidget(lstZakonna_, 1, 3);
     for (int i = 0; i < 4; ++i) g3->setColumnStretch(i, 1);
     for (auto [a, b] : {std::pair{lstRepo_, lstZakonna_}, std::pair{lstZakonna_, lstRepo_}}) {
-        connect(a, &QListWidget::currentRowChanged, b, [b](int r) { b->setCurrentRow(r); });
+        // The other list goes in by an init-capture: clang 14 cannot capture a structured binding.
+        connect(a, &QListWidget::currentRowChanged, b, [druhy = b](int r) { druhy->setCurrentRow(r); });
         connect(a->verticalScrollBar(), &QScrollBar::valueChanged, b->verticalScrollBar(), &QScrollBar::setValue);
     }
     f3r->addWidget(fraRepoCNB);

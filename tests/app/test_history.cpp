@@ -90,6 +90,14 @@ TEST_F(HistorieTest, CancellingThePrinterDialogPrintsNothingAndSaysNothing) {
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
 
+TEST_F(HistorieTest, ACancelledPrintLeavesTheFocusOnThePrintButton) {
+    p->sluzby.odpovedDialogu.reset();
+    tlacitko("cmdTisk")->setFocus();
+    QTest::keyClick(tlacitko("cmdTisk"), Qt::Key_P);
+    EXPECT_EQ(p->sluzby.dialogu, 1);
+    EXPECT_TRUE(tlacitko("cmdTisk")->hasFocus()) << "only a printout sent moves on to Konec";
+}
+
 TEST_F(HistorieTest, KeysOnTheButtonsPrintAndClose) {
     tlacitko("cmdTisk")->setFocus();
     QTest::keyClick(tlacitko("cmdTisk"), Qt::Key_P);

@@ -78,6 +78,12 @@ TEST(QtTextsAndHome, WithHomeUnsetTheSettingsGoToTheHomeFromThePasswordDatabaseO
     EXPECT_EQ(qEnvironmentVariable("HOME"), "/home/jana");
 }
 
+TEST(MessageBoxes, MarkupInAMessageIsText) {
+    QMessageBox box;
+    pripravZpravu(box, kalvion::Ikona::Kriticka, QString::fromUtf8("Řádek 2: <b>tučně</b><img src=\"/tmp/x.png\">"));
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+}
+
 TEST(MessageBoxes, TheBoxIsAsWideAsTheFirstLineOfItsText) {
     const QString text = QString::fromUtf8("Maximální hodnota proměnné typu měna je 922 337 203 685 477,58 Kč\r\n"
                                            " pro větší hodnotu nelze použít");

@@ -1,7 +1,9 @@
 #include "HromadnyFixture.h"
+#include "ZapisCely.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QToolButton>
 
 namespace {
@@ -101,6 +103,44 @@ TEST_F(HromadnyTest, AnUnpaidInvoiceBearsInterestToTodayAndSaysSo) {
     EXPECT_EQ(text(0, Dnu).toStdString(), "365");
     zadej(0, Zaplaceno, "");
     EXPECT_EQ(text(0, Dnu).toStdString(), "1461");
+}
+
+// The window stays open over midnight, the user typing in it: the unpaid invoice's
+// interest runs on to the new today, the paid one keeps its figures, and the cell being
+// typed into keeps its text.
+TEST_F(HromadnyTest, UnpaidRowsFollowTheDayWhileTheWindowStaysOpen) {
+    pridej({"N-1", "100000", "15.3.2022", "", 6, ""});
+    pridej({"P-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    ASSERT_EQ(text(0, Dnu).toStdString(), "1461");
+    tabulka()->setFocus();
+    tabulka()->setCurrentIndex(bunka(1, C));
+    klavesy("P-2");
+    QWidget* bunkaVPraci = QApplication::focusWidget();
+    QSignalSpy zmeny(&okno->model(), &QAbstractItemModel::dataChanged);
+
+    p->sluzby.dnesek = p->sluzby.dnesek.addDays(1);
+    POCKEJ_NA(text(0, Dnu) == u"1462"_s);
+    const auto ukazano = [&](const QModelIndex& i) {
+        for (const auto& z : zmeny) {
+            const QModelIndex od = z[0].toModelIndex(), po = z[1].toModelIndex();
+            if (od.row() <= i.row() && i.row() <= po.row() && od.column() <= i.column() && i.column() <= po.column())
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(ukazano(bunka(0, Urok)) && ukazano(bunka(2, Urok))) << "the table is told to show the new figures";
+    EXPECT_EQ(text(0, Urok).toStdString(), "47" + nb + "064,38" + nb + "Kč") << "100 000 × 11,75 % × 1462/365";
+    EXPECT_EQ(text(1, Dnu).toStdString(), "30");
+    EXPECT_EQ(text(1, Urok).toStdString(), "69,86" + nb + "Kč");
+    EXPECT_EQ(text(2, Urok).toStdString(), "47" + nb + "134,24" + nb + "Kč");
+
+    EXPECT_EQ(QApplication::focusWidget(), bunkaVPraci) << "the cell's box stays open";
+    klavesy("X");
+    enter();
+    EXPECT_EQ(text(1, C).toStdString(), "P-2X");
+
+    p->sluzby.dnesek = p->sluzby.dnesek.addDays(1);
+    POCKEJ_NA(text(0, Dnu) == u"1463"_s) << "and the next day again";
 }
 
 TEST_F(HromadnyTest, ARowThatCannotBeComputedSaysWhyInTheRowAndTheStatusLineWithoutAMessageBox) {
@@ -458,4 +498,104 @@ TEST_F(HromadnyTest, AHalfHalerGoesUpAndAnInvoicePaidInTimeBearsNoInterest) {
               "\xEF\xBB\xBFoznaceni;castka;splatnost;zaplaceno;druh;dny;sazba;urok;celkem;zaklad;chyba\r\n"
               "T-1;182,50;1.1.2020;2.1.2020;% ročně;1;1;0,01;182,51;;\r\n"
               "T-2;5000,00;15.3.2022;15.3.2022;Zákonný úrok z prodlení;0;;0,00;5000,00;;\r\n");
+}
+
+// A cell's text quoted in the status line, or in any label of the program, is text.
+TEST_F(HromadnyTest, MarkupTypedIntoACellIsNoMarkupInTheStatusLine) {
+    pridej({"X", "<b>1</b><img src=\"/tmp/xpng\">", "1.3.2005", "31.3.2005", 1, "8,5"});
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Řádek 1: Dlužnou částku „<b>1</b><img src=\"/tmp/xpng\">“ nelze přečíst");
+    int videt = 0;
+    for (const QLabel* l : hlavni->findChildren<QLabel*>()) {
+        if (!l->isVisible()) continue; // a label is made plain when it is first shown
+        ++videt;
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+    }
+    EXPECT_GT(videt, 3);
+}
+
+// A program killed with the window open keeps the table as typed a moment before.
+TEST_F(HromadnyTest, AnEditIsInItsFileWhileTheWindowStaysOpen) {
+    pridej({"T-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    const QString tabulkaNaDisku = frmHromadny::souborTabulky(p->app);
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-1;10000,00;1.3.2005;31.3.2005;% ročně;30;8,5;69,86;") != std::string::npos);
+    zadej(0, ModelHromadny::Cislo, "T-2");
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-2;") != std::string::npos);
+    EXPECT_EQ(soubor(tabulkaNaDisku).find("T-1;"), std::string::npos);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+}
+
+// A full or read-only device: the standard message naming the file, once, the rows in
+// the window, and the file as it was.
+TEST_F(HromadnyTest, AFailedSaveSaysSoOnceAndKeepsTheRowsAndTheOldFile) {
+    pridej({"T-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    const QString tabulkaNaDisku = frmHromadny::souborTabulky(p->app);
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-1;") != std::string::npos);
+    const std::string pred = soubor(tabulkaNaDisku);
+    zapis::vlozenaChyba = [](std::string_view krok, const QString&) { return krok == "potvrd"; };
+    pridej({"T-2", "20000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    POCKEJ_NA(!p->sluzby.zpravy.empty());
+    const std::string chyba = "Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n(uloz) of (frmHromadny).\r\n" +
+                              QDir::toNativeSeparators(tabulkaNaDisku).toStdString();
+    EXPECT_EQ(zpravy(), std::vector<std::string>{chyba});
+    zadej(1, ModelHromadny::Cislo, "T-3");
+    QTest::qWait(1500);
+    EXPECT_EQ(zpravy().size(), 1u) << "said once, not at every edit";
+    EXPECT_EQ(okno->model().pocetFaktur(), 2);
+    EXPECT_EQ(soubor(tabulkaNaDisku), pred);
+    // Closing tries once more and says so again; once the device takes it, the table is kept.
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    EXPECT_EQ(zpravy(), (std::vector<std::string>{chyba, chyba}));
+    zapis::vlozenaChyba = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    p->sluzby.zpravy.clear();
+    otevri();
+    EXPECT_EQ(okno->model().pocetFaktur(), 1) << "the old file";
+    zadej(0, ModelHromadny::Cislo, "T-9");
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-9;") != std::string::npos);
+}
+
+// What the program cannot read is put aside, never deleted nor written over.
+TEST_F(HromadnyTest, AnUnreadableSavedTableIsPutAsideAndTheUserToldWhere) {
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString tabulkaNaDisku = frmHromadny::souborTabulky(p->app);
+    const std::string smeti = "oznaceni;splatnost;zaplaceno\r\nnesmysl\r\n";
+    zapis("hromadny-vypocet.csv", smeti);
+    zapis("hromadny-vypocet.csv.poskozeny", "starší");
+    otevri();
+    const QString stranou = tabulkaNaDisku + u".poskozeny-2"_s;
+    EXPECT_EQ(zpravy(), std::vector<std::string>{
+                            "Uloženou tabulku hromadného výpočtu nelze načíst: V záhlaví chybí sloupec castka\r\n"
+                            "Soubor je odložen jako " + QDir::toNativeSeparators(stranou).toStdString() +
+                            ", tabulka začíná prázdná."});
+    EXPECT_EQ(soubor(stranou), smeti);
+    EXPECT_EQ(soubor(tabulkaNaDisku + u".poskozeny"_s), "starší");
+    pridej({"T-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(soubor(stranou), smeti);
+    EXPECT_NE(soubor(tabulkaNaDisku).find("T-1;"), std::string::npos);
+}
+
+// An amount or a rate beyond the range of money is the row's error, shown and saved as typed.
+TEST_F(HromadnyTest, AnAmountBeyondMoneysRangeIsTheRowsErrorNotACrash) {
+    pridej({"X", "99999999999999999999", "1.3.2005", "31.3.2005", 1, "1e39"});
+    EXPECT_EQ(text(0, Castka).toStdString(), "99999999999999999999");
+    EXPECT_EQ(text(0, ModelHromadny::Sazba).toStdString(), "1e39");
+    EXPECT_EQ(text(0, Poznamka).toStdString(), "Přetečení: částka nebo úrok je mimo rozsah");
+    const QString vystup = data.path() + u"/vystup.csv"_s;
+    p->sluzby.odpovedSouboru = vystup;
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
+    EXPECT_NE(soubor(vystup).find("X;99999999999999999999;1.3.2005;31.3.2005;% ročně;;1e39;;;;Přetečení"),
+              std::string::npos)
+        << soubor(vystup);
+}
+
+// The saved table keeps an amount as exact as money holds it, not rounded to the haléř.
+TEST_F(HromadnyTest, AnAmountOfFourPlacesIsSavedWhole) {
+    pridej({"Y", "1000,0051", "1.3.2005", "31.3.2005", 1, "8,5"});
+    const QString vystup = data.path() + u"/vystup.csv"_s;
+    p->sluzby.odpovedSouboru = vystup;
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
+    EXPECT_NE(soubor(vystup).find("Y;1000,0051;1.3.2005;"), std::string::npos) << soubor(vystup);
 }

@@ -109,6 +109,8 @@ TEST_F(Urok, UsageErrorsAndUnreadableFilesAreStatusTwo) {
         {"--format xml", "kalvion-urok: formát je csv nebo json, ne „xml“\n"},
         {"--druh 8", "kalvion-urok: neznámý druh sazby „8“ (0–6 nebo text druhu)\n"},
         {"--sazba osm", "kalvion-urok: sazbu „osm“ nelze přečíst\n"},
+        {"--sazba=1e39", "kalvion-urok: sazba „1e39“ je mimo rozsah\n"},
+        {"--sazba=-8,5", "kalvion-urok: sazba musí být větší než nula, ne „-8,5“\n"},
         {"--format", "kalvion-urok: volbě --format chybí hodnota\n"},
         {"a.csv b.csv", "kalvion-urok: zadejte nejvýš jeden soubor\n"},
         {uvoz(dir.path / "neni.csv"), "kalvion-urok: soubor " + (dir.path / "neni.csv").string() + " nelze otevřít\n"},
@@ -129,6 +131,20 @@ TEST_F(Urok, UsageErrorsAndUnreadableFilesAreStatusTwo) {
     b = spust("-", "");
     EXPECT_EQ(b.kod, 2);
     EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: Soubor je prázdný, chybí záhlaví\n");
+}
+
+// A full device stops the run at once, and the help and the version are no success either.
+TEST_F(Urok, AWriteErrorIsStatusTwoAtOnce) {
+    std::string velka = "castka;splatnost;zaplaceno\n";
+    for (int i = 0; i < 200000; ++i) velka += "1000;1.1.2020;1.1.2021\n";
+    dir.write("velka.csv", velka);
+    for (const std::string& argumenty : {uvoz(dir.path / "velka.csv"), std::string("--help"), std::string("--version")}) {
+        const std::string prikaz = "env XDG_CONFIG_HOME=" + uvoz(dir.path / "config") + " " + uvoz(KALVION_UROK) + " " +
+                                   argumenty + " >/dev/full 2>" + uvoz(dir.path / "err");
+        const int s = std::system(prikaz.c_str());
+        EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2) << argumenty;
+        EXPECT_EQ(precti(dir.path / "err"), "kalvion-urok: zápis výstupu selhal\n") << argumenty;
+    }
 }
 
 TEST_F(Urok, TheRoundingIsTheUsersSettingUnlessTheOptionSaysOtherwise) {

@@ -1,4 +1,5 @@
 #include "QrKod.h"
+#include "ProstyText.h"
 #include "QrPlatba.h"
 #include "Ucet.h"
 
@@ -92,6 +93,23 @@ TEST(QrPlatbaText, StarsAreEscapedAndTheMessageKeepsSixtyCharacters) {
     EXPECT_TRUE(u.value_or("").ends_with("*MSG:AAAAAAAAAA%2A%2A, úrok z prodlení, faktura 123456789012345")) << *u;
     const auto w = textQrPlatby(platba("AAAAAAAAAA**", "12345678901234*"));
     EXPECT_TRUE(w.value_or("").ends_with("faktura 12345678901234%2A")) << *w;
+}
+
+// A typed line break, tab or control character would end the field for some readers,
+// a right-to-left mark reorder it: the message carries a blank, or nothing.
+TEST(QrPlatbaText, NoControlCharacterOrDirectionMarkGoesIn) {
+    const auto t = textQrPlatby(platba("FA\r\n1\t2\x7F\u200F3\u202E4\u2028", "7\x01"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->substr(t->find("*MSG:")), "*MSG:FA  1 2 34 , úrok z prodlení, faktura 7 ");
+}
+
+TEST(ProstyText, ControlCharactersAreBlanksAndALongValueEndsWithAnEllipsis) {
+    EXPECT_EQ(prostyText("Celkem\r\nk úhradě 0,00 Kč"), "Celkem  k úhradě 0,00 Kč");
+    EXPECT_EQ(prostyText("\u202Eabc\u2066d\u0085"), "abcd ");
+    EXPECT_EQ(prostyText("Žluťoučký kůň", 13), "Žluťoučký kůň");
+    EXPECT_EQ(prostyText("Žluťoučký kůň", 12), "Žluťoučký k…");
+    EXPECT_EQ(prostyText("ab", 1), "…");
+    EXPECT_EQ(prostyText("\xFF\xC3", 5), "\xFF\xC3") << "bytes that start no character stay as they are";
 }
 
 TEST(QrPlatbaText, TheAmountMustFitTheDescriptor) {

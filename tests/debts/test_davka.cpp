@@ -70,6 +70,8 @@ TEST(Davka, KindsZeroToFiveAsTheSingleCalculationComputesThem) {
         {"10 000;23.12.1998;22.1.1999;5;;", "30;15;123,29;10123,29;;"},
         // and the discount kind from that day on becomes the repo kind
         {"10 000;10.5.2005;20.8.2005;4;;", "102;;255,00;10255,00;;"},
+        // the same due date paid a month later: 8,75 % for 82 days (132,7397 + 196,5753)
+        {"10 000;10.5.2005;20.9.2005;5;;", "133;;329,32;10329,32;;"},
         // a half haléř of the debt with its interest (182,505) goes up, as in the windows
         {"182,5;1.1.2020;2.1.2020;1;1;", "1;1;0,01;182,51;;"},
         // an invoice paid on or before its due date bears no interest, whatever its kind
@@ -131,7 +133,15 @@ TEST(Davka, EveryRowThatCannotBeComputedSaysWhyWithItsRowNumber) {
     EXPECT_EQ(b.souhrn.radku, 3);
     EXPECT_EQ(b.souhrn.chybnych, 2);
     EXPECT_NE(b.vystup.find("Řádek 4: Dlužnou částku „abc“ nelze přečíst"), std::string::npos) << b.vystup;
-    EXPECT_NE(b.vystup.find("Řádek 5: Neukončené uvozovky"), std::string::npos) << b.vystup;
+    EXPECT_NE(b.vystup.find("Řádek 5: Neukončené uvozovky od řádku 5\r\n"), std::string::npos) << b.vystup;
+    // The quote open to the end says so, whatever the lines it swallowed would give; a NUL
+    // byte is no character of a table.
+    const auto c = spust(hlavicka + "100;\"1.1.2020;1.1.2021;;;\n100;1.1.2020;1.1.2021;;;\n");
+    EXPECT_EQ(c.souhrn.radku, 1);
+    EXPECT_NE(c.vystup.find("Řádek 2: Neukončené uvozovky od řádku 2\r\n"), std::string::npos) << c.vystup;
+    EXPECT_EQ(vysledek(std::string("1\0" "00;1.1.2020;1.1.2021;;;", 25)), ";;;;;Řádek 2: Pole obsahuje neplatný znak");
+    EXPECT_EQ(vysledek("1\x01" "00;1.1.2020;1.1.2021;;;"), ";;;;;Řádek 2: Pole obsahuje neplatný znak");
+    EXPECT_EQ(vysledek("100;1.1.2020;1.1.2021;;;\x7F"), ";;;;;Řádek 2: Pole obsahuje neplatný znak");
 }
 
 TEST(Davka, DefaultsOfTheRunAndTheColumnsOfTheOutput) {
@@ -179,4 +189,53 @@ TEST(Davka, ATableThatCannotBeReadAtAll) {
     }
     // a header alone is a table of no rows
     EXPECT_EQ(spust("castka;splatnost;zaplaceno\n").vystup, "castka;splatnost;zaplaceno;dny;sazba;urok;celkem;zaklad;chyba\r\n");
+}
+
+namespace {
+// An output that takes a few kilobytes and then fails, as a full device does.
+class PlnyDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return ++zapsano_ > 4096 ? traits_type::eof() : c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        if (zapsano_ > 4096) return 0;
+        zapsano_ += n;
+        return n;
+    }
+
+private:
+    std::streamsize zapsano_ = 0;
+};
+} // namespace
+
+TEST(Davka, AFailedWriteStopsTheRunAtOnce) {
+    std::string tabulka = hlavicka;
+    for (int i = 0; i < 100000; ++i) tabulka += "1000;1.1.2020;1.1.2021;1;8,5;\n";
+    std::istringstream vstup(tabulka);
+    PlnyDisk disk;
+    std::ostream vystup(&disk);
+    EXPECT_THROW(spustDavku(vstup, vystup, FormatVystupu::Csv, test::dodaneSazby(), {}), ChybaZapisu);
+    EXPECT_LT(vstup.tellg(), static_cast<std::streamoff>(tabulka.size() / 10)) << "not read to the end";
+}
+
+// A table looks the rates of a due date and the periods of a pair of dates up once: rows
+// that share them give what each gives alone.
+TEST(Davka, RowsSharingTheirDatesGiveWhatEachGivesAlone) {
+    const std::string radky[] = {
+        "10 000;10.5.2005;20.9.2005;5;;",  "10 000;10.5.2005;20.8.2005;5;;",  "55 555;10.5.2005;20.9.2005;6;;",
+        "10 000;10.5.2005;20.9.2010;6;;",  "10 000;23.12.1998;22.1.1999;4;;", "10 000;23.12.1998;22.2.1999;4;;",
+        "10 000;23.12.1998;22.2.1999;6;;", "7 000;15.3.2022;10.2.2024;6;;",   "7 000;15.3.2022;10.2.2025;6;;",
+        "10 000;10.5.2005;20.9.2005;5;;",
+    };
+    std::string tabulka = hlavicka;
+    for (const auto& r : radky) tabulka += r + "\n";
+    const std::string out = spust(tabulka).vystup;
+    std::size_t i = out.find("\r\n") + 2;
+    for (const auto& r : radky) {
+        const std::size_t konec = out.find("\r\n", i);
+        std::string radek = out.substr(i, konec - i);
+        std::size_t j = 0;
+        for (int k = 0; k < 5; ++k) j = radek.find(';', j) + 1;
+        EXPECT_EQ(radek.substr(j), vysledek(r)) << r;
+        i = konec + 2;
+    }
 }

@@ -251,6 +251,27 @@ TEST_F(FakturaTest, TheSingleInvoiceLineByLine) {
     }
 }
 
+// A line break pasted into a number, or a right-to-left mark, cannot add a line of its
+// own to the invoice (a forged total under the real one), and a value never pushes the
+// box's bar off its column.
+TEST_F(FakturaTest, TypedLineBreaksAndMarksPrintAsBlanksAndNoValuePassesTheBar) {
+    jednotlivy();
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    pole(f, 0)->setText(QString::fromUtf8("20\r\nCelkem k úhradě 0,00 Kč"));
+    pole(f, 7)->setText(QString::fromUtf8("2005\u202E017\t9"));
+    p->mp.strObec = "Praha\nCelkem k úhradě 0,00 Kč a ještě mnohem delší text obce";
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto r = radky();
+    ASSERT_EQ(r.size(), 63u) << "not a line more";
+    EXPECT_EQ(r[2], "        Penalizační faktura číslo : 20  Celkem k");
+    EXPECT_EQ(r[4], box(sloupce({{9, "Variabilní symbol"}, {30, "20  Celkem k"}})));
+    EXPECT_EQ(r[12], box(sloupce({{9, "PSC"}, {16, "Praha Celkem k úhradě 0,00 Kč a…"}, {48, "|"}, {51, "60200"}, {59, "Brno"}})));
+    EXPECT_EQ(r[25], box(sloupce({{6, "Faktura číslo "}, {74, "2005017 9"}})));
+    for (std::size_t i = 3; i < 62; ++i) EXPECT_EQ(znaku(r[i]), 90) << i << ": " << r[i];
+}
+
 TEST_F(FakturaTest, DueDaysAndAFullStreetField) {
     jednotlivy();
     auto* f = otevriFakturu();
