@@ -1,7 +1,7 @@
 #include "Nastaveni.h"
 
 #include "RuntimeError.h"
-#include "ZapisSouboru.h"
+#include "ZapisCely.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,8 +40,13 @@ Precteno vsechnyKlice(QSettings& s) {
 // Qt's INI reader works on a file alone, so a text of ours goes through a scratch folder.
 std::optional<Precteno> rozeber(const QByteArray& utf8) {
     QTemporaryDir kus;
+    if (!kus.isValid()) return std::nullopt;
     const QString cesta = kus.filePath(u"nastaveni.ini"_s);
-    if (!kus.isValid() || !zapisCelySoubor(cesta, utf8)) return std::nullopt;
+    try {
+        zapisCely(cesta, utf8);
+    } catch (const kalvion::RuntimeError&) {
+        return std::nullopt;
+    }
     QSettings s(cesta, QSettings::IniFormat);
     return vsechnyKlice(s);
 }
@@ -131,7 +136,12 @@ void QSettingsUloziste::zapisNaraz(const Hodnoty& nove) {
     QVariantMap vse = std::move(naDisku.hodnoty);
     for (auto it = neulozene_.cbegin(); it != neulozene_.cend(); ++it) vse.insert(it.key(), it.value());
     const auto text = textSouboru(vse);
-    if (!text || !zapisCelySoubor(soubor_, *text)) throw chybaSouboru(nelzeZapsat);
+    if (!text) throw chybaSouboru(nelzeZapsat);
+    try {
+        zapisCely(soubor_, *text);
+    } catch (const kalvion::RuntimeError&) {
+        throw chybaSouboru(nelzeZapsat);
+    }
     hodnoty_ = std::move(vse);
     neulozene_.clear();
 }

@@ -1,9 +1,8 @@
 #include "ZapisSazeb.h"
 
 #include "RuntimeError.h"
-#include "ZapisSouboru.h"
+#include "ZapisCely.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 QString zapisSouborSazeb(const Aplikace& app, const QString& jmeno, const QByteArray& obsah) {
@@ -18,8 +17,12 @@ QString zapisSouborSazeb(const Aplikace& app, const QString& jmeno, const QByteA
     for (const QString& cesta : kam) {
         if (cesta.isEmpty()) continue;
         naposled = cesta;
-        if (cesta == vDatech && !QDir().mkpath(app.slozkaDat)) continue;
-        if (zapisCelySoubor(cesta, obsah)) return cesta;
+        try {
+            zapisCely(cesta, obsah);
+            return cesta;
+        } catch (const kalvion::RuntimeError&) {
+            // The next folder may take it.
+        }
     }
     // The folder the file was last meant for is the one the user can put right.
     throw kalvion::RuntimeError::of(kalvion::chyba::ChybaPristupu)
