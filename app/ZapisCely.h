@@ -10,7 +10,7 @@
 #include <string_view>
 
 // Error 75 naming the file when any step fails (the folder cannot be made, the file
-// cannot be opened, written, flushed or renamed); the old file is then as it was.
+// cannot be opened, written, flushed, synced or renamed); the old file is then as it was.
 void zapisCely(const QString& soubor, const QByteArray& obsah);
 
 namespace zapis {
