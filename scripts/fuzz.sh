@@ -11,9 +11,9 @@ seconds=${1:-60}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKALVION_FUZZ=ON -DKALVION_SANITIZE=ON -DKALVION_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVION_WERROR="$werror" >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric fuzz_historie fuzz_ucet fuzz_csv fuzz_hromadny fuzz_volby
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric fuzz_historie fuzz_ucet fuzz_csv fuzz_hromadny fuzz_volby fuzz_nastaveni
 
-mkdir -p build-fuzz/corpus/{repo,cnb,numeric,historie,ucet,csv,hromadny,volby}
+mkdir -p build-fuzz/corpus/{repo,cnb,numeric,historie,ucet,csv,hromadny,volby,nastaveni}
 cp data/repo.dat build-fuzz/corpus/repo/
 cp data/cnb.dat build-fuzz/corpus/cnb/
 printf '1 500,75' > build-fuzz/corpus/numeric/castka
@@ -34,8 +34,10 @@ printf '\xEF\xBB\xBFoznaceni;castka;splatnost;zaplaceno;druh;sazba\r\nFV-1;10000
   > build-fuzz/corpus/hromadny/tabulka
 printf -- '--druh\0001\000--sazba=8,5\000--format\000json\000tabulka.csv' > build-fuzz/corpus/volby/volby
 printf -- '--sazba\0001e39' > build-fuzz/corpus/volby/mimo
+printf '[Settings]\nHotovo=1\nNazev=\xC8esk\xE1 firma\nZaokrouhlit=halere\n' > build-fuzz/corpus/nastaveni/cp1250
+printf '[Settings]\nObec=Brno\nNazev="a\\"b"\n' > build-fuzz/corpus/nastaveni/utf8
 
-cile=(repo cnb numeric historie ucet csv hromadny volby)
+cile=(repo cnb numeric historie ucet csv hromadny volby nastaveni)
 pids=()
 for t in "${cile[@]}"; do
   ./build-fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
