@@ -362,12 +362,13 @@ void frmNastaveni::nactiCnb() {
     } catch (const RuntimeError&) {
         // A row the loaders cannot read leaves the date out; the table still shows the file.
     }
-    // Shown as the file has them: each field's characters without conversion.
+    // Shown as the file has them: each field's characters without conversion; the
+    // statutory rate with the blank before it, as the list has always shown it.
     const auto radky = radkySazeb(obsah);
-    const std::pair<std::size_t, std::size_t> pole[4] = {{0, 19}, {19, 19}, {39, 19}, {59, 19}};
+    const PoleRadku pole[4] = {cnbOd, cnbDo, cnbDiskont, {cnbZakonna.od - 1, cnbZakonna.delka}};
     for (const auto& r : radky)
         for (int i = 0; i < 4; ++i)
-            lstCnb_[i]->addItem(q(pole[i].first < r.size() ? r.substr(pole[i].first, pole[i].second) : std::string()));
+            lstCnb_[i]->addItem(q(pole[i].od < r.size() ? r.substr(pole[i].od, pole[i].delka) : std::string()));
     if (!radky.empty()) lstCnb_[0]->setCurrentRow(static_cast<int>(radky.size()) - 1);
 }
 
