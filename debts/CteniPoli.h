@@ -1,6 +1,7 @@
 // The fields of a table row as an accounting export writes them: amounts and rates
 // in the Czech form ("1 234,56", blanks or no-break blanks between digit groups) or
-// with a decimal point ("1234.56"), dates "15.3.2022" or "2022-03-15", and the rate
+// with a decimal point ("1234.56"), dates "15.3.2022", "15. 3. 2022", "15/03/2022" or
+// "2022-03-15", and the rate
 // kind as its index or as the exact text of the kind box.
 #pragma once
 
@@ -14,7 +15,8 @@
 namespace kalvion::davka {
 
 // A text with a comma is read as Czech, any other with "." as the decimal point;
-// dots grouping the thousands before a decimal comma ("1.234,50") are read as groups.
+// dots grouping the thousands before a decimal comma ("1.234,50") are read as groups,
+// and a currency "Kč" after the number is allowed.
 // Nothing for text that is not a number. Error 6 for an amount beyond money's range.
 std::optional<Currency> ctiCastku(std::string_view text);
 std::optional<float> ctiSazbu(std::string_view text);

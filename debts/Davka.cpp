@@ -15,12 +15,51 @@ namespace kalvion::davka {
 
 namespace {
 
+// A column's name as the header is matched: without blanks around, letter case and the
+// Czech diacritics ("Částka" is castka, "Datum úhrady" datum uhrady), blanks inside one.
 std::string nazevSloupce(std::string_view t) {
-    std::string s(orizni(t));
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    static constexpr std::pair<std::string_view, char> znaky[] = {
+        {"á", 'a'}, {"č", 'c'}, {"ď", 'd'}, {"é", 'e'}, {"ě", 'e'}, {"í", 'i'}, {"ň", 'n'}, {"ó", 'o'},
+        {"ř", 'r'}, {"š", 's'}, {"ť", 't'}, {"ú", 'u'}, {"ů", 'u'}, {"ý", 'y'}, {"ž", 'z'}, {"Á", 'a'},
+        {"Č", 'c'}, {"Ď", 'd'}, {"É", 'e'}, {"Ě", 'e'}, {"Í", 'i'}, {"Ň", 'n'}, {"Ó", 'o'}, {"Ř", 'r'},
+        {"Š", 's'}, {"Ť", 't'}, {"Ú", 'u'}, {"Ů", 'u'}, {"Ý", 'y'}, {"Ž", 'z'}};
+    t = orizni(t);
+    std::string s;
+    for (std::size_t i = 0; i < t.size();) {
+        bool nahrazen = false;
+        for (const auto& [z, a] : znaky)
+            if (t.substr(i, z.size()) == z) {
+                s += a;
+                i += z.size();
+                nahrazen = true;
+                break;
+            }
+        if (nahrazen) continue;
+        const char c = t[i++];
+        if (c == ' ' || c == '\t') {
+            if (!s.empty() && s.back() != ' ') s += ' ';
+        } else {
+            s += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
     return s;
 }
+
+// The columns of a table of debts and the names they go by in accounting exports and in
+// the batch window, the program's own name first.
+struct NazvySloupce {
+    int Zahlavi::*sloupec;
+    bool povinny;
+    std::initializer_list<std::string_view> nazvy;
+};
+const NazvySloupce sloupceTabulky[] = {
+    {&Zahlavi::castka, true, {"castka", "Částka", "Celkem Kč", "K úhradě", "Celkem"}},
+    {&Zahlavi::splatnost, true, {"splatnost", "Datum splatnosti"}},
+    {&Zahlavi::zaplaceni, true, {"zaplaceno", "Datum úhrady", "Uhrazeno dne"}},
+    {&Zahlavi::druh, false, {"druh", "Druh sazby"}},
+    {&Zahlavi::sazba, false, {"sazba"}},
+    {&Zahlavi::oznaceni, false, {"oznaceni", "Číslo faktury", "Doklad", "Číslo dokladu"}},
+};
 
 } // namespace
 
@@ -36,20 +75,24 @@ RegionalSettings cislaVystupu(FormatVystupu f) {
 
 Zahlavi ctiZahlavi(const std::vector<std::string>& pole, bool vyuctovani) {
     Zahlavi z;
-    struct Povinny {
-        const char* nazev;
-        int Zahlavi::*sloupec;
-    };
-    const Povinny sloupce[] = {{"castka", &Zahlavi::castka},     {"splatnost", &Zahlavi::splatnost},
-                               {"zaplaceno", &Zahlavi::zaplaceni}, {"druh", &Zahlavi::druh},
-                               {"sazba", &Zahlavi::sazba},       {"oznaceni", &Zahlavi::oznaceni}};
+    // Where a column goes by more names at once, the earlier of the list wins.
+    int poradi[std::size(sloupceTabulky)];
+    for (int& p : poradi) p = 1 << 20;
     for (std::size_t i = 0; i < pole.size(); ++i) {
         const std::string n = nazevSloupce(pole[i]);
         z.nazvy.push_back(std::string(orizni(pole[i])));
-        for (const auto& s : sloupce) {
-            if (n != s.nazev) continue;
-            if (z.*s.sloupec >= 0) throw CsvChyba("Sloupec " + n + " je v záhlaví dvakrát");
-            z.*s.sloupec = static_cast<int>(i);
+        for (std::size_t k = 0; k < std::size(sloupceTabulky); ++k) {
+            int j = 0;
+            for (std::string_view nazev : sloupceTabulky[k].nazvy) {
+                if (n == nazevSloupce(nazev)) {
+                    if (poradi[k] == j) throw CsvChyba("Sloupec " + n + " je v záhlaví dvakrát");
+                    if (j < poradi[k]) {
+                        poradi[k] = j;
+                        z.*sloupceTabulky[k].sloupec = static_cast<int>(i);
+                    }
+                }
+                ++j;
+            }
         }
         bool vysledkovy = false;
         if (vyuctovani)
@@ -58,10 +101,11 @@ Zahlavi ctiZahlavi(const std::vector<std::string>& pole, bool vyuctovani) {
             for (auto v : vysledkoveSloupce) vysledkovy = vysledkovy || n == v;
         if (!vysledkovy) z.kopirovane.push_back(i);
     }
-    for (const auto& s : sloupce) {
-        if (z.*s.sloupec < 0 && s.sloupec != &Zahlavi::druh && s.sloupec != &Zahlavi::sazba &&
-            s.sloupec != &Zahlavi::oznaceni && !(vyuctovani && s.sloupec == &Zahlavi::zaplaceni))
-            throw CsvChyba(std::string("V záhlaví chybí sloupec ") + s.nazev);
+    for (const auto& s : sloupceTabulky) {
+        if (z.*s.sloupec >= 0 || !s.povinny || (vyuctovani && s.sloupec == &Zahlavi::zaplaceni)) continue;
+        std::string nazvy;
+        for (std::string_view n : s.nazvy) nazvy += (nazvy.empty() ? "" : ", ") + std::string(n);
+        throw CsvChyba("V záhlaví chybí sloupec " + std::string(*s.nazvy.begin()) + " (přijímané názvy: " + nazvy + ")");
     }
     return z;
 }

@@ -197,7 +197,7 @@ TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackThe
 
     // A table the command cannot read: one message, the table as it was.
     importuj(zapis("spatna.csv", "oznaceni;splatnost;zaplaceno\r\nX;1.1.2020;1.2.2020\r\n"));
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Soubor nelze načíst: V záhlaví chybí sloupec castka"});
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Soubor nelze načíst: V záhlaví chybí sloupec castka (přijímané názvy: castka, Částka, Celkem Kč, K úhradě, Celkem)"});
     EXPECT_EQ(okno->model().pocetFaktur(), 7);
 
     tabulka()->setFocus();
@@ -565,7 +565,7 @@ TEST_F(HromadnyTest, AnUnreadableSavedTableIsPutAsideAndTheUserToldWhere) {
     otevri();
     const QString stranou = tabulkaNaDisku + u".poskozeny-2"_s;
     EXPECT_EQ(zpravy(), std::vector<std::string>{
-                            "Uloženou tabulku hromadného výpočtu nelze načíst: V záhlaví chybí sloupec castka\r\n"
+                            "Uloženou tabulku hromadného výpočtu nelze načíst: V záhlaví chybí sloupec castka (přijímané názvy: castka, Částka, Celkem Kč, K úhradě, Celkem)\r\n"
                             "Soubor je odložen jako " + QDir::toNativeSeparators(stranou).toStdString() +
                             ", tabulka začíná prázdná."});
     EXPECT_EQ(soubor(stranou), smeti);

@@ -101,6 +101,19 @@ TEST_F(Urok, RowsPaidInTimeTiesNegativeRatesAndDottedAmounts) {
     EXPECT_EQ(b.chyby, "");
 }
 
+// An accounting export as it comes: Czech column names in any case, dates with blanks
+// or slashes, amounts with "Kč".
+TEST_F(Urok, AnAccountingExportAsItComes) {
+    const auto b = spust("--druh 1 --sazba 8,5", "Doklad;CELKEM KČ;Datum splatnosti;Datum úhrady;Celkem\n"
+                                                 "FV-1;\"10 000,00 Kč\";1. 3. 2005;31/03/2005;x\n");
+    EXPECT_EQ(b.kod, 0) << b.chyby;
+    // (the input's own Celkem gives way to the result column of that name)
+    EXPECT_EQ(b.vystup, "Doklad;CELKEM KČ;Datum splatnosti;Datum úhrady;dny;sazba;urok;celkem;zaklad;chyba\r\n"
+                        "FV-1;10 000,00 Kč;1. 3. 2005;31/03/2005;30;8,5;69,86;10069,86;;\r\n")
+        << "Celkem Kč before Celkem, as the list of names has it";
+    EXPECT_EQ(spust("", "Doklad;Doklad;castka\n").chyby, "kalvion-urok: standardní vstup: Sloupec doklad je v záhlaví dvakrát\n");
+}
+
 TEST_F(Urok, UsageErrorsAndUnreadableFilesAreStatusTwo) {
     dir.write("prazdna/readme", "");
     const std::pair<std::string, std::string> pripady[] = {
@@ -127,7 +140,7 @@ TEST_F(Urok, UsageErrorsAndUnreadableFilesAreStatusTwo) {
     }
     auto b = spust("", "oznaceni;castka;splatnost\nFV-1;1;1.1.2020\n");
     EXPECT_EQ(b.kod, 2);
-    EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: V záhlaví chybí sloupec zaplaceno\n");
+    EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: V záhlaví chybí sloupec zaplaceno (přijímané názvy: zaplaceno, Datum úhrady, Uhrazeno dne)\n");
     b = spust("-", "");
     EXPECT_EQ(b.kod, 2);
     EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: Soubor je prázdný, chybí záhlaví\n");
