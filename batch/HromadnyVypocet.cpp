@@ -116,6 +116,7 @@ SouhrnImportu HromadnyVypocet::importuj(std::istream& vstup) {
     }
     radky_.insert(radky_.end(), std::make_move_iterator(nove.begin()), std::make_move_iterator(nove.end()));
     sectiCelkem();
+    souhrn.vynechanySoucet = tabulka.vynechanySoucet();
     return souhrn;
 }
 

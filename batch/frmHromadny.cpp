@@ -220,6 +220,8 @@ void frmHromadny::cmdImport_Click() {
         if (prvni && static_cast<int>(*prvni) >= pred)
             stav += " (" + radekText(static_cast<int>(*prvni)) + vypocet_->radky()[*prvni].chyba() + ")";
     }
+    if (souhrn.vynechanySoucet > 0)
+        stav += "; řádek " + std::to_string(souhrn.vynechanySoucet) + " se součtem faktur vynechán";
     hlavni_.zobrazNapovedu(q(stav));
 }
 

@@ -172,6 +172,8 @@ int main(int argc, char** argv) {
         return chybaPouziti("zápis výstupu selhal");
     }
     prubeh.konec(souhrn.radku);
+    if (souhrn.vynechanySoucet > 0)
+        std::cerr << "kalvion-urok: řádek " << souhrn.vynechanySoucet << " je součet faktur exportu, vynechán\n";
     if (vstup.bad()) return chybaPouziti("čtení vstupu selhalo");
     if (!std::cout.flush()) return chybaPouziti("zápis výstupu selhal");
     std::stable_sort(chybyUhrad.begin(), chybyUhrad.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

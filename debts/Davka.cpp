@@ -115,15 +115,42 @@ CteniTabulky::CteniTabulky(std::istream& vstup, bool vyuctovani) : ctenar_(vstup
     zahlavi_ = ctiZahlavi(pole_, vyuctovani);
 }
 
+bool CteniTabulky::precti() {
+    if (napred_) {
+        pole_ = std::move(napred_->pole);
+        cislo_ = napred_->cislo;
+        neukoncene_ = napred_->neukoncene;
+        napred_.reset();
+        return true;
+    }
+    while (ctenar_.dalsi(pole_)) {
+        cislo_ = ctenar_.cislo();
+        neukoncene_ = ctenar_.neukonceneUvozovky();
+        if (pole_.size() != 1 || !pole_[0].empty() || neukoncene_) return true;
+    }
+    return false;
+}
+
 bool CteniTabulky::dalsi() {
-    while (ctenar_.dalsi(pole_))
-        if (pole_.size() != 1 || !pole_[0].empty() || ctenar_.neukonceneUvozovky()) return true;
+    if (!precti()) return false;
+    const std::string prvni = pole_.empty() ? std::string() : nazevSloupce(pole_[0]);
+    if (prvni != "celkem" && prvni != "soucet") return true;
+    // Is it the last? The record after it, if any, waits for the next call.
+    Zaznam soucet{std::move(pole_), cislo_, neukoncene_};
+    if (precti()) {
+        napred_ = Zaznam{std::move(pole_), cislo_, neukoncene_};
+        pole_ = std::move(soucet.pole);
+        cislo_ = soucet.cislo;
+        neukoncene_ = soucet.neukoncene;
+        return true;
+    }
+    vynechanySoucet_ = soucet.cislo;
     return false;
 }
 
 std::string CteniTabulky::vada() const {
     // Quotes open to the end took every line after them into one field.
-    if (ctenar_.neukonceneUvozovky()) return "Neukončené uvozovky od řádku " + std::to_string(ctenar_.cislo());
+    if (neukoncene_) return "Neukončené uvozovky od řádku " + std::to_string(cislo_);
     // A tab and a line break are text a quoted field may hold; a NUL byte or another
     // control character is no text of an export.
     static constexpr auto neplatne = [] {
@@ -224,7 +251,7 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
             sazba = {};
             urok.clear();
             celkem.clear();
-            chyba = "Řádek " + std::to_string(ctenar.cislo()) + ": " + v.chyba;
+            chyba = "Řádek " + std::to_string(tabulka.cislo()) + ": " + v.chyba;
         }
         radek.clear();
         for (auto i : z.kopirovane) radek.push_back(tabulka.pole(static_cast<int>(i)));
@@ -232,6 +259,7 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
         if (prubeh && souhrn.radku % 4096 == 0) prubeh(souhrn.radku, ctenar.precteno());
     }
     zapis.dokonci();
+    souhrn.vynechanySoucet = tabulka.vynechanySoucet();
     return souhrn;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <span>
@@ -48,8 +49,13 @@ public:
     explicit CteniTabulky(std::istream& vstup, bool vyuctovani = false);
 
     const Zahlavi& zahlavi() const { return zahlavi_; }
-    // The next record; false at the end of the input.
+    // The next record; false at the end of the input. A last record whose first cell is
+    // "Celkem" or "Součet" is the export's sum line, no invoice: it is left out.
     bool dalsi();
+    // The number of the record (the header being 1).
+    long cislo() const { return cislo_; }
+    // The sum line left out at the end, 0 when there was none.
+    long vynechanySoucet() const { return vynechanySoucet_; }
     // The record's field in that column; empty for a column the header lacks or the
     // record leaves out.
     std::string_view pole(int sloupec) const {
@@ -63,9 +69,19 @@ public:
     const CsvCtenar& ctenar() const { return ctenar_; }
 
 private:
+    bool precti(); // the next record that is not a blank line, from the reader or the one read ahead
     CsvCtenar ctenar_;
     std::vector<std::string> pole_;
     Zahlavi zahlavi_;
+    long cislo_ = 1, vynechanySoucet_ = 0;
+    bool neukoncene_ = false;
+    // A record read past a sum line to learn whether that line was the last.
+    struct Zaznam {
+        std::vector<std::string> pole;
+        long cislo = 0;
+        bool neukoncene = false;
+    };
+    std::optional<Zaznam> napred_;
 };
 
 enum class FormatVystupu { Csv, Json };
@@ -113,6 +129,7 @@ public:
 struct SouhrnDavky {
     long radku = 0;    // rows computed or refused, blank lines left out
     long chybnych = 0; // rows with a message in chyba
+    long vynechanySoucet = 0; // the record of the export's sum line left out, 0 for none
 };
 
 // Called every few thousand rows: the rows so far and the input's bytes taken.

@@ -139,7 +139,7 @@ SouhrnDavky spustVyuctovani(std::istream& vstup, std::ostream& vystup, FormatVys
             penize(texty[8], v.celkemZbyva);
         } else {
             ++souhrn.chybnych;
-            chyba = "Řádek " + std::to_string(ctenar.cislo()) + ": " + duvod;
+            chyba = "Řádek " + std::to_string(tabulka.cislo()) + ": " + duvod;
         }
         vstupni.clear();
         for (auto i : z.kopirovane) vstupni.push_back(tabulka.pole(static_cast<int>(i)));
@@ -148,6 +148,7 @@ SouhrnDavky spustVyuctovani(std::istream& vstup, std::ostream& vystup, FormatVys
         zapis.zaznam(vstupni, vysledky);
     }
     zapis.dokonci();
+    souhrn.vynechanySoucet = tabulka.vynechanySoucet();
     return souhrn;
 }
 

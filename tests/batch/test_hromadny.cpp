@@ -599,3 +599,12 @@ TEST_F(HromadnyTest, AnAmountOfFourPlacesIsSavedWhole) {
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
     EXPECT_NE(soubor(vystup).find("Y;1000,0051;1.3.2005;"), std::string::npos) << soubor(vystup);
 }
+
+// An export's sum line at its end is left out of the table, and the status line says so.
+TEST_F(HromadnyTest, TheExportsSumLineIsLeftOut) {
+    importuj(zapis("export.csv", "Číslo faktury;Částka;Datum splatnosti;Datum úhrady;Druh sazby;Sazba\r\n"
+                                 "FV-1;\"10 000,00 Kč\";1. 3. 2005;31/03/2005;1;8,5\r\nCelkem;10 000,00;;;;\r\n"));
+    ASSERT_EQ(okno->model().pocetFaktur(), 1);
+    EXPECT_EQ(text(0, Urok).toStdString(), "69,86" + nb + "Kč");
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Načteno řádků: 1; řádek 3 se součtem faktur vynechán");
+}

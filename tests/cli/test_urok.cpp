@@ -112,6 +112,15 @@ TEST_F(Urok, AnAccountingExportAsItComes) {
                         "FV-1;10 000,00 Kč;1. 3. 2005;31/03/2005;30;8,5;69,86;10069,86;;\r\n")
         << "Celkem Kč before Celkem, as the list of names has it";
     EXPECT_EQ(spust("", "Doklad;Doklad;castka\n").chyby, "kalvion-urok: standardní vstup: Sloupec doklad je v záhlaví dvakrát\n");
+    // The export's sum line at the end is no invoice; a line so named in the middle is one.
+    const std::string hlava = "Doklad;Částka;Splatnost;Zaplaceno;druh;sazba\n";
+    const auto c = spust("", hlava + "Celkem;5;1.3.2005;31.3.2005;1;8,5\nFV-1;1000;1.3.2005;31.3.2005;1;8,5\n\n"
+                                     "Součet;1005;;;;\n\n");
+    EXPECT_EQ(c.kod, 0) << c.vystup;
+    EXPECT_EQ(c.chyby, "kalvion-urok: řádek 5 je součet faktur exportu, vynechán\n");
+    EXPECT_EQ(c.vystup, "Doklad;Částka;Splatnost;Zaplaceno;druh;dny;sazba;urok;celkem;zaklad;chyba\r\n"
+                        "Celkem;5;1.3.2005;31.3.2005;1;30;8,5;0,03;5,03;;\r\n"
+                        "FV-1;1000;1.3.2005;31.3.2005;1;30;8,5;6,99;1006,99;;\r\n");
 }
 
 TEST_F(Urok, UsageErrorsAndUnreadableFilesAreStatusTwo) {
