@@ -44,6 +44,10 @@ QString ModelHromadny::celkem(int sloupec) const {
     }
 }
 
+namespace {
+const char* const bezUroku = "bez úroku, dosud nesplatná";
+} // namespace
+
 QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     const RadekHromadny& r = vypocet_.radky()[radek];
     const bool ok = r.vypocten();
@@ -74,7 +78,8 @@ QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     case SazbaRocne:
         return ok && r.v.sazba ? q(textSazbyRocne(r.v.druh, *r.v.sazba, rs_)) : QString();
     case Urok: return ok ? q(formatCurrency(r.urok, rs_)) : QString();
-    case Poznamka: return ok ? q(r.v.zaklad) : q(r.chyba());
+    // An unpaid invoice not due yet is no error: it bears no interest so far.
+    case Poznamka: return !ok ? q(r.chyba()) : r.neuhrazeno() && r.v.dny == 0 ? q(bezUroku) : q(r.v.zaklad);
     default: return {};
     }
 }

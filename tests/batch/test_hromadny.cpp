@@ -103,6 +103,12 @@ TEST_F(HromadnyTest, AnUnpaidInvoiceBearsInterestToTodayAndSaysSo) {
     EXPECT_EQ(text(0, Dnu).toStdString(), "365");
     zadej(0, Zaplaceno, "");
     EXPECT_EQ(text(0, Dnu).toStdString(), "1461");
+    // Not due yet: no interest so far, and no error.
+    pridej({"N-2", "5000", "1.1.2027", "", 6, ""});
+    EXPECT_EQ(text(1, Dnu).toStdString(), "0");
+    EXPECT_EQ(text(1, Urok).toStdString(), "0,00" + nb + "Kč");
+    EXPECT_EQ(text(1, Poznamka).toStdString(), "bez úroku, dosud nesplatná");
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
 
 // The window stays open over midnight, the user typing in it: the unpaid invoice's
