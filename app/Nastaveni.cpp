@@ -1,71 +1,149 @@
 #include "Nastaveni.h"
 
 #include "RuntimeError.h"
+#include "ZapisCely.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
+#include <QSettings>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include <vector>
 
-namespace {
+using namespace Qt::Literals::StringLiterals;
 
-// QSettings reads its INI file as UTF-8 only: a file saved by a Windows editor in cp1250
-// would come back with every Czech letter as U+FFFD and be written so at the next change.
-// Such a file is stored again in UTF-8 with its letters kept. False when it needed that
-// and could not be stored.
-bool prevedZCp1250(const QString& cesta) {
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly)) return true;
-    const QByteArray obsah = f.readAll();
-    f.close();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString jakoUtf8 = utf8.decode(obsah);
-    if (!utf8.hasError()) return true;
-    QStringDecoder cp1250("windows-1250");
-    const QString text = cp1250.decode(obsah);
-    if (!cp1250.isValid() || cp1250.hasError()) return false;
-    QSaveFile uloz(cesta);
-    uloz.setDirectWriteFallback(true);
-    if (!uloz.open(QIODevice::WriteOnly)) return false;
-    uloz.write(text.toUtf8());
-    return uloz.commit();
-}
+namespace {
 
 kalvion::RuntimeError chybaSouboru(const QString& podrobnost) {
     return kalvion::RuntimeError::of(kalvion::chyba::ChybaPristupu).sPodrobnosti(podrobnost.toStdString());
 }
 
+struct Precteno {
+    QVariantMap hodnoty;
+    bool nelzePrepsat = false; // the file is there but cannot be read whole
+};
+
+Precteno vsechnyKlice(QSettings& s) {
+    Precteno p;
+    for (const QString& k : s.allKeys()) p.hodnoty.insert(k, s.value(k));
+    p.nelzePrepsat = s.status() == QSettings::FormatError;
+    return p;
+}
+
+// Qt's INI reader works on a file alone, so a text of ours goes through a scratch folder.
+std::optional<Precteno> rozeber(const QByteArray& utf8) {
+    QTemporaryDir kus;
+    if (!kus.isValid()) return std::nullopt;
+    const QString cesta = kus.filePath(u"nastaveni.ini"_s);
+    try {
+        zapisCely(cesta, utf8);
+    } catch (const kalvion::RuntimeError&) {
+        return std::nullopt;
+    }
+    QSettings s(cesta, QSettings::IniFormat);
+    return vsechnyKlice(s);
+}
+
+// QSettings reads its INI file as UTF-8 only: a file saved by a Windows editor in cp1250
+// would come back with every Czech letter as U+FFFD and be written so at the next change.
+// Such a file is read through its encoding. Qt parses a file once per process until it
+// changes, and only that parse reports a file that does not parse: the store reads
+// through the QSettings that parsed it.
+Precteno precti(QSettings& s) {
+    const QString cesta = s.fileName();
+    if (!QFileInfo(cesta).isFile()) return {};
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly)) return {{}, true};
+    const QByteArray obsah = f.readAll();
+    if (f.error() != QFileDevice::NoError) return {{}, true};
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString jakoUtf8 = utf8.decode(obsah);
+    if (!utf8.hasError()) return vsechnyKlice(s);
+    QStringDecoder cp1250("windows-1250");
+    const QString text = cp1250.decode(obsah);
+    auto p = rozeber(text.toUtf8());
+    if (!p) return {{}, true};
+    // A byte cp1250 does not know would be lost with the next write.
+    p->nelzePrepsat = p->nelzePrepsat || !cp1250.isValid() || cp1250.hasError();
+    return *p;
+}
+
+// The whole file as Qt's INI writer puts it. That writer says nothing of a full disk, so
+// its text is read back and must give every value before it may go anywhere.
+std::optional<QByteArray> textSouboru(const QVariantMap& hodnoty) {
+    QTemporaryDir kus;
+    if (!kus.isValid()) return std::nullopt;
+    const QString cesta = kus.filePath(u"nastaveni.ini"_s);
+    {
+        QSettings s(cesta, QSettings::IniFormat);
+        for (auto it = hodnoty.cbegin(); it != hodnoty.cend(); ++it) s.setValue(it.key(), it.value());
+        s.sync();
+        if (s.status() != QSettings::NoError) return std::nullopt;
+    }
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray text = f.readAll();
+    const auto zpet = rozeber(text);
+    if (!zpet || zpet->nelzePrepsat || zpet->hodnoty != hodnoty) return std::nullopt;
+    return text;
+}
+
+const QString oddil = u"Settings/"_s;
+
 } // namespace
 
-using namespace Qt::Literals::StringLiterals;
-
-QSettingsUloziste::QSettingsUloziste(const QString& nazev)
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, nazev, nazev)) {
-    nelzePrepsat_ = settings_->status() == QSettings::FormatError;
-    if (nelzePrepsat_) return;
-    // The file stored again in UTF-8 is longer, so the store reads it anew.
-    if (!prevedZCp1250(settings_->fileName())) nelzePrepsat_ = true;
-    else settings_->sync();
+QSettingsUloziste::QSettingsUloziste(const QString& nazev) {
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, nazev, nazev);
+    soubor_ = s.fileName();
+    Precteno p = precti(s);
+    hodnoty_ = std::move(p.hodnoty);
+    nelzePrepsat_ = p.nelzePrepsat;
 }
 
 QSettingsUloziste::~QSettingsUloziste() = default;
 
 QString QSettingsUloziste::cti(const QString& klic, const QString& vychozi) {
-    return settings_->value(u"Settings/"_s + klic, vychozi).toString();
+    return hodnoty_.value(oddil + klic, vychozi).toString();
 }
 
-void QSettingsUloziste::zapis(const QString& klic, const QString& hodnota) {
+void QSettingsUloziste::zapisNaraz(const Hodnoty& nove) {
+    for (const auto& [klic, hodnota] : nove) {
+        hodnoty_.insert(oddil + klic, hodnota);
+        neulozene_.insert(oddil + klic, hodnota);
+    }
     // Writing would store only what was read and lose the rest of the file.
-    if (nelzePrepsat_) throw chybaSouboru(u"Soubor nastavení "_s + soubor() + u" nelze přečíst, změny se neukládají"_s);
-    settings_->setValue(u"Settings/"_s + klic, hodnota);
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError) throw chybaSouboru(u"Soubor nastavení: "_s + soubor());
+    const QString necitelny = u"Soubor nastavení "_s + soubor_ + u" nelze přečíst, změny se neukládají"_s;
+    if (nelzePrepsat_) throw chybaSouboru(necitelny);
+    const QString nelzeZapsat = u"Soubor nastavení: "_s + soubor_;
+    if (!QDir().mkpath(QFileInfo(soubor_).absolutePath())) throw chybaSouboru(nelzeZapsat);
+    // The lock Qt's own writer of this file takes: nobody writes between the reading and
+    // the writing.
+    QLockFile zamek(soubor_ + u".lock"_s);
+    if (!zamek.tryLock(5000)) throw chybaSouboru(nelzeZapsat);
+    QSettings ted(soubor_, QSettings::IniFormat);
+    Precteno naDisku = precti(ted);
+    if (naDisku.nelzePrepsat) {
+        nelzePrepsat_ = true;
+        throw chybaSouboru(necitelny);
+    }
+    QVariantMap vse = std::move(naDisku.hodnoty);
+    for (auto it = neulozene_.cbegin(); it != neulozene_.cend(); ++it) vse.insert(it.key(), it.value());
+    const auto text = textSouboru(vse);
+    if (!text) throw chybaSouboru(nelzeZapsat);
+    try {
+        zapisCely(soubor_, *text);
+    } catch (const kalvion::RuntimeError&) {
+        throw chybaSouboru(nelzeZapsat);
+    }
+    hodnoty_ = std::move(vse);
+    neulozene_.clear();
 }
 
 std::optional<QString> domovZDatabazeHesel() {
@@ -112,8 +190,10 @@ void prvniSpusteni(UlozisteNastaveni& u) {
         {"Dovetek2", "Tento text bude vytištěn na faktuře"},
         {"Zaokrouhlit", "halere"},
     };
-    for (auto [klic, hodnota] : hodnoty) u.zapis(QString::fromLatin1(klic), QString::fromUtf8(hodnota));
-    u.zapis(u"Hotovo"_s, u"Ano"_s);
+    UlozisteNastaveni::Hodnoty prvni;
+    for (auto [klic, hodnota] : hodnoty) prvni.emplace_back(QString::fromLatin1(klic), QString::fromUtf8(hodnota));
+    prvni.emplace_back(u"Hotovo"_s, u"Ano"_s);
+    u.zapisNaraz(prvni);
 }
 
 void nactiCache(UlozisteNastaveni& u, ModPromenne& mp) {

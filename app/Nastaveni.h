@@ -4,35 +4,45 @@
 
 #include "ModPromenne.h"
 
-#include <QSettings>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
-#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class UlozisteNastaveni {
 public:
+    using Hodnoty = std::vector<std::pair<QString, QString>>;
     virtual ~UlozisteNastaveni() = default;
     // The stored text, the default when the key is missing.
     virtual QString cti(const QString& klic, const QString& vychozi = {}) = 0;
-    // Error 75 naming the file when the value could not be stored.
-    virtual void zapis(const QString& klic, const QString& hodnota) = 0;
+    // Stores the values together: all of them or none. Error 75 naming the file when the
+    // file could not take them.
+    virtual void zapisNaraz(const Hodnoty& hodnoty) = 0;
+    void zapis(const QString& klic, const QString& hodnota) { zapisNaraz({{klic, hodnota}}); }
 };
 
-// The store on QSettings: an INI file per user, organisation and application both
-// the application name. A file saved in the Windows encoding (cp1250) is read as such;
-// a file that does not parse is never written over, so what it holds is not lost.
+// The store in Qt's INI format: a file per user, organisation and application both the
+// application name. Reading writes nothing, so the command line may read beside the
+// program. A write takes the file as it is on the disk at that moment, so another copy's
+// change of other keys stays, and replaces it whole. A file saved in the Windows encoding
+// (cp1250) is read as such and stored in UTF-8 with the next change; a file that does not
+// parse is never written over, so what it holds is not lost. What could not be stored is
+// kept for this run and goes into the next write.
 class QSettingsUloziste : public UlozisteNastaveni {
 public:
     explicit QSettingsUloziste(const QString& nazevAplikace);
     ~QSettingsUloziste() override;
     QString cti(const QString& klic, const QString& vychozi = {}) override;
-    void zapis(const QString& klic, const QString& hodnota) override;
-    QString soubor() const { return settings_->fileName(); }
+    void zapisNaraz(const Hodnoty& hodnoty) override;
+    QString soubor() const { return soubor_; }
 
 private:
-    std::unique_ptr<QSettings> settings_;
+    QString soubor_;
+    QVariantMap hodnoty_;   // the file as read, and what this run could not store yet
+    QVariantMap neulozene_; // what the file has not taken yet
     bool nelzePrepsat_ = false;
 };
 
@@ -51,7 +61,7 @@ namespace nastaveni {
 
 inline const char* const vychoziTextRadku = "Fakturujeme Vám úroky z prodlení dle výpočtu";
 
-// Writes the first-run values, "Hotovo" last, unless "Hotovo" is already set.
+// Writes the first-run values in one write, "Hotovo" last, unless "Hotovo" is already set.
 void prvniSpusteni(UlozisteNastaveni& u);
 
 // Fills the settings cache at start-up; an empty rounding mode becomes "NE".

@@ -1,24 +1,9 @@
 #include "ZapisSazeb.h"
 
 #include "RuntimeError.h"
+#include "ZapisCely.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-
-namespace {
-
-bool zapisAtomicky(const QString& cesta, const QByteArray& obsah) {
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(obsah) != obsah.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-
-} // namespace
 
 QString zapisSouborSazeb(const Aplikace& app, const QString& jmeno, const QByteArray& obsah) {
     const QString vDatech = app.slozkaDat.isEmpty() ? QString() : app.slozkaDat + u'/' + jmeno;
@@ -28,10 +13,18 @@ QString zapisSouborSazeb(const Aplikace& app, const QString& jmeno, const QByteA
         kam << vDatech;
     else
         kam << vProgramu << vDatech;
+    QString naposled;
     for (const QString& cesta : kam) {
         if (cesta.isEmpty()) continue;
-        if (cesta == vDatech && !QDir().mkpath(app.slozkaDat)) continue;
-        if (zapisAtomicky(cesta, obsah)) return cesta;
+        naposled = cesta;
+        try {
+            zapisCely(cesta, obsah);
+            return cesta;
+        } catch (const kalvion::RuntimeError&) {
+            // The next folder may take it.
+        }
     }
-    throw kalvion::RuntimeError::of(kalvion::chyba::ChybaPristupu);
+    // The folder the file was last meant for is the one the user can put right.
+    throw kalvion::RuntimeError::of(kalvion::chyba::ChybaPristupu)
+        .sPodrobnosti("Soubor " + naposled.toStdString() + " nelze zapsat, sazby zůstávají beze změny.");
 }

@@ -11,5 +11,5 @@
 // complete). It goes over the file in use when that one lies in the user's data folder,
 // which is read first; else into the program folder when that can be written (a
 // program run from its own folder), else into the user's data folder (an installed
-// program). Returns the path written; error 75 when no folder takes the file.
+// program). Returns the path written; error 75 naming the file when no folder takes it.
 QString zapisSouborSazeb(const Aplikace& app, const QString& jmeno, const QByteArray& obsah);

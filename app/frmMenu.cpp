@@ -595,7 +595,15 @@ void frmMenu::closeEvent(QCloseEvent* e) {
     }
     kalvion::zachytChyby(app_.sluzby, "MDIForm_QueryUnload", modul, [&] { app_.sluzby.zavriNapovedu(); });
     kalvion::zachytChyby(app_.sluzby, "MDIForm_Unload", modul, [&] {
-        app_.nastaveni.zapis(QString::fromLatin1(klicOkna), QString::fromLatin1(saveGeometry().toBase64()));
+        // The window's place is no data of the user's: unchanged it is not written, and a
+        // store that cannot take it (the start-up has said so) is not worth a message.
+        const QString klic = QString::fromLatin1(klicOkna), misto = QString::fromLatin1(saveGeometry().toBase64());
+        if (misto != app_.nastaveni.cti(klic)) {
+            try {
+                app_.nastaveni.zapis(klic, misto);
+            } catch (const kalvion::RuntimeError&) {
+            }
+        }
         // Closing the calculation windows discards their engines with them.
         mdi_->closeAllSubWindows();
     });

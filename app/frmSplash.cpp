@@ -69,7 +69,9 @@ QString frmSplash::textVerze(int hlavni, int vedlejsi, int revize) {
 void frmSplash::Form_Load() {
     kalvion::zachytChyby(app_.sluzby, "Form_Load", "frmSplash", [&] {
         lblVersion_->setText(textVerze(verzeHlavni, verzeVedlejsi, verzeRevize));
-        nastaveni::prvniSpusteni(app_.nastaveni);
+        // A first run that cannot be stored is said once and the start goes on: the store
+        // keeps the first-run values for this run.
+        kalvion::zachytChyby(app_.sluzby, "Form_Load", "frmSplash", [&] { nastaveni::prvniSpusteni(app_.nastaveni); });
         Timer1_->start(2000);
     });
 }

@@ -3,6 +3,7 @@
 #include "CteniPoli.h"
 #include "Davka.h"
 #include "SazbaRocne.h"
+#include "RuntimeError.h"
 #include "TextForms.h"
 
 namespace kalvion {
@@ -115,6 +116,7 @@ SouhrnImportu HromadnyVypocet::importuj(std::istream& vstup) {
     }
     radky_.insert(radky_.end(), std::make_move_iterator(nove.begin()), std::make_move_iterator(nove.end()));
     sectiCelkem();
+    souhrn.vynechanySoucet = tabulka.vynechanySoucet();
     return souhrn;
 }
 
@@ -130,8 +132,9 @@ void HromadnyVypocet::zapisRadky(std::ostream& vystup) const {
     const RegionalSettings rs = cislaVystupu(FormatVystupu::Csv);
     ZapisVysledku zapis(vystup, FormatVystupu::Csv, {"oznaceni", "castka", "splatnost", "zaplaceno", "druh"}, ';', true);
     for (const auto& r : radky_) {
-        // Readable values in the one form every reader takes; the rest as typed.
-        const auto castka = ctiCastku(r.castka);
+        // Readable values in the one form every reader takes; the rest, an amount or a rate
+        // beyond the range of money included, as typed.
+        const auto castka = bezPreteceni([&] { return ctiCastku(r.castka); });
         const auto splatnost = ctiDatumPole(r.splatnost);
         const auto zaplaceno = ctiDatumPole(r.zaplaceno);
         const int d = r.druhIndex();
@@ -140,7 +143,7 @@ void HromadnyVypocet::zapisRadky(std::ostream& vystup) const {
         // The rate typed for kinds 0–3 is the rate used: written back, it reads in again.
         std::string sazba;
         if (d >= 0 && d <= 3) {
-            const auto s = ctiSazbu(r.sazba);
+            const auto s = bezPreteceni([&] { return ctiSazbu(r.sazba); });
             sazba = s ? textSingle(*s, rs) : r.sazba;
         } else if (ok && r.v.sazba) {
             sazba = textSazbyRocne(r.v.druh, *r.v.sazba, rs);
@@ -148,7 +151,10 @@ void HromadnyVypocet::zapisRadky(std::ostream& vystup) const {
         const std::string dny = ok ? std::to_string(r.v.dny) : std::string();
         const std::string urok = ok ? formatCurrency(r.urok, rs) : std::string();
         const std::string celkem = ok ? formatCurrency(r.v.celkem, rs) : std::string();
-        const std::string castkaText = castka ? formatCurrency(*castka, rs) : r.castka;
+        // To the haléř as the window shows it, and to the four places money keeps where the
+        // amount has more: the saved table reads back to the same figures.
+        const std::string castkaText =
+            !castka ? r.castka : castka->raw() % 100 == 0 ? formatCurrency(*castka, rs) : textMeny(*castka, rs);
         const std::string splatnostText = splatnost ? textDatum(*splatnost, cesky()) : r.splatnost;
         const std::string zaplacenoText = zaplaceno ? textDatum(*zaplaceno, cesky()) : r.zaplaceno;
         zapis.zaznam({r.cislo, castkaText, splatnostText, zaplacenoText, druh},

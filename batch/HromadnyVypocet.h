@@ -37,6 +37,7 @@ struct RadekHromadny {
 struct SouhrnImportu {
     long radku = 0;
     long chybnych = 0;
+    long vynechanySoucet = 0; // the record of the export's sum line left out, 0 for none
 };
 
 class HromadnyVypocet {

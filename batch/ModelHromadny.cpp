@@ -44,13 +44,17 @@ QString ModelHromadny::celkem(int sloupec) const {
     }
 }
 
+namespace {
+const char* const bezUroku = "bez úroku, dosud nesplatná";
+} // namespace
+
 QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     const RadekHromadny& r = vypocet_.radky()[radek];
     const bool ok = r.vypocten();
     switch (sloupec) {
     case Cislo: return q(r.cislo);
     case Castka: {
-        const auto c = davka::ctiCastku(r.castka);
+        const auto c = davka::bezPreteceni([&] { return davka::ctiCastku(r.castka); });
         return c ? q(formatCurrency(*c, rs_)) : q(r.castka);
     }
     case Splatnost:
@@ -67,14 +71,15 @@ QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     case Sazba: {
         const int d = r.druhIndex();
         if (d > 3) return {};
-        const auto s = davka::ctiSazbu(r.sazba);
+        const auto s = davka::bezPreteceni([&] { return davka::ctiSazbu(r.sazba); });
         return s ? q(textSingle(*s, rs_)) : q(r.sazba);
     }
     case Dnu: return ok ? QString::number(r.v.dny) : QString();
     case SazbaRocne:
         return ok && r.v.sazba ? q(textSazbyRocne(r.v.druh, *r.v.sazba, rs_)) : QString();
     case Urok: return ok ? q(formatCurrency(r.urok, rs_)) : QString();
-    case Poznamka: return ok ? q(r.v.zaklad) : q(r.chyba());
+    // An unpaid invoice not due yet is no error: it bears no interest so far.
+    case Poznamka: return !ok ? q(r.chyba()) : r.neuhrazeno() && r.v.dny == 0 ? q(bezUroku) : q(r.v.zaklad);
     default: return {};
     }
 }

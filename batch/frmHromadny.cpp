@@ -1,6 +1,7 @@
 #include "frmHromadny.h"
 
 #include "CsvCtenar.h"
+#include "ZapisCely.h"
 #include "ModelHromadny.h"
 #include "EditorHromadny.h"
 #include "Napovedy.h"
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <fstream>
+#include <sstream>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;
@@ -37,6 +39,9 @@ constexpr int temaNapovedy = 130;
 // How often the open window looks at the date: an unpaid invoice's interest runs to today,
 // and a window left open over midnight, or over a sleep of the computer, goes on with it.
 constexpr int kontrolaDneMs = 1000;
+// An edit is in the file this long after the last one: a program killed or a computer
+// switched off loses no more than the last moment's typing.
+constexpr int ulozeniMs = 1000;
 
 std::string radekText(int radek) { return "Řádek " + std::to_string(radek + 1) + ": "; }
 } // namespace
@@ -45,6 +50,8 @@ frmHromadny::frmHromadny(Aplikace& app, HlavniOkno& hlavni)
     : ZakladVypoctu(app, hlavni, modul, dokument::Druh::Hromadny) {
     tmrDen_ = casovace().createTimer("tmrDen");
     tmrDen_->setHandler(trap("tmrDen_Timer", [this] { tmrDen_Timer(); }));
+    tmrUlozeni_ = casovace().createTimer("tmrUlozeni");
+    tmrUlozeni_->setHandler(trap("tmrUlozeni_Timer", [this] { uloz(); }));
 }
 
 frmHromadny::~frmHromadny() = default;
@@ -88,6 +95,14 @@ void frmHromadny::postav() {
     connect(cmdImport_, &QPushButton::clicked, this, trap("cmdImport_Click", [this] { cmdImport_Click(); }));
     connect(cmdExport_, &QPushButton::clicked, this, trap("cmdExport_Click", [this] { cmdExport_Click(); }));
     connect(model_, &ModelHromadny::prepocten, this, [this](int r, const QString&) { ukazStavRadku(r); });
+    // Every change of the table goes to its file soon after.
+    const auto zmena = [this] {
+        if (nacteno_) tmrUlozeni_->start(ulozeniMs);
+    };
+    connect(model_, &QAbstractItemModel::dataChanged, this, zmena);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, zmena);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, zmena);
+    connect(model_, &QAbstractItemModel::modelReset, this, zmena);
     connect(tblFaktury_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) { ukazStavRadku(i.row()); });
 
@@ -128,15 +143,21 @@ void frmHromadny::Form_Load() {
         hlavni_.prihlasHromadny(this);
 
         const QString soubor = souborTabulky(app_);
+        // A table saved by an earlier version that was stopped between its two renames.
+        if (!soubor.isEmpty() && !QFile::exists(soubor) && QFile::exists(soubor + u".novy"_s))
+            QFile::rename(soubor + u".novy"_s, soubor);
         if (!soubor.isEmpty() && QFile::exists(soubor)) {
             std::ifstream vstup(soubor.toStdString(), std::ios::binary);
             try {
                 vypocet_->importuj(vstup);
             } catch (const davka::CsvChyba& e) {
                 chybaSazeb = "Uloženou tabulku nelze načíst: " + std::string(e.what());
+                vstup.close();
+                odlozPoskozenou(soubor, e.what());
             }
             model_->obnov();
         }
+        nacteno_ = true;
         hlavni_.zobrazNapovedu(chybaSazeb.empty() ? textPripraven : q(chybaSazeb));
         tmrDen_->start(kontrolaDneMs);
     });
@@ -200,6 +221,8 @@ void frmHromadny::cmdImport_Click() {
         if (prvni && static_cast<int>(*prvni) >= pred)
             stav += " (" + radekText(static_cast<int>(*prvni)) + vypocet_->radky()[*prvni].chyba() + ")";
     }
+    if (souhrn.vynechanySoucet > 0)
+        stav += "; řádek " + std::to_string(souhrn.vynechanySoucet) + " se součtem faktur vynechán";
     hlavni_.zobrazNapovedu(q(stav));
 }
 
@@ -277,23 +300,34 @@ void frmHromadny::cmdTiskFa_Click() {
 
 QString frmHromadny::textReportu() const { return model_ ? model_->text() : QString(); }
 
+void frmHromadny::odlozPoskozenou(const QString& soubor, const std::string& duvod) {
+    // Never deleted nor written over: what the program cannot read the user may still want.
+    QString stranou = soubor + u".poskozeny"_s;
+    for (int i = 2; QFile::exists(stranou); ++i) stranou = soubor + u".poskozeny-%1"_s.arg(i);
+    if (!QFile::rename(soubor, stranou)) stranou = soubor;
+    app_.sluzby.zprava("Uloženou tabulku hromadného výpočtu nelze načíst: " + duvod + "\r\nSoubor je odložen jako " +
+                           QDir::toNativeSeparators(stranou).toStdString() + ", tabulka začíná prázdná.",
+                       Ikona::Informace);
+}
+
 void frmHromadny::uloz() {
+    tmrUlozeni_->stop();
     const QString soubor = souborTabulky(app_);
-    if (soubor.isEmpty() || !vypocet_) return;
+    if (soubor.isEmpty() || !vypocet_ || !nacteno_) return;
     if (vypocet_->radky().empty()) {
         QFile::remove(soubor);
         return;
     }
-    QDir().mkpath(app_.slozkaDat);
-    // The table is written whole beside its old copy and then takes its place.
-    const QString docasny = soubor + u".novy"_s;
-    {
-        std::ofstream vystup(docasny.toStdString(), std::ios::binary | std::ios::trunc);
-        vypocet_->exportuj(vystup);
-        if (!vystup) return;
+    std::ostringstream text;
+    vypocet_->exportuj(text);
+    try {
+        zapisCely(soubor, QByteArray::fromStdString(text.str()));
+        chybaUlozeni_ = false;
+    } catch (const RuntimeError& e) {
+        // Said once until a save succeeds again, not at every keystroke; the rows stay.
+        if (!chybaUlozeni_) ukazChybu(app_.sluzby, e, "uloz", modul);
+        chybaUlozeni_ = true;
     }
-    QFile::remove(soubor);
-    QFile::rename(docasny, soubor);
 }
 
 // A saved calculation: the table's cells as typed, the total interest and the rows computed.
@@ -345,6 +379,8 @@ void frmHromadny::vlozZadani(const dokument::Dokument& d, std::function<void()> 
 
 void frmHromadny::priZavreni() {
     tmrDen_->stop();
+    // The last chance to keep the table: a failure is said again.
+    chybaUlozeni_ = false;
     uloz();
 }
 

@@ -64,6 +64,7 @@ private:
     void tmrDen_Timer();
     void ukazStavRadku(int radek);
     void uloz();
+    void odlozPoskozenou(const QString& soubor, const std::string& duvod);
 
     kalvion::davka::PodkladySazeb sazby_;
     std::unique_ptr<kalvion::HromadnyVypocet> vypocet_;
@@ -71,7 +72,9 @@ private:
     QTableView* tblFaktury_ = nullptr;
     QPushButton *cmdPridat_, *cmdOdebrat_, *cmdImport_, *cmdExport_;
     OtvirakFaktury otevriFakturu_;
-    std::unique_ptr<kalvion::OneShotTimer> tmrDen_;
+    std::unique_ptr<kalvion::OneShotTimer> tmrDen_, tmrUlozeni_;
+    bool nacteno_ = false;       // the saved table is in: from now on the window writes it
+    bool chybaUlozeni_ = false; // the last save failed and was said
 };
 
 // The main window's command: shows the open window in front, or opens a new one.

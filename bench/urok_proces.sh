@@ -24,10 +24,10 @@ gen() {
   }'
 }
 
-run() { # name rows kind long from years firstMonth
+run() { # name rows kind long from years firstMonth [options]
   local f="$tmp/$1-$2.csv"
   gen "$2" "$3" "$4" "$5" "$6" "$7" > "$f"
-  /usr/bin/time -f "%U %M" -o "$tmp/time" "$urok" --zaokrouhleni NE "$f" > "$tmp/out" || [ $? -eq 1 ]
+  /usr/bin/time -f "%U %M" -o "$tmp/time" "$urok" --zaokrouhleni NE ${8:-} "$f" > "$tmp/out" || [ $? -eq 1 ]
   if grep -q 'Řádek' "$tmp/out"; then echo "$1: rows failed" >&2; grep -m3 'Řádek' "$tmp/out" >&2; exit 1; fi
   read -r cpu rss < "$tmp/time"
   awk -v name="$1" -v n="$2" -v cpu="$cpu" -v rss="$rss" 'BEGIN {
@@ -41,4 +41,5 @@ for n in 100000 1000000; do
   run "statutory, fixed (kind 6)" $n 6 0 2014 9 1
   run "repo half-years, 10 years (kind 5)" $n 5 1 2006 4 1
   run "statutory 2005-2010, 10 years" $n 6 1 2006 4 1
+  run "statement, one payment each" $n 6 0 2014 9 1 "--ke-dni 31.12.2026 --zapocteni 1932 --naklady"
 done

@@ -1,6 +1,6 @@
 // kalvion-urok: the late-payment interest of every row of a CSV table of debts, on
 // the calculation core of the windows, so that its figures are theirs to the haléř.
-#include "CteniPoli.h"
+#include "VolbyUroku.h"
 #include "Davka.h"
 #include "ModPromenne.h"
 #include "Nastaveni.h"
@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -27,32 +28,6 @@ using namespace kalvion;
 using namespace kalvion::davka;
 
 namespace {
-
-const char* const napoveda =
-    "Použití: kalvion-urok [volby] [SOUBOR.csv | -]\n"
-    "Spočte úrok z prodlení každého řádku tabulky dlužných částek (CSV) a vypíše tabulku výsledků.\n"
-    "Bez souboru nebo s \"-\" čte standardní vstup.\n"
-    "\n"
-    "Sloupce záhlaví (v libovolném pořadí): castka, splatnost, zaplaceno (povinné),\n"
-    "druh (0–6 nebo text druhu sazby), sazba (pro druhy 0–3), oznaceni.\n"
-    "Oddělovač \";\", \",\" nebo tabulátor; kódování UTF-8, jinak cp1250.\n"
-    "Výstup: sloupce vstupu, dny, sazba (roční sazba v %, u pololetních repo sazeb prázdná),\n"
-    "urok, celkem, zaklad, chyba.\n"
-    "\n"
-    "Volby:\n"
-    "  --druh DRUH           druh sazby pro řádky bez druhu (výchozí 6, Zákonný úrok z prodlení):\n"
-    "                        0 % denně, 1 % ročně, 2 ‰ denně, 3 ‰ ročně, 4 Dle Diskontní sazby ČNB,\n"
-    "                        5 Dle Repo sazby ČNB, 6 Zákonný úrok z prodlení\n"
-    "  --sazba SAZBA         sazba pro řádky druhů 0–3 bez sazby\n"
-    "  --zaokrouhleni REŽIM  NE, halere nebo koruny (výchozí: nastavení programu, jinak NE)\n"
-    "  --format FORMÁT       csv (výchozí) nebo json\n"
-    "  --data SLOŽKA         složka se soubory repo.dat a cnb.dat (výchozí jako v programu:\n"
-    "                        složka dat uživatele, pak složka programu)\n"
-    "  --help                tato nápověda\n"
-    "  --version             verze programu\n"
-    "\n"
-    "Návratový kód: 0 všechny řádky spočteny, 1 některý řádek nelze spočítat,\n"
-    "2 chybné volby nebo nečitelný soubor.\n";
 
 int chybaPouziti(const std::string& text) {
     std::cerr << "kalvion-urok: " << text << "\n";
@@ -116,61 +91,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> args;
     for (const QString& a : QCoreApplication::arguments()) args.push_back(a.toStdString());
 
-    VolbyVypoctu volby;
-    std::optional<std::string> zaokrouhleni;
-    FormatVystupu format = FormatVystupu::Csv;
-    std::filesystem::path data;
-    std::optional<std::string> soubor;
-    bool konecVoleb = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        std::string a = args[i];
-        if (konecVoleb || !a.starts_with("--")) {
-            if (soubor) return chybaPouziti("zadejte nejvýš jeden soubor");
-            soubor = a;
-            continue;
-        }
-        if (a == "--") {
-            konecVoleb = true;
-            continue;
-        }
-        if (a == "--help") return vypis(napoveda);
-        if (a == "--version") return vypis(std::string("kalvion-urok ") + KALVION_VERZE + "\n");
-        std::string h;
-        if (const auto rovnitko = a.find('='); rovnitko != std::string::npos) {
-            h = a.substr(rovnitko + 1);
-            a.resize(rovnitko);
-        } else if (a == "--druh" || a == "--sazba" || a == "--zaokrouhleni" || a == "--format" || a == "--data") {
-            if (i + 1 >= args.size()) return chybaPouziti("volbě " + a + " chybí hodnota");
-            h = args[++i];
-        }
-        if (a == "--druh") {
-            const auto d = ctiDruh(h);
-            if (!d) return chybaPouziti("neznámý druh sazby „" + h + "“ (0–6 nebo text druhu)");
-            volby.druh = *d;
-        } else if (a == "--sazba") {
-            std::optional<float> sazba;
-            try {
-                sazba = ctiSazbu(h);
-            } catch (const RuntimeError&) {
-                return chybaPouziti("sazba „" + h + "“ je mimo rozsah");
-            }
-            if (!sazba) return chybaPouziti("sazbu „" + h + "“ nelze přečíst");
-            if (!(*sazba > 0)) return chybaPouziti("sazba musí být větší než nula, ne „" + h + "“");
-            volby.sazba = h;
-        } else if (a == "--zaokrouhleni") {
-            if (h != "NE" && h != "halere" && h != "koruny")
-                return chybaPouziti("zaokrouhlení je NE, halere nebo koruny, ne „" + h + "“");
-            zaokrouhleni = h;
-        } else if (a == "--format") {
-            if (h == "csv") format = FormatVystupu::Csv;
-            else if (h == "json") format = FormatVystupu::Json;
-            else return chybaPouziti("formát je csv nebo json, ne „" + h + "“");
-        } else if (a == "--data") {
-            data = h;
-        } else {
-            return chybaPouziti("neznámá volba " + a + " (nápověda: kalvion-urok --help)");
-        }
+    const auto precteno = ctiVolbyUroku(args, KALVION_VERZE);
+    if (const auto* konec = std::get_if<KonecVoleb>(&precteno)) {
+        if (!konec->chyba.empty()) return chybaPouziti(konec->chyba);
+        return vypis(konec->vystup);
     }
+    const VolbyUroku& v = std::get<VolbyUroku>(precteno);
+    VolbyVypoctu volby = v.volby;
+    const FormatVystupu format = v.format;
+    const std::filesystem::path& data = v.data;
+    const std::optional<std::string>& soubor = v.soubor;
+    const std::optional<std::string>& zaokrouhleni = v.zaokrouhleni;
     volby.zaokrouhleni = zaokrouhleni ? *zaokrouhleni : zaokrouhleniUzivatele();
     // As the windows read them: rates the user imported first, then the shipped ones;
     // --data names the one folder to read.
@@ -204,8 +135,36 @@ int main(int argc, char** argv) {
 
     RadekPrubehu prubeh(velikost);
     SouhrnDavky souhrn;
+    // The payments that no invoice of the table took, and the rows of the payments' table
+    // that cannot be read: said on the error output, the run's status 1.
+    std::vector<std::pair<long, std::string>> chybyUhrad;
     try {
-        souhrn = spustDavku(vstup, std::cout, format, sazby, volby, std::ref(prubeh));
+        if (v.vyuctovani()) {
+            VolbyVyuctovani vv;
+            vv.keDni = v.keDni ? *v.keDni : *makeDate(dnes.year(), dnes.month(), dnes.day());
+            vv.zapocteni = v.zapocteni.value_or(Zapocteni::NaJistinu);
+            vv.naklady = v.naklady;
+            UhradyFaktur uhrady;
+            if (v.uhrady) {
+                std::ifstream u(*v.uhrady, std::ios::binary);
+                if (!u) return chybaPouziti("soubor úhrad " + *v.uhrady + " nelze otevřít");
+                std::vector<std::string> chyby;
+                try {
+                    uhrady = ctiUhrady(u, chyby);
+                } catch (const CsvChyba& e) {
+                    return chybaPouziti(*v.uhrady + ": " + e.what());
+                }
+                for (auto& c : chyby) chybyUhrad.emplace_back(0, std::move(c));
+            }
+            souhrn = spustVyuctovani(vstup, std::cout, format, sazby, volby, vv, v.uhrady ? &uhrady : nullptr);
+            for (const auto& [faktura, u] : uhrady)
+                if (!u.faktura)
+                    for (long radek : u.radky)
+                        chybyUhrad.emplace_back(radek, "Úhrady, řádek " + std::to_string(radek) + ": faktura " + faktura +
+                                                           " v tabulce není");
+        } else {
+            souhrn = spustDavku(vstup, std::cout, format, sazby, volby, std::ref(prubeh));
+        }
     } catch (const CsvChyba& e) {
         std::cout.flush();
         return chybaPouziti((f.is_open() ? *soubor : std::string("standardní vstup")) + ": " + e.what());
@@ -213,7 +172,11 @@ int main(int argc, char** argv) {
         return chybaPouziti("zápis výstupu selhal");
     }
     prubeh.konec(souhrn.radku);
+    if (souhrn.vynechanySoucet > 0)
+        std::cerr << "kalvion-urok: řádek " << souhrn.vynechanySoucet << " je součet faktur exportu, vynechán\n";
     if (vstup.bad()) return chybaPouziti("čtení vstupu selhalo");
     if (!std::cout.flush()) return chybaPouziti("zápis výstupu selhal");
-    return souhrn.chybnych > 0 ? 1 : 0;
+    std::stable_sort(chybyUhrad.begin(), chybyUhrad.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [radek, text] : chybyUhrad) std::cerr << text << "\n";
+    return souhrn.chybnych > 0 || !chybyUhrad.empty() ? 1 : 0;
 }

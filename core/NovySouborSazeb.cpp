@@ -1,7 +1,8 @@
 #include "NovySouborSazeb.h"
 
-#include "Numeric.h"
-#include "RateFiles.h"
+#include "RadekSouboruSazeb.h"
+#include "RuntimeError.h"
+#include "TextForms.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,16 +11,6 @@
 namespace kalvion {
 
 namespace {
-
-std::string orizni(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
-std::string_view usek(std::string_view s, std::size_t od, std::size_t n) {
-    return od < s.size() ? s.substr(od, n) : std::string_view();
-}
 
 // Two rates are the same when they read as the same hundredths; a rate that does
 // not read compares as its text.
@@ -49,11 +40,8 @@ std::vector<RadekRepoSouboru> radkyRepoSouboru(std::string_view obsah) {
     const auto& rs = RegionalSettings::czech();
     std::vector<RadekRepoSouboru> radky;
     for (const std::string& r : radkySazeb(obsah)) {
-        const auto datum = makeDate(static_cast<int>(naCeleCislo(usek(r, 4, 4), rs)),
-                                    static_cast<int>(naCeleCislo(usek(r, 2, 2), rs)),
-                                    static_cast<int>(naCeleCislo(usek(r, 0, 2), rs)));
-        if (!datum) throw RuntimeError::of(chyba::NeshodaTypu);
-        radky.push_back({*datum, orizni(usek(r, 8, std::string::npos)), r});
+        const RadekRepo radek = ctiRadekRepo(r, rs);
+        radky.push_back({radek.pololeti(), std::string(bezMezerOkolo(radek.sazba)), r});
     }
     return radky;
 }
@@ -62,10 +50,11 @@ std::vector<ObdobiSouboru> obdobiCnbSouboru(std::string_view obsah) {
     const auto& rs = RegionalSettings::czech();
     std::vector<ObdobiSouboru> obdobi;
     for (const std::string& r : radkySazeb(obsah)) {
-        ObdobiCnb o{ctiDatumCnb(usek(r, 0, 19), rs), std::nullopt, orizni(usek(r, 39, 19)),
-                    orizni(usek(r, 60, 19))};
-        if (prosteCteni(usek(r, 19, 19)) > 0) o.doDne = ctiDatumCnb(usek(r, 19, 19), rs);
-        obdobi.push_back({std::move(o), r});
+        const RadekCnb radek = ctiRadekCnb(r, rs);
+        // The rates without the blanks that pad them to their columns, as the summary shows them.
+        obdobi.push_back({{radek.od, radek.doDne, std::string(bezMezerOkolo(radek.diskont)),
+                           std::string(bezMezerOkolo(radek.zakonna))},
+                          r});
     }
     return obdobi;
 }

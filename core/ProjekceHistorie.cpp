@@ -4,22 +4,7 @@
 
 namespace kalvion {
 
-namespace {
-
-std::string dveCislice(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-
-std::string doplnVpravo(std::string s, std::size_t sirka) {
-    if (s.size() < sirka) s.append(sirka - s.size(), ' ');
-    return s;
-}
-
-} // namespace
-
 Date prvniPololetiRepo() { return *makeDate(2005, 1, 1); }
-
-std::string datumDMY(Date d) {
-    return std::to_string(den(d)) + "." + std::to_string(mesic(d)) + "." + std::to_string(rok(d));
-}
 
 std::vector<RadekRepoDat> radkyRepoDat(const HistorieCnb& repo, Date dnes) {
     std::vector<RadekRepoDat> radky;
@@ -32,10 +17,7 @@ std::vector<RadekRepoDat> radkyRepoDat(const HistorieCnb& repo, Date dnes) {
     return radky;
 }
 
-std::string radekRepoDat(const RadekRepoDat& r) {
-    return dveCislice(den(r.pololeti)) + dveCislice(mesic(r.pololeti)) + std::to_string(rok(r.pololeti)) + " " +
-           textSetin(r.sazba);
-}
+std::string radekRepoDat(const RadekRepoDat& r) { return zapisRadekRepo(r.pololeti, textSetin(r.sazba)); }
 
 std::vector<ObdobiCnb> obdobiCnbDat(const HistorieCnb& diskont) {
     std::vector<ObdobiCnb> obdobi;
@@ -48,9 +30,6 @@ std::vector<ObdobiCnb> obdobiCnbDat(const HistorieCnb& diskont) {
     return obdobi;
 }
 
-std::string radekCnbDat(const ObdobiCnb& o) {
-    return doplnVpravo(datumDMY(o.od), 19) + doplnVpravo(o.doDne ? datumDMY(*o.doDne) : "", 19) + " " +
-           doplnVpravo(o.diskont, 19) + "  " + o.zakonna;
-}
+std::string radekCnbDat(const ObdobiCnb& o) { return zapisRadekCnb(o.od, o.doDne, o.diskont, o.zakonna); }
 
 } // namespace kalvion

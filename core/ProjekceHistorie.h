@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HistorieCnb.h"
+#include "RadekSouboruSazeb.h"
 
 #include <optional>
 #include <string>
@@ -46,8 +47,5 @@ std::vector<ObdobiCnb> obdobiCnbDat(const HistorieCnb& diskont);
 // Valid from in columns 1-19, valid to in 20-38, the discount rate in 40-58 and the
 // statutory rate from 61; dates d.m.yyyy.
 std::string radekCnbDat(const ObdobiCnb& o);
-
-// A date as cnb.dat and the summaries write it: d.m.yyyy.
-std::string datumDMY(Date d);
 
 } // namespace kalvion

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Dates.h"
+#include "RadekSouboruSazeb.h" // the lines the loaders read
 #include "Regional.h"
 #include "RuntimeError.h"
 
@@ -56,8 +57,6 @@ decltype(auto) sNazvemSouboru(const std::filesystem::path& path, Krok&& krok) {
         throw e.sPodrobnosti("Soubor: " + path.string());
     }
 }
-// The lines of a rate file, trimmed of blanks, empty lines left out.
-std::vector<std::string> radkySazeb(std::string_view content);
 
 // Both loaders append row by row: after a failure (error 53, 75, or 13 for a
 // malformed line, each naming the file) the rows read so far stay in the table.
@@ -65,8 +64,5 @@ void nactiRepo(const std::filesystem::path& path, const RegionalSettings& rs, Re
 void nactiCnb(const std::filesystem::path& path, const RegionalSettings& rs, Date today, CnbTable& table);
 void nactiRepoZTextu(std::string_view content, const RegionalSettings& rs, RepoTable& table);
 void nactiCnbZTextu(std::string_view content, const RegionalSettings& rs, Date today, CnbTable& table);
-
-// The date of a cnb.dat field written d.m.yyyy (blanks around the parts allowed).
-Date ctiDatumCnb(std::string_view field, const RegionalSettings& rs);
 
 } // namespace kalvion

@@ -31,7 +31,12 @@ double zaokrouhliUrok(double x, std::string_view rezim, DruhVypoctu druh, const 
         return r;
     }
     if (rezim == "halere") return RoundUp(x, 1, hlaseni);
-    if (rezim == "NE" && druh == DruhVypoctu::Postupny) return naDouble(formatFixed(x, rs), rs);
+    if (rezim == "NE" && druh == DruhVypoctu::Postupny) {
+        // "Fixed" read back: the whole haléř over 100, a correctly rounded division, is the
+        // double the text reads as, without making the text.
+        if (const auto k = zaokrouhleniFormatu(x, 2)) return static_cast<double>(*k) / 100;
+        return naDouble(formatFixed(x, rs), rs);
+    }
     return x;
 }
 

@@ -84,7 +84,8 @@ std::optional<std::int64_t> zaokrouhleniFormatu(double x, int places) {
     // less than 2e-16; away from a half by more than both, one rounding of the value
     // itself gives the same.
     if (std::fabs(zbytek - 0.5) <= y * 1e-14 + 1e-300) return std::nullopt;
-    const auto k = static_cast<std::int64_t>(zbytek > 0.5 ? cele + 1 : cele);
+    // Up or down is a coin toss from value to value: no branch to mispredict.
+    const auto k = static_cast<std::int64_t>(cele) + static_cast<std::int64_t>(zbytek > 0.5);
     return x < 0 ? -k : k;
 }
 
@@ -92,12 +93,13 @@ namespace {
 
 // Money's ten-thousandths to `places` decimals, halves away from zero: the one
 // rounding of every money text.
-unsigned __int128 zaokrouhlenaMena(Currency c, int places) {
-    const bool neg = c.raw() < 0;
-    unsigned __int128 a = neg ? -static_cast<__int128>(c.raw()) : c.raw();
-    unsigned __int128 div = 1;
+std::uint64_t zaokrouhlenaMena(Currency c, int places) {
+    // The magnitude of any money, the lowest included, fits 64 bits unsigned.
+    const std::uint64_t a = c.raw() < 0 ? 0 - static_cast<std::uint64_t>(c.raw()) : static_cast<std::uint64_t>(c.raw());
+    std::uint64_t div = 1;
     for (int i = places; i < 4; ++i) div *= 10;
-    unsigned __int128 q = a / div, r = a % div;
+    std::uint64_t q = a / div;
+    const std::uint64_t r = a % div;
     if (div > 1 && 2 * r >= div) ++q;
     return q;
 }
@@ -116,7 +118,7 @@ void zapisHalere(std::string& out, bool zaporna, std::uint64_t haleru, char dese
 
 Desetinne zaokrouhliMenu(Currency c, int places) {
     const bool neg = c.raw() < 0;
-    unsigned __int128 q = zaokrouhlenaMena(c, places);
+    std::uint64_t q = zaokrouhlenaMena(c, places);
     std::string digits;
     do { digits.insert(digits.begin(), char('0' + int(q % 10))); q /= 10; } while (q);
     return rozdel(neg, digits, places);
@@ -290,7 +292,7 @@ std::string formatCurrency(double x, const RegionalSettings& rs) {
 }
 
 void textHaleru(std::string& out, Currency c, char desetinna) {
-    zapisHalere(out, c.raw() < 0, static_cast<std::uint64_t>(zaokrouhlenaMena(c, 2)), desetinna);
+    zapisHalere(out, c.raw() < 0, zaokrouhlenaMena(c, 2), desetinna);
 }
 
 void textHaleru(std::string& out, double x, char desetinna) {

@@ -17,26 +17,18 @@ double sazbaRadku(float sazba, const RegionalSettings& rs) {
     return pamet(std::bit_cast<std::uint32_t>(sazba), [&] { return sazbaObdobi(sazba, rs); });
 }
 
-void pololetni(VysledekDluhu& v, const ZadaniDluhu& z, const RepoTable& repo, const RegionalSettings& rs,
+void pololetni(VysledekDluhu& v, const ZadaniDluhu& z, const ObdobiProdleni& p, const RegionalSettings& rs,
                Hlaseni& hlaseni) {
     v.pololetni = true;
-    std::size_t radek = 0;
-    StavRepo stav = StavRepo::PrazdnaTabulka;
-    try {
-        stav = radekSplatnosti(repo, z.splatnost, radek);
-        if (stav == StavRepo::Hotovo) stav = obdobiRepo(repo, radek, z.splatnost, z.zaplaceni, v.obdobi);
-    } catch (const RuntimeError&) {
-        // the year's row without its July row: no rate for the half-year
-        stav = StavRepo::RokNenalezen;
-    }
-    if (stav != StavRepo::Hotovo) {
-        v.stav = stav == StavRepo::VysokeDatum ? StavDluhu::RepoVysokeDatum : StavDluhu::RepoNenalezena;
-        v.duvod = stav == StavRepo::VysokeDatum ? repo::VysokeDatum : repo::Nenalezena;
+    v.obdobi.assign(p.obdobi.begin(), p.obdobi.end());
+    if (p.stav != StavRepo::Hotovo) {
+        v.stav = p.stav == StavRepo::VysokeDatum ? StavDluhu::RepoVysokeDatum : StavDluhu::RepoNenalezena;
+        v.duvod = p.stav == StavRepo::VysokeDatum ? repo::VysokeDatum : repo::Nenalezena;
         return;
     }
     v.urokyObdobi.clear();
-    for (const auto& o : v.obdobi) {
-        v.urokyObdobi.push_back(urokObdobi(sazbaRadku(repo.lstSazba[o.radek], rs), z.castka, static_cast<double>(o.dny)));
+    for (std::size_t i = 0; i < p.obdobi.size(); ++i) {
+        v.urokyObdobi.push_back(urokObdobi(p.sazby[i], z.castka, static_cast<double>(p.obdobi[i].dny)));
         v.urokPresny += v.urokyObdobi.back();
     }
     // The single calculation rounds the running total after every period; the
@@ -47,6 +39,22 @@ void pololetni(VysledekDluhu& v, const ZadaniDluhu& z, const RepoTable& repo, co
 }
 
 } // namespace
+
+void obdobiProdleni(const RepoTable& repo, Date splatnost, Date zaplaceni, const RegionalSettings& rs, ObdobiProdleni& p) {
+    p.sazby.clear();
+    std::size_t radek = 0;
+    p.stav = StavRepo::PrazdnaTabulka;
+    p.obdobi.clear();
+    try {
+        p.stav = radekSplatnosti(repo, splatnost, radek);
+        if (p.stav == StavRepo::Hotovo) p.stav = obdobiRepo(repo, radek, splatnost, zaplaceni, p.obdobi);
+    } catch (const RuntimeError&) {
+        // the year's row without its July row: no rate for the half-year
+        p.stav = StavRepo::RokNenalezen;
+    }
+    if (p.stav == StavRepo::Hotovo)
+        for (const auto& o : p.obdobi) p.sazby.push_back(sazbaRadku(repo.lstSazba[o.radek], rs));
+}
 
 SazbySplatnosti sazbySplatnosti(Date splatnost, const RepoTable& repo, const CnbTable& cnb,
                                 const RegionalSettings& rs) {
@@ -83,7 +91,7 @@ VysledekDluhu vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const Cnb
 }
 
 void vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
-                 Hlaseni& hlaseni, const SazbySplatnosti* predem, VysledekDluhu& v) {
+                 Hlaseni& hlaseni, const SazbySplatnosti* predem, VysledekDluhu& v, const ObdobiProdleni* obdobi) {
     // Filled anew, its lists keeping their room for the next debt.
     v.stav = StavDluhu::BezSazby;
     v.duvod = {};
@@ -116,6 +124,14 @@ void vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cn
     }
     v.dny = dnyMezi(z.splatnost, z.zaplaceni);
 
+    ObdobiProdleni vlastniObdobi;
+    const auto obdobiDne = [&]() -> const ObdobiProdleni& {
+        if (!obdobi) {
+            obdobiProdleni(repo, z.splatnost, z.zaplaceni, rs, vlastniObdobi);
+            obdobi = &vlastniObdobi;
+        }
+        return *obdobi;
+    };
     SazbySplatnosti vlastni;
     auto sazbyDne = [&]() -> const SazbySplatnosti& {
         if (!predem) {
@@ -134,7 +150,7 @@ void vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cn
             return;
         }
         if (v.zakonna.pololetni()) {
-            pololetni(v, z, repo, rs, hlaseni);
+            pololetni(v, z, obdobiDne(), rs, hlaseni);
             return;
         }
         // The fixed statutory rate is "% ročně" with its exact rate.
@@ -145,7 +161,7 @@ void vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cn
     case pozice::Repo:
         // The half-year rule is no longer the law for a delay that began from 1.7.2010 on.
         if (platiPevnaSazba(z.splatnost)) v.upozorneni = zakonna::ZvolteZakonny;
-        pololetni(v, z, repo, rs, hlaseni);
+        pololetni(v, z, obdobiDne(), rs, hlaseni);
         return;
     case pozice::Diskontni:
         v.sazba = sazbyDne().diskontni;

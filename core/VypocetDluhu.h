@@ -43,6 +43,16 @@ struct SazbySplatnosti {
 SazbySplatnosti sazbySplatnosti(Date splatnost, const RepoTable& repo, const CnbTable& cnb,
                                 const RegionalSettings& rs);
 
+// The half-year periods of a delay and the rate of each as the period table reads it
+// back: they depend on the two dates alone, and a table of debts meets the same pair of
+// dates many times over.
+struct ObdobiProdleni {
+    StavRepo stav = StavRepo::PrazdnaTabulka;
+    std::vector<ObdobiRepo> obdobi;
+    std::vector<double> sazby;
+};
+void obdobiProdleni(const RepoTable& repo, Date splatnost, Date zaplaceni, const RegionalSettings& rs, ObdobiProdleni& p);
+
 enum class StavDluhu {
     Urok,              // the interest is computed
     BezProdleni,       // paid on or before the due date: no day of delay (days and interest 0)
@@ -80,9 +90,11 @@ struct VysledekDluhu {
 // predem: the rates of the due date (of the kind it demands) already looked up.
 VysledekDluhu vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
                           Hlaseni& hlaseni, const SazbySplatnosti* predem = nullptr);
-// The same into v, for a caller of many debts: v's lists keep their room.
+// The same into v, for a caller of many debts: v's lists keep their room. obdobi: the
+// half-year periods of the two dates already worked out.
 void vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
-                 Hlaseni& hlaseni, const SazbySplatnosti* predem, VysledekDluhu& v);
+                 Hlaseni& hlaseni, const SazbySplatnosti* predem, VysledekDluhu& v,
+                 const ObdobiProdleni* obdobi = nullptr);
 
 // The percent a year of a rate in its kind's unit, in exact decimal arithmetic on the
 // rate's shortest digits (0,05 % denně is 18,25).

@@ -114,12 +114,21 @@ std::optional<std::string> bezTeckovychSkupin(std::string_view t) {
 }
 } // namespace
 
-std::optional<Currency> ctiCastku(std::string_view text) {
-    if (const auto bez = bezTeckovychSkupin(text)) return ctiCastku(*bez);
+namespace {
+std::optional<Currency> ctiCislo(std::string_view text) {
+    if (const auto bez = bezTeckovychSkupin(text)) return ctiCislo(*bez);
     if (auto c = prostaCastka(text)) return c;
     const auto& rs = tvar(text);
     if (!IsNumeric(text, rs)) return std::nullopt;
     return naMenu(text, rs);
+}
+} // namespace
+
+std::optional<Currency> ctiCastku(std::string_view text) {
+    // "12 345,00 Kč" as an export or a spreadsheet writes it.
+    const std::string_view t = orizni(text);
+    if (t.ends_with("Kč")) return ctiCislo(orizni(t.substr(0, t.size() - std::string_view("Kč").size())));
+    return ctiCislo(text);
 }
 
 std::optional<float> ctiSazbu(std::string_view text) {
@@ -141,10 +150,17 @@ std::optional<Date> ctiDatumPole(std::string_view text) {
         if (!d || i != t.size()) return std::nullopt;
         return makeDate(*a, *m, *d);
     }
-    if (t[i] != '.' || i > 2) return std::nullopt;
+    // "15.3.2024", as exports also write it "15. 3. 2024" or "15/03/2024".
+    const char oddelovac = t[i];
+    if ((oddelovac != '.' && oddelovac != '/') || i > 2) return std::nullopt;
+    const auto mezery = [&] {
+        while (oddelovac == '.' && i < t.size() && t[i] == ' ') ++i;
+    };
     ++i;
+    mezery();
     const auto m = cislo(t, i, 2);
-    if (!m || i == t.size() || t[i++] != '.') return std::nullopt;
+    if (!m || i == t.size() || t[i++] != oddelovac) return std::nullopt;
+    mezery();
     const std::size_t r = i;
     const auto y = cislo(t, i, 4);
     if (!y || i != t.size() || i - r != 4) return std::nullopt;

@@ -5,6 +5,7 @@
 #include "TextForms.h"
 #include "Zapis.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <memory>
@@ -14,12 +15,51 @@ namespace kalvion::davka {
 
 namespace {
 
+// A column's name as the header is matched: without blanks around, letter case and the
+// Czech diacritics ("Částka" is castka, "Datum úhrady" datum uhrady), blanks inside one.
 std::string nazevSloupce(std::string_view t) {
-    std::string s(orizni(t));
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    static constexpr std::pair<std::string_view, char> znaky[] = {
+        {"á", 'a'}, {"č", 'c'}, {"ď", 'd'}, {"é", 'e'}, {"ě", 'e'}, {"í", 'i'}, {"ň", 'n'}, {"ó", 'o'},
+        {"ř", 'r'}, {"š", 's'}, {"ť", 't'}, {"ú", 'u'}, {"ů", 'u'}, {"ý", 'y'}, {"ž", 'z'}, {"Á", 'a'},
+        {"Č", 'c'}, {"Ď", 'd'}, {"É", 'e'}, {"Ě", 'e'}, {"Í", 'i'}, {"Ň", 'n'}, {"Ó", 'o'}, {"Ř", 'r'},
+        {"Š", 's'}, {"Ť", 't'}, {"Ú", 'u'}, {"Ů", 'u'}, {"Ý", 'y'}, {"Ž", 'z'}};
+    t = orizni(t);
+    std::string s;
+    for (std::size_t i = 0; i < t.size();) {
+        bool nahrazen = false;
+        for (const auto& [z, a] : znaky)
+            if (t.substr(i, z.size()) == z) {
+                s += a;
+                i += z.size();
+                nahrazen = true;
+                break;
+            }
+        if (nahrazen) continue;
+        const char c = t[i++];
+        if (c == ' ' || c == '\t') {
+            if (!s.empty() && s.back() != ' ') s += ' ';
+        } else {
+            s += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
     return s;
 }
+
+// The columns of a table of debts and the names they go by in accounting exports and in
+// the batch window, the program's own name first.
+struct NazvySloupce {
+    int Zahlavi::*sloupec;
+    bool povinny;
+    std::initializer_list<std::string_view> nazvy;
+};
+const NazvySloupce sloupceTabulky[] = {
+    {&Zahlavi::castka, true, {"castka", "Částka", "Celkem Kč", "K úhradě", "Celkem"}},
+    {&Zahlavi::splatnost, true, {"splatnost", "Datum splatnosti"}},
+    {&Zahlavi::zaplaceni, true, {"zaplaceno", "Datum úhrady", "Uhrazeno dne"}},
+    {&Zahlavi::druh, false, {"druh", "Druh sazby"}},
+    {&Zahlavi::sazba, false, {"sazba"}},
+    {&Zahlavi::oznaceni, false, {"oznaceni", "Číslo faktury", "Doklad", "Číslo dokladu"}},
+};
 
 } // namespace
 
@@ -33,65 +73,105 @@ RegionalSettings cislaVystupu(FormatVystupu f) {
     return rs;
 }
 
-Zahlavi ctiZahlavi(const std::vector<std::string>& pole) {
+Zahlavi ctiZahlavi(const std::vector<std::string>& pole, bool vyuctovani) {
     Zahlavi z;
-    struct Povinny {
-        const char* nazev;
-        int Zahlavi::*sloupec;
-    };
-    const Povinny sloupce[] = {{"castka", &Zahlavi::castka},     {"splatnost", &Zahlavi::splatnost},
-                               {"zaplaceno", &Zahlavi::zaplaceni}, {"druh", &Zahlavi::druh},
-                               {"sazba", &Zahlavi::sazba},       {"oznaceni", &Zahlavi::oznaceni}};
+    // Where a column goes by more names at once, the earlier of the list wins.
+    int poradi[std::size(sloupceTabulky)];
+    for (int& p : poradi) p = 1 << 20;
     for (std::size_t i = 0; i < pole.size(); ++i) {
         const std::string n = nazevSloupce(pole[i]);
         z.nazvy.push_back(std::string(orizni(pole[i])));
-        for (const auto& s : sloupce) {
-            if (n != s.nazev) continue;
-            if (z.*s.sloupec >= 0) throw CsvChyba("Sloupec " + n + " je v záhlaví dvakrát");
-            z.*s.sloupec = static_cast<int>(i);
+        for (std::size_t k = 0; k < std::size(sloupceTabulky); ++k) {
+            int j = 0;
+            for (std::string_view nazev : sloupceTabulky[k].nazvy) {
+                if (n == nazevSloupce(nazev)) {
+                    if (poradi[k] == j) throw CsvChyba("Sloupec " + n + " je v záhlaví dvakrát");
+                    if (j < poradi[k]) {
+                        poradi[k] = j;
+                        z.*sloupceTabulky[k].sloupec = static_cast<int>(i);
+                    }
+                }
+                ++j;
+            }
         }
         bool vysledkovy = false;
-        for (auto v : vysledkoveSloupce) vysledkovy = vysledkovy || n == v;
+        if (vyuctovani)
+            for (auto v : sloupceVyuctovani) vysledkovy = vysledkovy || n == v;
+        else
+            for (auto v : vysledkoveSloupce) vysledkovy = vysledkovy || n == v;
         if (!vysledkovy) z.kopirovane.push_back(i);
     }
-    for (const auto& s : sloupce) {
-        if (z.*s.sloupec < 0 && s.sloupec != &Zahlavi::druh && s.sloupec != &Zahlavi::sazba &&
-            s.sloupec != &Zahlavi::oznaceni)
-            throw CsvChyba(std::string("V záhlaví chybí sloupec ") + s.nazev);
+    for (const auto& s : sloupceTabulky) {
+        if (z.*s.sloupec >= 0 || !s.povinny || (vyuctovani && s.sloupec == &Zahlavi::zaplaceni)) continue;
+        std::string nazvy;
+        for (std::string_view n : s.nazvy) nazvy += (nazvy.empty() ? "" : ", ") + std::string(n);
+        throw CsvChyba("V záhlaví chybí sloupec " + std::string(*s.nazvy.begin()) + " (přijímané názvy: " + nazvy + ")");
     }
     return z;
 }
 
-CteniTabulky::CteniTabulky(std::istream& vstup) : ctenar_(vstup) {
+CteniTabulky::CteniTabulky(std::istream& vstup, bool vyuctovani) : ctenar_(vstup) {
     if (!ctenar_.dalsi(pole_)) throw CsvChyba("Soubor je prázdný, chybí záhlaví");
-    zahlavi_ = ctiZahlavi(pole_);
+    zahlavi_ = ctiZahlavi(pole_, vyuctovani);
+}
+
+bool CteniTabulky::precti() {
+    if (napred_) {
+        pole_ = std::move(napred_->pole);
+        cislo_ = napred_->cislo;
+        neukoncene_ = napred_->neukoncene;
+        napred_.reset();
+        return true;
+    }
+    while (ctenar_.dalsi(pole_)) {
+        cislo_ = ctenar_.cislo();
+        neukoncene_ = ctenar_.neukonceneUvozovky();
+        if (pole_.size() != 1 || !pole_[0].empty() || neukoncene_) return true;
+    }
+    return false;
 }
 
 bool CteniTabulky::dalsi() {
-    while (ctenar_.dalsi(pole_))
-        if (pole_.size() != 1 || !pole_[0].empty() || ctenar_.neukonceneUvozovky()) return true;
+    if (!precti()) return false;
+    const std::string prvni = pole_.empty() ? std::string() : nazevSloupce(pole_[0]);
+    if (prvni != "celkem" && prvni != "soucet") return true;
+    // Is it the last? The record after it, if any, waits for the next call.
+    Zaznam soucet{std::move(pole_), cislo_, neukoncene_};
+    if (precti()) {
+        napred_ = Zaznam{std::move(pole_), cislo_, neukoncene_};
+        pole_ = std::move(soucet.pole);
+        cislo_ = soucet.cislo;
+        neukoncene_ = soucet.neukoncene;
+        return true;
+    }
+    vynechanySoucet_ = soucet.cislo;
     return false;
 }
 
 std::string CteniTabulky::vada() const {
     // Quotes open to the end took every line after them into one field.
-    if (ctenar_.neukonceneUvozovky()) return "Neukončené uvozovky od řádku " + std::to_string(ctenar_.cislo());
+    if (neukoncene_) return "Neukončené uvozovky od řádku " + std::to_string(cislo_);
     // A tab and a line break are text a quoted field may hold; a NUL byte or another
     // control character is no text of an export.
+    static constexpr auto neplatne = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 0x20; ++c) t[static_cast<std::size_t>(c)] = c != '\t' && c != '\r' && c != '\n';
+        t[0x7F] = true;
+        return t;
+    }();
     for (const std::string& p : pole_)
-        for (char c : p)
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)
-                return "Pole obsahuje neplatný znak";
+        for (const unsigned char c : p)
+            if (neplatne[c]) return "Pole obsahuje neplatný znak";
     for (std::size_t i = zahlavi_.nazvy.size(); i < pole_.size(); ++i)
         if (!orizni(pole_[i]).empty()) return "Řádek má více polí než záhlaví";
     return {};
 }
 
 ZapisVysledku::ZapisVysledku(std::ostream& vystup, FormatVystupu format, const std::vector<std::string>& vstupni,
-                             char oddelovac, bool bom)
+                             char oddelovac, bool bom, std::span<const std::string_view> sloupce)
     : vystup_(vystup) {
     std::vector<std::string> klice = vstupni;
-    for (auto v : vysledkoveSloupce) klice.emplace_back(v);
+    for (auto v : sloupce) klice.emplace_back(v);
     if (format == FormatVystupu::Csv) {
         csv_ = std::make_unique<CsvZapis>(vystup, oddelovac, bom);
         csv_->zaznam(std::vector<std::string_view>(klice.begin(), klice.end()));
@@ -103,8 +183,13 @@ ZapisVysledku::ZapisVysledku(std::ostream& vystup, FormatVystupu format, const s
 ZapisVysledku::~ZapisVysledku() = default;
 
 void ZapisVysledku::zaznam(const std::vector<std::string_view>& vstupni, const TextyVysledku& v) {
+    const std::string_view vysledky[] = {v.dny, v.sazba, v.urok, v.celkem, v.zaklad, v.chyba};
+    zaznam(vstupni, vysledky);
+}
+
+void ZapisVysledku::zaznam(const std::vector<std::string_view>& vstupni, std::span<const std::string_view> vysledky) {
     radek_.assign(vstupni.begin(), vstupni.end());
-    radek_.insert(radek_.end(), {v.dny, v.sazba, v.urok, v.celkem, v.zaklad, v.chyba});
+    radek_.insert(radek_.end(), vysledky.begin(), vysledky.end());
     if (csv_) csv_->zaznam(radek_);
     else json_->objekt(radek_);
     // A failed write of the buffer behind the record is known at once, not after the table.
@@ -166,7 +251,7 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
             sazba = {};
             urok.clear();
             celkem.clear();
-            chyba = "Řádek " + std::to_string(ctenar.cislo()) + ": " + v.chyba;
+            chyba = "Řádek " + std::to_string(tabulka.cislo()) + ": " + v.chyba;
         }
         radek.clear();
         for (auto i : z.kopirovane) radek.push_back(tabulka.pole(static_cast<int>(i)));
@@ -174,6 +259,7 @@ SouhrnDavky spustDavku(std::istream& vstup, std::ostream& vystup, FormatVystupu 
         if (prubeh && souhrn.radku % 4096 == 0) prubeh(souhrn.radku, ctenar.precteno());
     }
     zapis.dokonci();
+    souhrn.vynechanySoucet = tabulka.vynechanySoucet();
     return souhrn;
 }
 

@@ -52,54 +52,57 @@ bool nejednoznacna(std::string_view t) {
 
 } // namespace
 
-void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
+bool VypocetRadku::pripravZadani(const ZadaniRadku& z, bool sPlatbou, std::string& chyba, ZadaniDluhu& zadani,
+                                 Currency& castkaRadku) {
     auto datum = [&](std::string_view text, const char* chybi, const char* nazev) -> std::optional<Date> {
         if (orizni(text).empty()) {
-            v.chyba = chybi;
+            chyba = chybi;
             return std::nullopt;
         }
         auto d = ctiDatumPole(text);
-        if (!d) v.chyba = std::string(nazev) + " " + uvozene(orizni(text)) + " nelze přečíst";
+        if (!d) chyba = std::string(nazev) + " " + uvozene(orizni(text)) + " nelze přečíst";
         return d;
     };
     const auto splatnost = datum(z.splatnost, "Chybí datum splatnosti", "Datum splatnosti");
-    if (!splatnost) return;
-    const auto zaplaceni = datum(z.zaplaceni, "Chybí datum zaplacení", "Datum zaplacení");
-    if (!zaplaceni) return;
+    if (!splatnost) return false;
+    // A statement needs no payment date: an open invoice has none.
+    std::optional<Date> zaplaceni = *splatnost;
+    if (sPlatbou || !orizni(z.zaplaceni).empty()) zaplaceni = datum(z.zaplaceni, "Chybí datum zaplacení", "Datum zaplacení");
+    if (!zaplaceni) return false;
 
     int druhIndex = volby_.druh;
     if (!orizni(z.druh).empty()) {
         const auto d = ctiDruh(z.druh);
         if (!d) {
-            v.chyba = "Neznámý druh sazby " + uvozene(orizni(z.druh));
-            return;
+            chyba = "Neznámý druh sazby " + uvozene(orizni(z.druh));
+            return false;
         }
         druhIndex = *d;
     }
 
     if (orizni(z.castka).empty()) {
-        v.chyba = "Chybí dlužná částka";
-        return;
+        chyba = "Chybí dlužná částka";
+        return false;
     }
     if (nejednoznacna(z.castka)) {
         const std::string t(orizni(z.castka));
         std::string bezTecky = t, sCarkou = t;
         bezTecky.erase(bezTecky.find('.'), 1);
         sCarkou[sCarkou.find('.')] = ',';
-        v.chyba = "Částka " + t + " není jednoznačná: napište " + bezTecky + " nebo " + sCarkou;
-        return;
+        chyba = "Částka " + t + " není jednoznačná: napište " + bezTecky + " nebo " + sCarkou;
+        return false;
     }
     const auto castka = ctiCastku(z.castka);
     if (!castka) {
-        v.chyba = "Dlužnou částku " + uvozene(orizni(z.castka)) + " nelze přečíst";
-        return;
+        chyba = "Dlužnou částku " + uvozene(orizni(z.castka)) + " nelze přečíst";
+        return false;
     }
     if (*castka <= Currency()) {
-        v.chyba = "Dlužná částka musí být větší než nula";
-        return;
+        chyba = "Dlužná částka musí být větší než nula";
+        return false;
     }
 
-    ZadaniDluhu zadani;
+    zadani = {};
     zadani.splatnost = *splatnost;
     zadani.zaplaceni = *zaplaceni;
     zadani.castka = castka->toDouble();
@@ -108,36 +111,48 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
     if (!sazbaZeSouboru(druhIndex)) {
         const std::string_view sazba = orizni(z.sazba).empty() ? std::string_view(volby_.sazba) : z.sazba;
         if (orizni(sazba).empty()) {
-            v.chyba = "Chybí výše sazby";
-            return;
+            chyba = "Chybí výše sazby";
+            return false;
         }
         if (sazba != posledniSazbaText_) {
             posledniSazbaText_.assign(sazba);
             posledniSazba_ = ctiSazbu(sazba);
         }
         if (!posledniSazba_) {
-            v.chyba = "Výši sazby " + uvozene(orizni(sazba)) + " nelze přečíst";
-            return;
+            chyba = "Výši sazby " + uvozene(orizni(sazba)) + " nelze přečíst";
+            return false;
         }
         if (!(*posledniSazba_ > 0)) {
-            v.chyba = "Sazba musí být větší než nula";
-            return;
+            chyba = "Sazba musí být větší než nula";
+            return false;
         }
         zadani.sazba = posledniSazba_;
     }
+    castkaRadku = *castka;
+    return true;
+}
 
-    // The rates of the files are looked up once per due date, for the kind the due date demands.
-    static const Splatnost zadne;
-    const Splatnost* s = &zadne;
+void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
+    ZadaniDluhu zadani;
+    Currency castkaRadku;
+    if (!pripravZadani(z, true, v.chyba, zadani, castkaRadku)) return;
+    const Currency* castka = &castkaRadku;
+    const std::optional<Date> splatnost = zadani.splatnost, zaplaceni = zadani.zaplaceni;
+    const int druhIndex = zadani.druh;
+
     const int pozadovany = prepnutiDruhu(*splatnost, druhIndex) ? prepnutiDruhu(*splatnost, druhIndex)->index : druhIndex;
-    if (pozadovany == pozice::Diskontni || pozadovany == pozice::Zakonny)
-        s = &splatnosti_(*splatnost, [&] {
-            Splatnost n;
-            n.sazby = sazbySplatnosti(*splatnost, sazby_.repo, sazby_.cnb, rs_);
-            n.zaklad = n.sazby.zakonna.zaklad();
-            return n;
-        });
-    vypoctiDluh(zadani, sazby_.repo, sazby_.cnb, rs_, hlaseni_, &s->sazby, dluh_);
+    const Splatnost* s = splatnost_(*splatnost, pozadovany);
+    // The half-year periods of a pair of dates are worked out once, too.
+    const ObdobiProdleni* obdobi = nullptr;
+    if (pozadovany == pozice::Repo || (pozadovany == pozice::Zakonny && s->sazby.zakonna.pololetni())) {
+        const auto den = [](Date d) { return static_cast<std::uint32_t>(d.time_since_epoch().count()); };
+        const std::uint64_t klic = std::uint64_t{den(*splatnost)} << 32 | den(*zaplaceni);
+        if (obdobi_.size() > 65536) obdobi_.clear();
+        auto [it, nove] = obdobi_.try_emplace(klic);
+        if (nove) obdobiProdleni(sazby_.repo, *splatnost, *zaplaceni, rs_, it->second);
+        obdobi = &it->second;
+    }
+    vypoctiDluh(zadani, sazby_.repo, sazby_.cnb, rs_, hlaseni_, &s->sazby, dluh_, obdobi);
     const VysledekDluhu& d = dluh_;
     v.druh = d.druh;
     v.dny = d.dny;
@@ -160,6 +175,47 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
     if (d.stav == StavDluhu::Urok && d.druh == pozice::Zakonny) v.zaklad = s->zaklad;
     v.urok = d.urok;
     v.celkem = Currency::fromDouble(v.urok) + *castka;
+}
+
+// The rates of the files are looked up once per due date, for the kind the due date demands.
+const VypocetRadku::Splatnost* VypocetRadku::splatnost_(Date splatnost, int pozadovany) {
+    static const Splatnost zadne;
+    if (pozadovany != pozice::Diskontni && pozadovany != pozice::Zakonny) return &zadne;
+    return &splatnosti_(splatnost, [&] {
+        Splatnost n;
+        n.sazby = sazbySplatnosti(splatnost, sazby_.repo, sazby_.cnb, rs_);
+        n.zaklad = n.sazby.zakonna.zaklad();
+        return n;
+    });
+}
+
+void VypocetRadku::vyuctuj(const ZadaniRadku& z, const std::vector<Uhrada>* uhrady, const VolbyVyuctovani& vv,
+                           VyuctovaniDluhu& out) {
+    out.duvod.clear();
+    hlaseni_.prvni.clear();
+    try {
+        ZadaniDluhu d;
+        Currency castka;
+        if (!pripravZadani(z, false, out.duvod, d, castka)) return;
+        ZadaniVyuctovani& zv = vyuctovani_;
+        zv.castka = castka;
+        zv.splatnost = d.splatnost;
+        zv.druh = d.druh;
+        zv.sazba = d.sazba;
+        zv.keDni = vv.keDni;
+        zv.zapocteni = vv.zapocteni;
+        zv.naklady = vv.naklady;
+        zv.zaokrouhleni = volby_.zaokrouhleni;
+        zv.uhrady.clear();
+        if (uhrady) zv.uhrady.assign(uhrady->begin(), uhrady->end());
+        else if (!orizni(z.zaplaceni).empty()) zv.uhrady.push_back({d.zaplaceni, castka});
+        const auto p = prepnutiDruhu(d.splatnost, d.druh);
+        vyuctujDluh(zv, sazby_.repo, sazby_.cnb, rs_, hlaseni_, &splatnost_(d.splatnost, p ? p->index : d.druh)->sazby, out);
+    } catch (const RuntimeError& e) {
+        out.duvod = e.number() == chyba::Preteceni ? "Přetečení: částka nebo úrok je mimo rozsah"
+                                                   : textChyby(e.number(), e.description(), "vyuctuj", "VypocetRadku");
+    }
+    if (out.duvod.empty() && !hlaseni_.prvni.empty()) out.duvod = hlaseni_.prvni;
 }
 
 } // namespace kalvion::davka

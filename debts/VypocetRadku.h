@@ -9,8 +9,11 @@
 #include "RateFiles.h"
 #include "Regional.h"
 #include "VypocetDluhu.h"
+#include "VyuctovaniDluhu.h"
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +78,13 @@ private:
     T jiny_{};
 };
 
+// How a table of statements sets off its payments and to which day.
+struct VolbyVyuctovani {
+    Date keDni{};
+    Zapocteni zapocteni = Zapocteni::NaJistinu;
+    bool naklady = false;
+};
+
 class VypocetRadku {
 public:
     // The tables must outlive the calculation.
@@ -83,7 +93,17 @@ public:
     // Fills v; v.chyba says why a row has no result (without the row number).
     void spocti(const ZadaniRadku& z, VysledekRadku& v);
 
+    // The statement of the row's debt on the day of vv with the payments given, or with
+    // a paid date one payment of the whole amount on that day (none without it); out.duvod
+    // says why a row has no statement.
+    void vyuctuj(const ZadaniRadku& z, const std::vector<Uhrada>* uhrady, const VolbyVyuctovani& vv,
+                 VyuctovaniDluhu& out);
+
 private:
+    // The row's amount, dates, kind and rate as one debt; false with the reason in chyba.
+    // sPlatbou: the payment date is required.
+    bool pripravZadani(const ZadaniRadku& z, bool sPlatbou, std::string& chyba, ZadaniDluhu& zadani,
+                       Currency& castka);
     void vypocti(const ZadaniRadku& z, VysledekRadku& v);
     // The rates of a due date with the statutory kind's basis as the table states it.
     struct Splatnost {
@@ -97,8 +117,11 @@ private:
     // Rows of one table mostly repeat their rate.
     std::string posledniSazbaText_;
     std::optional<float> posledniSazba_;
+    const Splatnost* splatnost_(Date splatnost, int pozadovany);
     PodleDne<Splatnost> splatnosti_;
+    std::unordered_map<std::uint64_t, ObdobiProdleni> obdobi_; // by the due date and the payment date
     VysledekDluhu dluh_;
+    ZadaniVyuctovani vyuctovani_; // the statement's input, its payments' room kept
     // The first message that refuses the row.
     class Zaznamy : public Hlaseni {
     public:

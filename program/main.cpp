@@ -1,4 +1,5 @@
 // Kalvion: the statutory interest on late payment and the penalty invoice.
+#include "JedinaKopie.h"
 #include "Nastaveni.h"
 #include "QtRegional.h"
 #include "QtSluzby.h"
@@ -45,13 +46,24 @@ int main(int argc, char** argv) {
     ModPromenne mp;
     QtSluzby sluzby;
     if (!pripravSpusteni(sluzby)) return 1;
+    // Two copies would write over each other's settings and tables.
+    JedinaKopie kopie(adresaKopie());
+    switch (kopie.spust()) {
+    case JedinaKopie::Vysledek::Prvni:
+        break;
+    case JedinaKopie::Vysledek::Predano:
+        return 0;
+    case JedinaKopie::Vysledek::Neodpovida:
+        sluzby.zprava("Program Kalvion je již spuštěn, ale neodpovídá.", kalvion::Ikona::Kriticka);
+        return 1;
+    }
     const kalvion::RegionalSettings rs = regionalniNastaveni();
     QSettingsUloziste nastaveni(nazevAplikace());
     Aplikace app{mp, sluzby, rs, nastaveni, QCoreApplication::applicationDirPath(),
                  QString::fromStdString(kalvion::slozkaDatUzivatele().string())};
 
     QPointer<frmMenu> hlavni;
-    auto* splash = new frmSplash(app, [&] {
+    QPointer<frmSplash> splash = new frmSplash(app, [&] {
         hlavni = new frmMenu(app);
         hlavni->setAttribute(Qt::WA_DeleteOnClose);
         sluzby.setHlavniOkno(hlavni);
@@ -68,5 +80,9 @@ int main(int argc, char** argv) {
         hlavni->show();
     });
     splash->show();
+    QObject::connect(&kopie, &JedinaKopie::vyzva, [&] {
+        if (hlavni) ukazVpredu(hlavni);
+        else ukazVpredu(splash);
+    });
     return QApplication::exec();
 }

@@ -11,9 +11,9 @@ seconds=${1:-60}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKALVION_FUZZ=ON -DKALVION_SANITIZE=ON -DKALVION_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVION_WERROR="$werror" >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric fuzz_historie fuzz_ucet fuzz_csv fuzz_dokument
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_repo fuzz_cnb fuzz_numeric fuzz_historie fuzz_ucet fuzz_csv fuzz_hromadny fuzz_volby fuzz_nastaveni fuzz_dokument
 
-mkdir -p build-fuzz/corpus/{repo,cnb,numeric,historie,ucet,csv,dokument}
+mkdir -p build-fuzz/corpus/{repo,cnb,numeric,historie,ucet,csv,hromadny,volby,nastaveni,dokument}
 cp data/repo.dat build-fuzz/corpus/repo/
 cp data/cnb.dat build-fuzz/corpus/cnb/
 printf '1 500,75' > build-fuzz/corpus/numeric/castka
@@ -36,16 +36,23 @@ printf '{"format":"kalvion-vypocet","verze":1,"vypocet":"postupny","soubor":"/tm
   > build-fuzz/corpus/dokument/postupny
 printf '{"format":"kalvion-vypocet","verze":1,"vypocet":"hromadny","zadani":{"radky":[{"cislo":"FV-1","castka":"100 000","splatnost":"15.3.2022","zaplaceno":"","druh":"6","sazba":""}]}}' \
   > build-fuzz/corpus/dokument/hromadny
+printf '\xEF\xBB\xBFoznaceni;castka;splatnost;zaplaceno;druh;sazba\r\nFV-1;100000,00;15.3.2022;10.2.2024;Zákonný úrok z prodlení;\r\nFV-2;1000;1.3.2005;;1;8,5\r\n' \
+  > build-fuzz/corpus/hromadny/tabulka
+printf -- '--druh\0001\000--sazba=8,5\000--format\000json\000tabulka.csv' > build-fuzz/corpus/volby/volby
+printf -- '--sazba\0001e39' > build-fuzz/corpus/volby/mimo
+printf '[Settings]\nHotovo=1\nNazev=\xC8esk\xE1 firma\nZaokrouhlit=halere\n' > build-fuzz/corpus/nastaveni/cp1250
+printf '[Settings]\nObec=Brno\nNazev="a\\"b"\n' > build-fuzz/corpus/nastaveni/utf8
 
+cile=(repo cnb numeric historie ucet csv hromadny volby nastaveni dokument)
 pids=()
-for t in repo cnb numeric historie ucet csv dokument; do
+for t in "${cile[@]}"; do
   ./build-fuzz/fuzz/fuzz_$t -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
     build-fuzz/corpus/$t > build-fuzz/fuzz_$t.log 2>&1 &
   pids+=($!)
 done
 status=0
 for i in "${!pids[@]}"; do
-  t=(repo cnb numeric historie ucet csv dokument)
+  t=("${cile[@]}")
   if wait "${pids[$i]}"; then
     echo "fuzz_${t[$i]}: $(grep -E 'stat::number_of_executed_units' build-fuzz/fuzz_${t[$i]}.log | awk '{print $2}') executions, no crash"
   else

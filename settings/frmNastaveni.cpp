@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -318,6 +319,8 @@ void frmNastaveni::postav() {
     napovedy->priFokusu(txtfields_[polickoBanky], q(tvaryUctu));
     txtfields_[polickoBanky]->setToolTip(q(tvaryUctu));
 
+    for (std::size_t i = 0; i < textovaPole().size(); ++i) nactene_ << QString();
+
     optFramy_[0]->setChecked(true);
     stoh->setCurrentIndex(0);
     connect(skupinaStranek_, &QButtonGroup::idToggled, stoh, [stoh](int id, bool zapnuto) {
@@ -332,10 +335,16 @@ void frmNastaveni::Form_Load() {
         for (int i = 0; i < 8; ++i) txtfields_[i]->setText(u.cti(q(polaFirmy[i].klic)));
         Text1_->setText(u.cti(u"TextRadku"_s, QString::fromUtf8(nastaveni::vychoziTextRadku)));
         for (int i = 0; i < 3; ++i) Text2_[i]->setText(u.cti(u"Dovetek%1"_s.arg(i)));
+        nactene_.clear();
+        for (const auto& [pole, klic] : textovaPole()) nactene_ << pole->text();
         // A calculation started after this opening uses the stored rounding mode.
         app_.mp.varZaokrouhlit = u.cti(u"Zaokrouhlit"_s).toStdString();
+        // The stored mode is shown, not chosen by the user: nothing is stored again.
         for (int i = 0; i < 3; ++i)
-            if (app_.mp.varZaokrouhlit == rezimy[i]) optZaok_[i]->setChecked(true);
+            if (app_.mp.varZaokrouhlit == rezimy[i]) {
+                const QSignalBlocker ticho(optZaok_[i]);
+                optZaok_[i]->setChecked(true);
+            }
         nactiCnb();
         nactiRepo();
     });
@@ -353,12 +362,13 @@ void frmNastaveni::nactiCnb() {
     } catch (const RuntimeError&) {
         // A row the loaders cannot read leaves the date out; the table still shows the file.
     }
-    // Shown as the file has them: each field's characters without conversion.
+    // Shown as the file has them: each field's characters without conversion; the
+    // statutory rate with the blank before it, as the list has always shown it.
     const auto radky = radkySazeb(obsah);
-    const std::pair<std::size_t, std::size_t> pole[4] = {{0, 19}, {19, 19}, {39, 19}, {59, 19}};
+    const PoleRadku pole[4] = {cnbOd, cnbDo, cnbDiskont, {cnbZakonna.od - 1, cnbZakonna.delka}};
     for (const auto& r : radky)
         for (int i = 0; i < 4; ++i)
-            lstCnb_[i]->addItem(q(pole[i].first < r.size() ? r.substr(pole[i].first, pole[i].second) : std::string()));
+            lstCnb_[i]->addItem(q(pole[i].od < r.size() ? r.substr(pole[i].od, pole[i].delka) : std::string()));
     if (!radky.empty()) lstCnb_[0]->setCurrentRow(static_cast<int>(radky.size()) - 1);
 }
 
@@ -448,12 +458,25 @@ void frmNastaveni::optZaok_Click() {
         if (optZaok_[i]->isChecked()) app_.nastaveni.zapis(u"Zaokrouhlit"_s, q(rezimy[i]));
 }
 
+std::vector<std::pair<QLineEdit*, QString>> frmNastaveni::textovaPole() const {
+    std::vector<std::pair<QLineEdit*, QString>> v;
+    for (int i = 0; i < 8; ++i) v.emplace_back(txtfields_[i], q(polaFirmy[i].klic));
+    v.emplace_back(Text1_, u"TextRadku"_s);
+    for (int i = 0; i < 3; ++i) v.emplace_back(Text2_[i], u"Dovetek%1"_s.arg(i));
+    return v;
+}
+
 void frmNastaveni::cmdPouzit_Click() {
     if (!app_.mp.blnZmenaNastaveni) return;
-    auto& u = app_.nastaveni;
-    for (int i = 0; i < 8; ++i) u.zapis(q(polaFirmy[i].klic), txtfields_[i]->text());
-    u.zapis(u"TextRadku"_s, Text1_->text());
-    for (int i = 0; i < 3; ++i) u.zapis(u"Dovetek%1"_s.arg(i), Text2_[i]->text());
+    // Only what the user changed in this window, so that another copy's change of another
+    // field stays; all of it in one write, so that it is stored whole or not at all.
+    const auto pole = textovaPole();
+    UlozisteNastaveni::Hodnoty zmeny;
+    for (std::size_t i = 0; i < pole.size(); ++i)
+        if (pole[i].first->text() != nactene_[static_cast<qsizetype>(i)])
+            zmeny.emplace_back(pole[i].second, pole[i].first->text());
+    if (!zmeny.empty()) app_.nastaveni.zapisNaraz(zmeny);
+    for (std::size_t i = 0; i < pole.size(); ++i) nactene_[static_cast<qsizetype>(i)] = pole[i].first->text();
     app_.sluzby.zprava("Změna v nastavení programu se projeví\r\naž při příštím startu programu", Ikona::Informace);
 }
 

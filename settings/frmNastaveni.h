@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -40,6 +41,8 @@ private:
     // "Načíst ze souboru ČNB…": a history downloaded from the ČNB, its changes
     // confirmed by the user, becomes the page's rate file.
     void nactiZeSouboruCnb(kalvion::DruhHistorie druh);
+    // The text fields in the order "Použít" stores them, each with its key.
+    std::vector<std::pair<QLineEdit*, QString>> textovaPole() const;
 
     Aplikace& app_;
     HlavniOkno& hlavni_;
@@ -57,6 +60,7 @@ private:
     QPushButton *cmdPridat_, *cmdRepoAkt_, *cmdNapoveda_, *cmdPouzit_, *cmdKonec_;
     QPushButton *cmdNacistCnb_, *cmdNacistRepo_;
     QLabel *lblSouborCnb_, *lblSouborRepo_;
+    QStringList nactene_; // each text field as loaded or last stored, in textovaPole()'s order
 };
 
 // The main window's command: shows the open window in front, or opens a new one.

@@ -1,4 +1,6 @@
 #include "Cekani.h"
+#include "Nastaveni.h"
+#include "PlnyDisk.h"
 #include "Prostredi.h"
 #include "TestSupport.h"
 #include "frmMenu.h"
@@ -6,6 +8,8 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -43,4 +47,34 @@ TEST(StartUp, FirstRunIsWrittenBeforeTheMainWindowReadsItsCache) {
     EXPECT_EQ(p.mp.strDovetek2, "Tento text bude vytištěn na faktuře");
     EXPECT_TRUE(p.sluzby.zpravy.empty());
     delete hlavni;
+}
+
+TEST(StartUp, AFirstStartThatCannotStoreTheSettingsSaysSoOnceAndGoesOnWithTheFirstRunValues) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    BezZapisu zamceno(dir.path());
+    QSettingsUloziste nastaveni("Kalvion");
+    Prostredi p;
+    Aplikace app{p.mp, p.sluzby, p.rs, nastaveni, p.slozkaProgramu};
+    kalvion::test::ManualClock hodiny;
+    QPointer<frmMenu> hlavni;
+    QPointer<frmSplash> s = new frmSplash(app, [&] { hlavni = new frmMenu(app); }, &hodiny);
+    s->show();
+    const std::string zprava = "Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n(Form_Load) of (frmSplash).\r\n"
+                               "Soubor nastavení: " + nastaveni.soubor().toStdString();
+    ASSERT_EQ(p.sluzby.zpravy.size(), 1u);
+    EXPECT_EQ(p.sluzby.zpravy[0].text, zprava);
+    ASSERT_EQ(hodiny.timers.size(), 1u);
+    EXPECT_TRUE(hodiny.timers[0]->active) << "the start goes on";
+    hodiny.advance(2000);
+    ASSERT_TRUE(hlavni);
+    POCKEJ_NA(!s);
+    EXPECT_EQ(p.mp.varZaokrouhlit, "halere") << "the first-run values in memory for this run";
+    EXPECT_EQ(p.mp.strNazev, "Název vaší firmy");
+    EXPECT_EQ(p.mp.strTextRadku, "Fakturujeme Vám úroky z prodlení dle výpočtu");
+    hlavni->close();
+    EXPECT_EQ(p.sluzby.zpravy.size(), 1u) << "said once: the window's place is not worth another message";
+    delete hlavni;
+    EXPECT_FALSE(QFileInfo::exists(nastaveni.soubor()));
 }

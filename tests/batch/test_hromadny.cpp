@@ -1,4 +1,5 @@
 #include "HromadnyFixture.h"
+#include "ZapisCely.h"
 
 #include <QAction>
 #include <QMenu>
@@ -102,6 +103,12 @@ TEST_F(HromadnyTest, AnUnpaidInvoiceBearsInterestToTodayAndSaysSo) {
     EXPECT_EQ(text(0, Dnu).toStdString(), "365");
     zadej(0, Zaplaceno, "");
     EXPECT_EQ(text(0, Dnu).toStdString(), "1461");
+    // Not due yet: no interest so far, and no error.
+    pridej({"N-2", "5000", "1.1.2027", "", 6, ""});
+    EXPECT_EQ(text(1, Dnu).toStdString(), "0");
+    EXPECT_EQ(text(1, Urok).toStdString(), "0,00" + nb + "Kč");
+    EXPECT_EQ(text(1, Poznamka).toStdString(), "bez úroku, dosud nesplatná");
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
 
 // The window stays open over midnight, the user typing in it: the unpaid invoice's
@@ -196,7 +203,7 @@ TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackThe
 
     // A table the command cannot read: one message, the table as it was.
     importuj(zapis("spatna.csv", "oznaceni;splatnost;zaplaceno\r\nX;1.1.2020;1.2.2020\r\n"));
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Soubor nelze načíst: V záhlaví chybí sloupec castka"});
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Soubor nelze načíst: V záhlaví chybí sloupec castka (přijímané názvy: castka, Částka, Celkem Kč, K úhradě, Celkem)"});
     EXPECT_EQ(okno->model().pocetFaktur(), 7);
 
     tabulka()->setFocus();
@@ -510,4 +517,100 @@ TEST_F(HromadnyTest, MarkupTypedIntoACellIsNoMarkupInTheStatusLine) {
         EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
     }
     EXPECT_GT(videt, 3);
+}
+
+// A program killed with the window open keeps the table as typed a moment before.
+TEST_F(HromadnyTest, AnEditIsInItsFileWhileTheWindowStaysOpen) {
+    pridej({"T-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    const QString tabulkaNaDisku = frmHromadny::souborTabulky(p->app);
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-1;10000,00;1.3.2005;31.3.2005;% ročně;30;8,5;69,86;") != std::string::npos);
+    zadej(0, ModelHromadny::Cislo, "T-2");
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-2;") != std::string::npos);
+    EXPECT_EQ(soubor(tabulkaNaDisku).find("T-1;"), std::string::npos);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+}
+
+// A full or read-only device: the standard message naming the file, once, the rows in
+// the window, and the file as it was.
+TEST_F(HromadnyTest, AFailedSaveSaysSoOnceAndKeepsTheRowsAndTheOldFile) {
+    pridej({"T-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    const QString tabulkaNaDisku = frmHromadny::souborTabulky(p->app);
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-1;") != std::string::npos);
+    const std::string pred = soubor(tabulkaNaDisku);
+    zapis::vlozenaChyba = [](std::string_view krok, const QString&) { return krok == "potvrd"; };
+    pridej({"T-2", "20000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    POCKEJ_NA(!p->sluzby.zpravy.empty());
+    const std::string chyba = "Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n(uloz) of (frmHromadny).\r\n" +
+                              QDir::toNativeSeparators(tabulkaNaDisku).toStdString();
+    EXPECT_EQ(zpravy(), std::vector<std::string>{chyba});
+    zadej(1, ModelHromadny::Cislo, "T-3");
+    QTest::qWait(1500);
+    EXPECT_EQ(zpravy().size(), 1u) << "said once, not at every edit";
+    EXPECT_EQ(okno->model().pocetFaktur(), 2);
+    EXPECT_EQ(soubor(tabulkaNaDisku), pred);
+    // Closing tries once more and says so again; once the device takes it, the table is kept.
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    EXPECT_EQ(zpravy(), (std::vector<std::string>{chyba, chyba}));
+    zapis::vlozenaChyba = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    p->sluzby.zpravy.clear();
+    otevri();
+    EXPECT_EQ(okno->model().pocetFaktur(), 1) << "the old file";
+    zadej(0, ModelHromadny::Cislo, "T-9");
+    POCKEJ_NA(soubor(tabulkaNaDisku).find("T-9;") != std::string::npos);
+}
+
+// What the program cannot read is put aside, never deleted nor written over.
+TEST_F(HromadnyTest, AnUnreadableSavedTableIsPutAsideAndTheUserToldWhere) {
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString tabulkaNaDisku = frmHromadny::souborTabulky(p->app);
+    const std::string smeti = "oznaceni;splatnost;zaplaceno\r\nnesmysl\r\n";
+    zapis("hromadny-vypocet.csv", smeti);
+    zapis("hromadny-vypocet.csv.poskozeny", "starší");
+    otevri();
+    const QString stranou = tabulkaNaDisku + u".poskozeny-2"_s;
+    EXPECT_EQ(zpravy(), std::vector<std::string>{
+                            "Uloženou tabulku hromadného výpočtu nelze načíst: V záhlaví chybí sloupec castka (přijímané názvy: castka, Částka, Celkem Kč, K úhradě, Celkem)\r\n"
+                            "Soubor je odložen jako " + QDir::toNativeSeparators(stranou).toStdString() +
+                            ", tabulka začíná prázdná."});
+    EXPECT_EQ(soubor(stranou), smeti);
+    EXPECT_EQ(soubor(tabulkaNaDisku + u".poskozeny"_s), "starší");
+    pridej({"T-1", "10000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(soubor(stranou), smeti);
+    EXPECT_NE(soubor(tabulkaNaDisku).find("T-1;"), std::string::npos);
+}
+
+// An amount or a rate beyond the range of money is the row's error, shown and saved as typed.
+TEST_F(HromadnyTest, AnAmountBeyondMoneysRangeIsTheRowsErrorNotACrash) {
+    pridej({"X", "99999999999999999999", "1.3.2005", "31.3.2005", 1, "1e39"});
+    EXPECT_EQ(text(0, Castka).toStdString(), "99999999999999999999");
+    EXPECT_EQ(text(0, ModelHromadny::Sazba).toStdString(), "1e39");
+    EXPECT_EQ(text(0, Poznamka).toStdString(), "Přetečení: částka nebo úrok je mimo rozsah");
+    const QString vystup = data.path() + u"/vystup.csv"_s;
+    p->sluzby.odpovedSouboru = vystup;
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
+    EXPECT_NE(soubor(vystup).find("X;99999999999999999999;1.3.2005;31.3.2005;% ročně;;1e39;;;;Přetečení"),
+              std::string::npos)
+        << soubor(vystup);
+}
+
+// The saved table keeps an amount as exact as money holds it, not rounded to the haléř.
+TEST_F(HromadnyTest, AnAmountOfFourPlacesIsSavedWhole) {
+    pridej({"Y", "1000,0051", "1.3.2005", "31.3.2005", 1, "8,5"});
+    const QString vystup = data.path() + u"/vystup.csv"_s;
+    p->sluzby.odpovedSouboru = vystup;
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
+    EXPECT_NE(soubor(vystup).find("Y;1000,0051;1.3.2005;"), std::string::npos) << soubor(vystup);
+}
+
+// An export's sum line at its end is left out of the table, and the status line says so.
+TEST_F(HromadnyTest, TheExportsSumLineIsLeftOut) {
+    importuj(zapis("export.csv", "Číslo faktury;Částka;Datum splatnosti;Datum úhrady;Druh sazby;Sazba\r\n"
+                                 "FV-1;\"10 000,00 Kč\";1. 3. 2005;31/03/2005;1;8,5\r\nCelkem;10 000,00;;;;\r\n"));
+    ASSERT_EQ(okno->model().pocetFaktur(), 1);
+    EXPECT_EQ(text(0, Urok).toStdString(), "69,86" + nb + "Kč");
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Načteno řádků: 1; řádek 3 se součtem faktur vynechán");
 }

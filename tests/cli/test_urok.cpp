@@ -101,6 +101,28 @@ TEST_F(Urok, RowsPaidInTimeTiesNegativeRatesAndDottedAmounts) {
     EXPECT_EQ(b.chyby, "");
 }
 
+// An accounting export as it comes: Czech column names in any case, dates with blanks
+// or slashes, amounts with "Kč".
+TEST_F(Urok, AnAccountingExportAsItComes) {
+    const auto b = spust("--druh 1 --sazba 8,5", "Doklad;CELKEM KČ;Datum splatnosti;Datum úhrady;Celkem\n"
+                                                 "FV-1;\"10 000,00 Kč\";1. 3. 2005;31/03/2005;x\n");
+    EXPECT_EQ(b.kod, 0) << b.chyby;
+    // (the input's own Celkem gives way to the result column of that name)
+    EXPECT_EQ(b.vystup, "Doklad;CELKEM KČ;Datum splatnosti;Datum úhrady;dny;sazba;urok;celkem;zaklad;chyba\r\n"
+                        "FV-1;10 000,00 Kč;1. 3. 2005;31/03/2005;30;8,5;69,86;10069,86;;\r\n")
+        << "Celkem Kč before Celkem, as the list of names has it";
+    EXPECT_EQ(spust("", "Doklad;Doklad;castka\n").chyby, "kalvion-urok: standardní vstup: Sloupec doklad je v záhlaví dvakrát\n");
+    // The export's sum line at the end is no invoice; a line so named in the middle is one.
+    const std::string hlava = "Doklad;Částka;Splatnost;Zaplaceno;druh;sazba\n";
+    const auto c = spust("", hlava + "Celkem;5;1.3.2005;31.3.2005;1;8,5\nFV-1;1000;1.3.2005;31.3.2005;1;8,5\n\n"
+                                     "Součet;1005;;;;\n\n");
+    EXPECT_EQ(c.kod, 0) << c.vystup;
+    EXPECT_EQ(c.chyby, "kalvion-urok: řádek 5 je součet faktur exportu, vynechán\n");
+    EXPECT_EQ(c.vystup, "Doklad;Částka;Splatnost;Zaplaceno;druh;dny;sazba;urok;celkem;zaklad;chyba\r\n"
+                        "Celkem;5;1.3.2005;31.3.2005;1;30;8,5;0,03;5,03;;\r\n"
+                        "FV-1;1000;1.3.2005;31.3.2005;1;30;8,5;6,99;1006,99;;\r\n");
+}
+
 TEST_F(Urok, UsageErrorsAndUnreadableFilesAreStatusTwo) {
     dir.write("prazdna/readme", "");
     const std::pair<std::string, std::string> pripady[] = {
@@ -127,7 +149,7 @@ TEST_F(Urok, UsageErrorsAndUnreadableFilesAreStatusTwo) {
     }
     auto b = spust("", "oznaceni;castka;splatnost\nFV-1;1;1.1.2020\n");
     EXPECT_EQ(b.kod, 2);
-    EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: V záhlaví chybí sloupec zaplaceno\n");
+    EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: V záhlaví chybí sloupec zaplaceno (přijímané názvy: zaplaceno, Datum úhrady, Uhrazeno dne)\n");
     b = spust("-", "");
     EXPECT_EQ(b.kod, 2);
     EXPECT_EQ(b.chyby, "kalvion-urok: standardní vstup: Soubor je prázdný, chybí záhlaví\n");
@@ -145,6 +167,48 @@ TEST_F(Urok, AWriteErrorIsStatusTwoAtOnce) {
         EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2) << argumenty;
         EXPECT_EQ(precti(dir.path / "err"), "kalvion-urok: zápis výstupu selhal\n") << argumenty;
     }
+}
+
+// A debt as it stands on a day: 200 000 Kč due 31.7.2025, 50 000 Kč paid on 15.9.2025 and
+// 100 000 Kč on 30.11.2025, stated on 31.1.2026 under each order of setting off.
+TEST_F(Urok, TheStatementOfEachDebtOnADayWithItsPayments) {
+    dir.write("uhrady.csv", "oznaceni;datum;castka\nFV-1;15.9.2025;50000\nFV-1;30.11.2025;100000\nFV-9;1.1.2026;5\n"
+                            "FV-2;1.2.2026;10\n");
+    const std::string faktury = "oznaceni;castka;splatnost;zaplaceno\nFV-1;200000;31.7.2025;\nFV-2;1000;1.3.2024;1.3.2024\n";
+    const std::string hlava = "oznaceni;castka;splatnost;zaplaceno;sazba;uhrad;urok_celkem;urok_uhrazen;urok_zbyva;"
+                              "jistina_zbyva;naklady_zbyva;preplatek;k_uhrade;zaklad;chyba\r\n";
+    const std::string zaklad = "repo sazba ČNB 3,5 % k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.;";
+    const std::string zaklad2 = "repo sazba ČNB 6,75 % k 1.1.2024 + 8 p.b., nařízení vlády č. 351/2013 Sb.;";
+    struct Pripad {
+        std::string volby, fv1;
+    };
+    const Pripad pripady[] = {
+        {"", "FV-1;200000;31.7.2025;;11,5;2;7467,13;0,00;7467,13;50000,00;0,00;0,00;57467,13;"},
+        {"--zapocteni jistina --naklady", "FV-1;200000;31.7.2025;;11,5;2;7467,13;0,00;7467,13;50000,00;1200,00;0,00;58667,13;"},
+        {"--zapocteni 1932 --naklady", "FV-1;200000;31.7.2025;;11,5;2;7717,41;6588,55;1128,86;57788,55;0,00;0,00;58917,41;"},
+        {"--zapocteni spotrebitel", "FV-1;200000;31.7.2025;;11,5;2;7467,12;0,00;7467,12;50000,00;0,00;0,00;57467,12;"},
+    };
+    for (const auto& p : pripady) {
+        const auto b = spust("--uhrady " + uvoz(dir.path / "uhrady.csv") + " --ke-dni 31.1.2026 " + p.volby, faktury);
+        EXPECT_EQ(b.kod, 1) << p.volby;
+        // FV-2's own paid date is not read: its payment comes after the statement day.
+        EXPECT_EQ(b.vystup.substr(0, b.vystup.find("\r\nFV-2")), hlava + p.fv1 + zaklad) << p.volby;
+        EXPECT_EQ(b.chyby, "Úhrady, řádek 4: faktura FV-9 v tabulce není\n") << p.volby;
+    }
+    // Without a table of payments a paid date is one payment of the whole amount; a
+    // consumer owes no compensation; an invoice number given twice would bill twice.
+    auto b = spust("--ke-dni 31.1.2026", faktury);
+    EXPECT_EQ(b.kod, 0) << b.chyby;
+    EXPECT_EQ(b.vystup, hlava + "FV-1;200000;31.7.2025;;11,5;0;11594,52;0,00;11594,52;200000,00;0,00;0,00;211594,52;" +
+                            zaklad + "\r\nFV-2;1000;1.3.2024;1.3.2024;14,75;1;0,00;0,00;0,00;0,00;0,00;0,00;0,00;" +
+                            zaklad2 + "\r\n");
+    b = spust("--zapocteni spotrebitel --naklady", faktury);
+    EXPECT_NE(b.vystup.find(";Řádek 2: Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli\r\n"), std::string::npos);
+    b = spust("--uhrady " + uvoz(dir.path / "uhrady.csv") + " --ke-dni 31.1.2026",
+              "oznaceni;castka;splatnost\nFV-1;200000;31.7.2025\nFV-1;200000;31.7.2025\n");
+    EXPECT_NE(b.vystup.find(";Řádek 3: Označení faktury se v tabulce opakuje\r\n"), std::string::npos) << b.vystup;
+    EXPECT_EQ(spust("--zapocteni vse", faktury).chyby,
+              "kalvion-urok: započtení je jistina, 1932 nebo spotrebitel, ne „vse“\n");
 }
 
 TEST_F(Urok, TheRoundingIsTheUsersSettingUnlessTheOptionSaysOtherwise) {

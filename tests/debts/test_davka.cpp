@@ -70,6 +70,8 @@ TEST(Davka, KindsZeroToFiveAsTheSingleCalculationComputesThem) {
         {"10 000;23.12.1998;22.1.1999;5;;", "30;15;123,29;10123,29;;"},
         // and the discount kind from that day on becomes the repo kind
         {"10 000;10.5.2005;20.8.2005;4;;", "102;;255,00;10255,00;;"},
+        // the same due date paid a month later: 8,75 % for 82 days (132,7397 + 196,5753)
+        {"10 000;10.5.2005;20.9.2005;5;;", "133;;329,32;10329,32;;"},
         // a half haléř of the debt with its interest (182,505) goes up, as in the windows
         {"182,5;1.1.2020;2.1.2020;1;1;", "1;1;0,01;182,51;;"},
         // an invoice paid on or before its due date bears no interest, whatever its kind
@@ -213,4 +215,27 @@ TEST(Davka, AFailedWriteStopsTheRunAtOnce) {
     std::ostream vystup(&disk);
     EXPECT_THROW(spustDavku(vstup, vystup, FormatVystupu::Csv, test::dodaneSazby(), {}), ChybaZapisu);
     EXPECT_LT(vstup.tellg(), static_cast<std::streamoff>(tabulka.size() / 10)) << "not read to the end";
+}
+
+// A table looks the rates of a due date and the periods of a pair of dates up once: rows
+// that share them give what each gives alone.
+TEST(Davka, RowsSharingTheirDatesGiveWhatEachGivesAlone) {
+    const std::string radky[] = {
+        "10 000;10.5.2005;20.9.2005;5;;",  "10 000;10.5.2005;20.8.2005;5;;",  "55 555;10.5.2005;20.9.2005;6;;",
+        "10 000;10.5.2005;20.9.2010;6;;",  "10 000;23.12.1998;22.1.1999;4;;", "10 000;23.12.1998;22.2.1999;4;;",
+        "10 000;23.12.1998;22.2.1999;6;;", "7 000;15.3.2022;10.2.2024;6;;",   "7 000;15.3.2022;10.2.2025;6;;",
+        "10 000;10.5.2005;20.9.2005;5;;",
+    };
+    std::string tabulka = hlavicka;
+    for (const auto& r : radky) tabulka += r + "\n";
+    const std::string out = spust(tabulka).vystup;
+    std::size_t i = out.find("\r\n") + 2;
+    for (const auto& r : radky) {
+        const std::size_t konec = out.find("\r\n", i);
+        std::string radek = out.substr(i, konec - i);
+        std::size_t j = 0;
+        for (int k = 0; k < 5; ++k) j = radek.find(';', j) + 1;
+        EXPECT_EQ(radek.substr(j), vysledek(r)) << r;
+        i = konec + 2;
+    }
 }

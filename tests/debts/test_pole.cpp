@@ -39,7 +39,11 @@ TEST(CteniPoli, AmountsInTheCzechFormOrWithAPoint) {
         {"1  234", std::nullopt},
         {"abc", std::nullopt},
         {"", std::nullopt},
-        {"12 Kč", std::nullopt},
+        {"12 Kč", 120'000}, // as an export or a spreadsheet writes it
+        {"12 345,00 Kč ", 123'450'000},
+        {"12Kč", 120'000},
+        {"Kč", std::nullopt},
+        {"12 Kč Kč", std::nullopt},
     };
     for (const auto& p : pripady) {
         const auto c = ctiCastku(p.text);
@@ -91,8 +95,13 @@ TEST(CteniPoli, Dates) {
     EXPECT_EQ(ctiDatumPole("15.3.2022"), makeDate(2022, 3, 15));
     EXPECT_EQ(ctiDatumPole(" 05.03.2022 "), makeDate(2022, 3, 5));
     EXPECT_EQ(ctiDatumPole("2022-03-15"), makeDate(2022, 3, 15));
-    for (const char* spatne : {"31.2.2022", "15.3.22", "15.13.2022", "2022-02-30", "15/3/2022", "15.3.2022 10:00",
-                               "2022-03-15T00:00", "", "15..2022", "150.3.2022", "15.3.20222"})
+    // as exports also write them
+    EXPECT_EQ(ctiDatumPole("15. 3. 2024"), makeDate(2024, 3, 15));
+    EXPECT_EQ(ctiDatumPole("15/03/2024"), makeDate(2024, 3, 15));
+    EXPECT_EQ(ctiDatumPole("15/3/2024"), makeDate(2024, 3, 15));
+    for (const char* spatne : {"31.2.2022", "15.3.22", "15.13.2022", "2022-02-30", "15/3.2022", "15.3/2022",
+                               "15 .3.2022", "15/ 3/2024", "15.3.2022 10:00", "2022-03-15T00:00", "", "15..2022",
+                               "150.3.2022", "15.3.20222"})
         EXPECT_FALSE(ctiDatumPole(spatne)) << spatne;
 }
 

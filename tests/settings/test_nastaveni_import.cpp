@@ -5,6 +5,7 @@
 #include "JednotlivyVypocet.h"
 #include "Nastaveni.h"
 #include "OknoTest.h"
+#include "PlnyDisk.h"
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmNastaveni.h"
@@ -18,43 +19,9 @@
 
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 namespace {
 
 using kalvion::Ikona;
-
-// A folder this process may not write to, as an installed program's folder is. Root
-// writes anywhere, so a test run as root also gives up, for a while, its right to
-// pass over permissions.
-class BezZapisu {
-public:
-    explicit BezZapisu(QString slozka) : slozka_(std::move(slozka)), prava_(QFile::permissions(slozka_)) {
-        QFile::setPermissions(slozka_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-        if (geteuid() == 0) {
-            syscall(SYS_capget, &hlavicka_, schopnosti_);
-            puvodni_ = schopnosti_[0].effective;
-            schopnosti_[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-            syscall(SYS_capset, &hlavicka_, schopnosti_);
-        }
-    }
-    ~BezZapisu() {
-        if (geteuid() == 0) {
-            schopnosti_[0].effective = puvodni_;
-            syscall(SYS_capset, &hlavicka_, schopnosti_);
-        }
-        QFile::setPermissions(slozka_, prava_);
-    }
-
-private:
-    QString slozka_;
-    QFile::Permissions prava_;
-    __user_cap_header_struct hlavicka_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct schopnosti_[2]{};
-    unsigned puvodni_ = 0;
-};
 
 QByteArray obsah(const QString& cesta) {
     QFile f(cesta);
@@ -185,7 +152,8 @@ TEST_F(ImportTest, AReadOnlyProgramFolderSendsTheFileToTheUsersDataFolderWhichTh
         nacti(2, soubor);
         ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
         EXPECT_EQ(p->sluzby.zpravy[0].text,
-                  "Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n(cmdNacistCnb_Click) of (frmNastaveni).");
+                  "Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n(cmdNacistCnb_Click) of (frmNastaveni).\r\n"
+                  "Soubor " + program.path().toStdString() + "/cnb.dat nelze zapsat, sazby zůstávají beze změny.");
         EXPECT_EQ(obsah(program.path() + "/cnb.dat"), dodany);
 
         p->app.slozkaDat = slozkaDat;
@@ -278,4 +246,44 @@ TEST_F(ImportTest, ARefusedOrCancelledImportLeavesBothFilesUntouched) {
     EXPECT_FALSE(QFileInfo::exists(slozkaDat + "/repo.dat"));
     EXPECT_EQ(QDir(slozkaDat).entryList(QDir::Files), QStringList{"cnb.dat"});
     EXPECT_EQ(prvek<QListWidget>("lstRepo")->count(), 44);
+}
+
+TEST_F(ImportTest, AFileThatCannotBeWrittenWholeIsNamedAndTheRatesStayAsTheyWere) {
+    ASSERT_TRUE(QDir().mkpath(slozkaDat));
+    const QString vProgramu = program.path() + "/repo.dat", vDatech = slozkaDat + "/repo.dat";
+    const QByteArray dodany = obsah(vProgramu);
+    const QString soubor = stazeny("vyvoj_repo_historie.txt", repoHistorie);
+    const struct {
+        const char* pripad;
+        bool plnyDisk, programJenProCteni, dataJenProCteni, slozkaDatZnama;
+        QString jmenovany;
+    } pripady[] = {
+        {"a full disk and no data folder", true, false, false, false, vProgramu},
+        {"a full disk under both folders, the last one tried named", true, false, false, true, vDatech},
+        {"both folders read-only", false, true, true, true, vDatech},
+        {"a read-only program folder and no data folder", false, true, false, false, vProgramu},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pripad);
+        p->sluzby.zpravy.clear();
+        p->app.slozkaDat = c.slozkaDatZnama ? slozkaDat : QString();
+        {
+            std::optional<BezZapisu> program_, data_;
+            if (c.programJenProCteni) program_.emplace(program.path());
+            if (c.dataJenProCteni) data_.emplace(slozkaDat);
+            std::optional<PlnyDisk> plny;
+            if (c.plnyDisk) plny.emplace();
+            nacti(3, soubor);
+        }
+        EXPECT_EQ(zpravy(), std::vector<std::string>{"Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n"
+                                                     "(cmdNacistRepo_Click) of (frmNastaveni).\r\n"
+                                                     "Soubor " + c.jmenovany.toStdString() +
+                                                     " nelze zapsat, sazby zůstávají beze změny."});
+        EXPECT_EQ(obsah(vProgramu), dodany);
+        EXPECT_FALSE(QFileInfo::exists(vDatech));
+        EXPECT_EQ(QDir(program.path()).entryList(QDir::Files), (QStringList{"cnb.dat", "repo.dat"}))
+            << "no part-written file is left behind";
+        EXPECT_TRUE(QDir(slozkaDat).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(prvek<QListWidget>("lstRepo")->count(), 44);
+    }
 }

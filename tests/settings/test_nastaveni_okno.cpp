@@ -60,27 +60,46 @@ struct NastaveniTest : OknoTest {
     frmNastaveni* okno = nullptr;
 };
 
-const QStringList poradiPouzit = {"Nazev", "Ulice", "PSC", "Obec", "ICO", "DIC", "Banka", "Rejstrik",
-                                  "TextRadku", "Dovetek0", "Dovetek1", "Dovetek2"};
-
 } // namespace
 
-TEST_F(NastaveniTest, OpeningWithHalereSelectsItAndUseStoresEverythingAtOnce) {
+TEST_F(NastaveniTest, OpeningWritesNothingAndUseStoresTheFieldsChangedSinceInOneWrite) {
+    p->nastaveni.zapisy.clear(); // the first run's
     otevri();
     EXPECT_EQ(okno->windowTitle(), "Nastavení programu Kalvion");
     EXPECT_TRUE(zaok(1)->isChecked());
     EXPECT_EQ(p->mp.varZaokrouhlit, "halere");
-    EXPECT_TRUE(p->mp.blnZmenaNastaveni) << "the selection at opening counts as a change";
     EXPECT_EQ(prvek<QLineEdit>("txtfields(0)")->text(), "Název vaší firmy");
     EXPECT_EQ(prvek<QLineEdit>("Text1")->text(), "Fakturujeme Vám úroky z prodlení dle výpočtu");
     EXPECT_EQ(prvek<QLineEdit>("Text2(2)")->text(), "Tento text bude vytištěn na faktuře");
-    p->nastaveni.poradi.clear();
+    EXPECT_TRUE(p->nastaveni.zapisy.empty()) << "the stored rounding selected at opening is not stored again";
+    EXPECT_FALSE(p->mp.blnZmenaNastaveni) << "nor does it count as the user's change";
     QTest::mouseClick(prvek<QPushButton>("cmdPouzit"), Qt::LeftButton);
-    EXPECT_EQ(p->nastaveni.poradi, poradiPouzit);
+    EXPECT_TRUE(p->nastaveni.zapisy.empty());
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+
+    napis(prvek("Text2(1)"), " a dárek");
+    napis(prvek("txtfields(0)"), " s.r.o.");
+    auto* obec = prvek<QLineEdit>("txtfields(3)");
+    obec->setFocus();
+    obec->selectAll();
+    QTest::keyClick(obec, Qt::Key_Delete);
+    napis(prvek("txtfields(4)"), "1");
+    QTest::keyClick(prvek("txtfields(4)"), Qt::Key_Backspace);
+    QTest::mouseClick(prvek<QPushButton>("cmdPouzit"), Qt::LeftButton);
+    ASSERT_EQ(p->nastaveni.zapisy, (std::vector<QStringList>{{"Nazev", "Obec", "Dovetek1"}}))
+        << "one write of what differs from the opening; ICO typed back as it was is no change";
+    EXPECT_EQ(p->nastaveni.hodnoty["Nazev"], "Název vaší firmy s.r.o.");
+    EXPECT_EQ(p->nastaveni.hodnoty["Obec"], "");
+    EXPECT_EQ(p->nastaveni.hodnoty["Dovetek1"], "například slogan Vaší firmy apod. a dárek");
     ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
     EXPECT_EQ(p->sluzby.zpravy[0].text, "Změna v nastavení programu se projeví\r\naž při příštím startu programu");
     EXPECT_EQ(p->sluzby.zpravy[0].ikona, kalvion::Ikona::Informace);
     EXPECT_TRUE(okno->isVisible()) << "the window stays open";
+
+    // What was stored is the window's new starting point: using it again writes nothing more.
+    QTest::mouseClick(prvek<QPushButton>("cmdPouzit"), Qt::LeftButton);
+    EXPECT_EQ(p->nastaveni.zapisy.size(), 1u);
+    EXPECT_EQ(p->sluzby.zpravy.size(), 2u) << "the flag stays set, so the message comes again";
 }
 
 TEST_F(NastaveniTest, AMissingRoundingModeSelectsNothingAndUseDoesNothing) {

@@ -1,6 +1,7 @@
 // The settings window over the real settings file: nothing the user types is lost
 // without a word, and a file the program cannot read whole is never written over.
 #include "Nastaveni.h"
+#include "PlnyDisk.h"
 #include "Prostredi.h"
 #include "frmMenu.h"
 #include "frmNastaveni.h"
@@ -14,6 +15,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -84,10 +87,14 @@ TEST_F(SouborNastaveniTest, AFileInTheWindowsEncodingIsReadWithItsCzechLetters) 
     ASSERT_TRUE(cp1250.isValid());
     zapisSoubor(cp1250.encode(QString("[Settings]\nHotovo=Ano\nNazev=Účetní kancelář Nováková\nObec=Žďár nad Sázavou\n"
                                       "Zaokrouhlit=koruny\n")));
+    const QByteArray puvodni = obsahSouboru();
     spust();
     EXPECT_TRUE(zpravy().empty());
     EXPECT_EQ(pole("txtfields(0)")->text(), "Účetní kancelář Nováková");
     EXPECT_EQ(pole("txtfields(3)")->text(), "Žďár nad Sázavou");
+    EXPECT_EQ(obsahSouboru(), puvodni) << "reading writes nothing, so kalvion-urok beside the program only reads";
+    pole("txtfields(4)")->setFocus();
+    QTest::keyClicks(pole("txtfields(4)"), "25596641");
     pouzij();
     ASSERT_EQ(zpravy().size(), 1u);
     EXPECT_EQ(zpravy()[0], "Změna v nastavení programu se projeví\r\naž při příštím startu programu");
@@ -110,4 +117,55 @@ TEST_F(SouborNastaveniTest, AFileThatDoesNotParseIsNeverRewritten) {
     hlavni.reset();
     uloziste.reset();
     EXPECT_EQ(obsahSouboru(), obsah) << "the file is as it was, also after the program ends";
+}
+
+TEST_F(SouborNastaveniTest, AFullDiskOrAReadOnlyFolderKeepsTheFileAsItWasAndTheEntriesInTheWindow) {
+    const QByteArray obsah("[Settings]\nHotovo=Ano\nNazev=Stará firma\nObec=Brno\nZaokrouhlit=NE\n"
+                           "Rejstrik=Zapsána v obchodním rejstříku vedeném Krajským soudem v Brně, oddíl C, vložka 1234\n"
+                           "Dovetek0=Děkujeme za včasnou úhradu a těšíme se na další spolupráci.\n"
+                           "Dovetek1=Úroky z prodlení podle nařízení vlády č. 351/2013 Sb.\n");
+    for (bool plny : {true, false}) {
+        SCOPED_TRACE(plny ? "a full disk" : "a read-only folder");
+        zapisSoubor(obsah);
+        p.sluzby.zpravy.clear();
+        spust();
+        pole("txtfields(0)")->setFocus();
+        QTest::keyClicks(pole("txtfields(0)"), " a syn");
+        {
+            std::optional<PlnyDisk> disk;
+            std::optional<BezZapisu> slozka;
+            // Room left for a small file such as a lock, not for the settings.
+            if (plny) disk.emplace(256);
+            else slozka.emplace(dir.path() + "/Kalvion");
+            pouzij();
+        }
+        EXPECT_EQ(zpravy(), std::vector<std::string>{nelzeZapsat + "Soubor nastavení: " + cesta().toStdString()});
+        EXPECT_EQ(obsahSouboru(), obsah);
+        EXPECT_EQ(QDir(dir.path() + "/Kalvion").entryList(QDir::Files | QDir::Hidden), QStringList{"Kalvion.ini"})
+            << "no part-written file is left behind";
+        EXPECT_EQ(pole("txtfields(0)")->text(), "Stará firma a syn");
+        hlavni.reset();
+    }
+}
+
+TEST_F(SouborNastaveniTest, UseStoresOnlyTheFieldsChangedInTheWindowSoAnotherCopysChangeSurvives) {
+    zapisSoubor("[Settings]\nHotovo=Ano\nNazev=Stará firma\nObec=Brno\nICO=123\nZaokrouhlit=NE\n");
+    spust();
+    // Another copy of the program stores its own change of another field meanwhile.
+    zapisSoubor("[Settings]\nHotovo=Ano\nNazev=Stará firma\nObec=Olomouc\nICO=456\nZaokrouhlit=koruny\n");
+    pole("txtfields(0)")->setFocus();
+    QTest::keyClicks(pole("txtfields(0)"), " a syn");
+    pole("txtfields(4)")->setFocus();
+    QTest::keyClick(pole("txtfields(4)"), Qt::Key_Backspace);
+    QTest::keyClicks(pole("txtfields(4)"), "3");
+    pouzij();
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Změna v nastavení programu se projeví\r\naž při příštím startu programu"});
+    hlavni.reset();
+    uloziste.reset();
+    QSettings ulozene(cesta(), QSettings::IniFormat);
+    EXPECT_EQ(ulozene.value("Settings/Nazev").toString(), "Stará firma a syn");
+    EXPECT_EQ(ulozene.value("Settings/Obec").toString(), "Olomouc");
+    EXPECT_EQ(ulozene.value("Settings/Zaokrouhlit").toString(), "koruny");
+    EXPECT_EQ(ulozene.value("Settings/ICO").toString(), "456") << "typed back as it was loaded: no change of the user's";
+    EXPECT_FALSE(ulozene.contains("Settings/Ulice")) << "a field left alone is not written";
 }

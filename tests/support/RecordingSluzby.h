@@ -101,10 +101,16 @@ public:
         auto it = hodnoty.find(k);
         return it == hodnoty.end() ? v : it->second;
     }
-    void zapis(const QString& k, const QString& v) override {
-        hodnoty[k] = v;
-        poradi << k;
+    void zapisNaraz(const Hodnoty& h) override {
+        QStringList klice;
+        for (const auto& [k, v] : h) {
+            hodnoty[k] = v;
+            klice << k;
+        }
+        poradi << klice;
+        zapisy.push_back(klice);
     }
     std::map<QString, QString> hodnoty;
-    QStringList poradi;
+    QStringList poradi;               // every key written, in order
+    std::vector<QStringList> zapisy;  // the keys of each write
 };
