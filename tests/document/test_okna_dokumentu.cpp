@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -471,4 +472,38 @@ TEST_F(DokumentTest, NewerRateFilesGiveOtherFiguresAndTheStatusLineSaysSo) {
     EXPECT_NE(novy, stary);
     POCKEJ_NA(hlavni->textMsg() == u"Přepočtený úrok "_s + novy + u" se liší od uloženého "_s + stary);
     EXPECT_EQ(okno->windowTitle(), u"Jednotlivý výpočet – repo.kalvion"_s) << "the inputs are those saved";
+}
+
+// The menu "Výpočty" holds the two commands under their own keys; the other calculation
+// window, which must give way, asks about its work first, and "Storno" keeps it.
+TEST_F(DokumentTest, TheCommandsStandInTheMenuAndTheWindowGivingWayAsksFirst) {
+    QStringList polozky;
+    for (QAction* a : hlavni->findChild<QMenu*>(u"mnuVypocty"_s)->actions())
+        if (a->isVisible() && !a->isSeparator())
+            polozky << a->text() + u' ' + a->shortcut().toString(QKeySequence::PortableText);
+    EXPECT_EQ(polozky, QStringList({u"&Jednotlivý výpočet Ctrl+J"_s, u"&Postupný výpočet Ctrl+P"_s,
+                                    u"&Hromadný výpočet Ctrl+H"_s, u"&Otevřít výpočet… Ctrl+O"_s,
+                                    u"&Uložit výpočet Ctrl+S"_s, u"&Nastavení programu Ctrl+N"_s}));
+    klavesa(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Není otevřen žádný výpočet k uložení"});
+    p->sluzby.odpovedSouboru.reset();
+    klavesa(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(p->sluzby.dialogySouboru.size(), 1u) << "cancelled: nothing opens";
+    EXPECT_FALSE(aktivni());
+
+    spust("mnuPostupnyVypocet");
+    klavesy(u"10000"_s);
+    QPointer<frmPostupny> postupny = podokno<frmPostupny>();
+    POCKEJ_NA(postupny->windowTitle() == u"Postupný výpočet*"_s);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Storno};
+    klavesa(Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(p->sluzby.otazky.size(), 1u);
+    EXPECT_TRUE(postupny);
+    EXPECT_FALSE(podokno<frmJednotlivy>()) << "the single window waits for the answer";
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ne};
+    klavesa(Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(p->sluzby.otazky.size(), 2u) << "asked once more, not again on closing";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(postupny);
+    EXPECT_TRUE(podokno<frmJednotlivy>());
 }
