@@ -118,7 +118,7 @@ struct DokumentTest : OknoTest {
     }
 
     // The single calculation typed as a user types it: the due date has the focus on
-    // opening, Tab goes on, the kind chosen from the box's list.
+    // opening, Tab goes on, the repo kind chosen from the box's list.
     void jednotlivy() {
         spust("mnuJednotlivyVypocet");
         prepis(u"15.3.2022"_s);
@@ -127,6 +127,10 @@ struct DokumentTest : OknoTest {
         klavesa(Qt::Key_Tab);
         klavesy(u"100000"_s);
         klavesa(Qt::Key_Tab);
+        repoZeSeznamu();
+    }
+    // The kind chosen from the box's list, four entries down from "% ročně": the repo kind.
+    void repoZeSeznamu() {
         klavesa(Qt::Key_F4);
         for (int i = 0; i < 4; ++i) klavesa(Qt::Key_Down);
         klavesa(Qt::Key_Return);
@@ -136,22 +140,23 @@ struct DokumentTest : OknoTest {
         hlavni->windowHandle()->requestActivate();
         POCKEJ_NA(QGuiApplication::focusWindow() == hlavni->windowHandle());
     }
-    // The progressive calculation: the debt, then two payments added by the button.
+    // The progressive calculation by the repo kind: the debt, then two payments added by
+    // the button, each after the engine's deferred steps.
     void postupny() {
         spust("mnuPostupnyVypocet");
         klavesy(u"10000"_s);
         klavesa(Qt::Key_Tab);
-        prepis(u"1.3.2005"_s);
+        prepis(u"1.3.2022"_s);
         klavesa(Qt::Key_Tab);
-        klavesa(Qt::Key_Tab); // "% ročně" stays
-        klavesy(u"8.5"_s);
-        for (auto [castka, den] : {std::pair{u"4000"_s, u"31.3.2005"_s}, std::pair{u"6000"_s, u"30.4.2005"_s}}) {
+        repoZeSeznamu();
+        for (auto [castka, den] : {std::pair{u"4000"_s, u"31.3.2022"_s}, std::pair{u"6000"_s, u"30.9.2022"_s}}) {
             klepni(OknoTest::prvek(aktivni(), u"txtData(1)"_s));
             prepis(castka);
             klavesa(Qt::Key_Tab);
             prepis(den);
             klavesa(Qt::Key_Tab);
             klavesa(Qt::Key_Space);
+            pockejNaRepo(podokno<frmPostupny>());
         }
     }
     // The batch: two rows, each begun by its button, Tab from cell to cell.
