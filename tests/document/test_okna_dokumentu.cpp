@@ -2,6 +2,7 @@
 #include "ModelHromadny.h"
 #include "OknoVypoctu.h"
 #include "Sluzby.h"
+#include "Uschova.h"
 #include "OknoTest.h"
 #include "TestSupport.h"
 #include "frmFaktura.h"
@@ -510,5 +511,30 @@ TEST_F(DokumentTest, TheCommandsStandInTheMenuAndTheWindowGivingWayAsksFirst) {
     EXPECT_EQ(p->sluzby.otazky.size(), 2u) << "asked once more, not again on closing";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(postupny);
+    EXPECT_TRUE(podokno<frmJednotlivy>());
+}
+
+// Where the unsaved work cannot be kept (a file stands where the data folder belongs) the
+// standard message says so once, not every 30 s; leaving the program then asks instead.
+TEST_F(DokumentTest, WorkThatCannotBeKeptIsToldOnceAndLeavingAsksAboutIt) {
+    const QString misto = data.path() + u"/soubor"_s;
+    QFile(misto).open(QIODevice::WriteOnly);
+    p->app.slozkaDat = misto;
+    spust("mnuJednotlivyVypocet");
+    klavesa(Qt::Key_Tab);
+    klavesa(Qt::Key_Tab);
+    klavesy(u"1500"_s);
+    hodiny.advance(UschovaPrace::intervalMs);
+    const std::string chyba = "Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n(tmrUschova_Timer) of "
+                              "(frmMenu).\r\nSoubor výpočtu: " +
+                              misto.toStdString() + "/neulozeny-jednotlivy.kalvion";
+    EXPECT_EQ(zpravy(), std::vector<std::string>{chyba});
+    hodiny.advance(2 * UschovaPrace::intervalMs);
+    EXPECT_EQ(zpravy().size(), 1u) << "told once";
+
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Storno};
+    hlavni->close();
+    EXPECT_EQ(p->sluzby.otazky, (std::vector<RecordingSluzby::Otazka>{{u"Uložit změny výpočtu?"_s, true}}));
+    EXPECT_TRUE(hlavni->isVisible()) << "Storno: the program goes on";
     EXPECT_TRUE(podokno<frmJednotlivy>());
 }
