@@ -184,6 +184,10 @@ void frmMenu::postavMenu() {
         a->setObjectName(u"mnuPosledniVypocet(%1)"_s.arg(i));
         a->setProperty("helpContextId", 60);
         a->setVisible(false);
+        // The whole path as the item's hint, where every hint of the program goes.
+        connect(a, &QAction::hovered, this, [this, i] {
+            if (i < posledni_.size()) zobrazNapovedu(posledni_[i]);
+        });
         connect(a, &QAction::triggered, this, [this, i] {
             kalvion::zachytChyby(app_.sluzby, "mnuPosledniVypocet_Click", modul, [&] {
                 if (i < posledni_.size()) otevriVypocet(posledni_[i]);
@@ -457,8 +461,6 @@ void frmMenu::obnovPosledni() {
         QString jmeno = QFileInfo(posledni_[i]).fileName();
         jmeno.replace(u'&', u"&&"_s);
         a->setText(u"&%1 %2"_s.arg(i + 1).arg(jmeno));
-        a->setStatusTip(posledni_[i]);
-        a->setToolTip(posledni_[i]);
     }
 }
 

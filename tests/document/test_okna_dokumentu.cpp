@@ -373,7 +373,8 @@ TEST_F(DokumentTest, TheFiveLastFilesStandInTheMenuAndOpenFromThere) {
     EXPECT_EQ(polozky(), QStringList({u"&1 f6.kalvion"_s, u"&2 f5.kalvion"_s, u"&3 f4.kalvion"_s, u"&4 f3.kalvion"_s,
                                       u"&5 f2.kalvion"_s}));
     EXPECT_EQ(p->nastaveni.hodnoty["PosledniVypocty"].split(u'\n').value(0), cesta("f6.kalvion"));
-    EXPECT_EQ(hlavni->findChild<QAction*>(u"mnuPosledniVypocet(2)"_s)->statusTip(), cesta("f4.kalvion"));
+    hlavni->findChild<QAction*>(u"mnuPosledniVypocet(2)"_s)->hover();
+    EXPECT_EQ(hlavni->textMsg(), cesta("f4.kalvion")) << "the whole path as the item's hint";
 
     hlavni->findChild<QAction*>(u"mnuPosledniVypocet(2)"_s)->trigger();
     ASSERT_TRUE(aktivni());
