@@ -4,6 +4,7 @@
 #include "Sluzby.h"
 #include "Uschova.h"
 #include "OknoTest.h"
+#include "PlnyDisk.h"
 #include "TestSupport.h"
 #include "frmFaktura.h"
 #include "frmHromadny.h"
@@ -24,9 +25,6 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -391,36 +389,17 @@ TEST_F(DokumentTest, TheFiveLastFilesStandInTheMenuAndOpenFromThere) {
     EXPECT_TRUE(p->sluzby.otazky.empty());
 }
 
-namespace {
-// Writes past this size fail as on a full disk, for root as well; the signal that would
-// end the process is ignored, so the write returns its error.
-struct PlnyDisk {
-    explicit PlnyDisk(rlim_t bajtu) {
-        puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &puvodni);
-        rlimit r = puvodni;
-        r.rlim_cur = bajtu;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~PlnyDisk() {
-        setrlimit(RLIMIT_FSIZE, &puvodni);
-        std::signal(SIGXFSZ, puvodniSignal);
-    }
-    rlimit puvodni{};
-    void (*puvodniSignal)(int) = nullptr;
-};
-} // namespace
-
 // A save that cannot be written whole: the standard message names the file, the old file
 // stays as it was with no half-written copy beside it, and the work stays in the window.
 TEST_F(DokumentTest, AFailedSaveLeavesTheOldFileAndTheWorkInTheWindow) {
     const QString stary = cesta("stary.kalvion");
     const QString vSouboru = cesta("soubor.txt") + u"/novy.kalvion"_s; // its folder is a file
     QFile(cesta("soubor.txt")).open(QIODevice::WriteOnly);
+    QTemporaryDir jenKCteni;
     const struct {
         QString soubor;
-        bool plnyDisk;
-    } pripady[] = {{vSouboru, false}, {stary, true}};
+        bool plnyDisk, bezZapisu;
+    } pripady[] = {{vSouboru, false, false}, {jenKCteni.path() + u"/novy.kalvion"_s, false, true}, {stary, true, false}};
     spust("mnuJednotlivyVypocet");
     klavesa(Qt::Key_Tab);
     klavesa(Qt::Key_Tab);
@@ -441,7 +420,9 @@ TEST_F(DokumentTest, AFailedSaveLeavesTheOldFileAndTheWorkInTheWindow) {
         const QString titulek = okno->windowTitle();
         {
             std::optional<PlnyDisk> disk;
+            std::optional<BezZapisu> slozka;
             if (c.plnyDisk) disk.emplace(predtim.size() / 2);
+            if (c.bezZapisu) slozka.emplace(jenKCteni.path());
             uloz(c.soubor);
         }
         EXPECT_EQ(zpravy(), std::vector<std::string>{"Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n"
@@ -452,6 +433,7 @@ TEST_F(DokumentTest, AFailedSaveLeavesTheOldFileAndTheWorkInTheWindow) {
         EXPECT_EQ(ctiSoubor(c.soubor), predtim);
         EXPECT_EQ(QDir(soubory.path()).entryList(QDir::Files), c.plnyDisk ? QStringList({u"soubor.txt"_s, u"stary.kalvion"_s})
                                                                           : QStringList({u"soubor.txt"_s}));
+        EXPECT_TRUE(QDir(jenKCteni.path()).entryList(QDir::Files).isEmpty());
     }
 }
 
