@@ -133,7 +133,11 @@ bool CteniTabulky::precti() {
 
 bool CteniTabulky::dalsi() {
     if (!precti()) return false;
-    const std::string prvni = pole_.empty() ? std::string() : nazevSloupce(pole_[0]);
+    // Only a cell of six or seven letters that begins with c or s can be a sum line: the
+    // name of every other row is not looked at more closely.
+    const std::string_view bunka = pole_.empty() ? std::string_view() : orizni(pole_[0]);
+    if (bunka.size() < 6 || bunka.size() > 8 || ((bunka[0] | 0x20) != 'c' && (bunka[0] | 0x20) != 's')) return true;
+    const std::string prvni = nazevSloupce(bunka);
     if (prvni != "celkem" && prvni != "soucet") return true;
     // Is it the last? The record after it, if any, waits for the next call.
     Zaznam soucet{std::move(pole_), cislo_, neukoncene_};

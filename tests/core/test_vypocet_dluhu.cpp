@@ -1,6 +1,7 @@
 #include "TextForms.h"
 #include "VypocetDluhu.h"
 
+#include "DodaneSazby.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,20 +21,8 @@ std::string kc(std::string_view t) {
     return s;
 }
 
-struct Tabulky {
-    Tabulky() {
-        const std::filesystem::path data = KALVION_DATA_DIR;
-        nactiRepoZTextu(nactiSoubor(data / "repo.dat"), cz, repo);
-        nactiCnbZTextu(nactiSoubor(data / "cnb.dat"), cz, D(18, 12, 2026), cnb);
-    }
-    RepoTable repo;
-    CnbTable cnb;
-};
 
-const Tabulky& dodane() {
-    static const Tabulky t;
-    return t;
-}
+const test::DodaneSazby& dodane() { return test::dodaneSazby(); }
 
 VysledekDluhu spocti(const ZadaniDluhu& z) {
     test::RecordingHlaseni h;

@@ -3,6 +3,7 @@
 #include "TextForms.h"
 #include "VyuctovaniDluhu.h"
 
+#include "DodaneSazby.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,9 @@ const auto cz = RegionalSettings::czech();
 Date D(int d, int m, int y) { return *makeDate(y, m, d); }
 Currency K(const char* castka) { return naMenu(castka, cz); }
 
-struct Tabulky {
-    Tabulky() {
-        const std::filesystem::path data = KALVION_DATA_DIR;
-        nactiRepoZTextu(nactiSoubor(data / "repo.dat"), cz, repo);
-        nactiCnbZTextu(nactiSoubor(data / "cnb.dat"), cz, D(18, 12, 2026), cnb);
-    }
-    RepoTable repo;
-    CnbTable cnb;
-};
 
 VyuctovaniDluhu vyuctuj(const ZadaniVyuctovani& z) {
-    static const Tabulky t;
+    const auto& t = test::dodaneSazby();
     test::RecordingHlaseni h;
     auto v = vyuctujDluh(z, t.repo, t.cnb, cz, h);
     EXPECT_TRUE(h.zpravy.empty());
