@@ -1,35 +1,26 @@
 #include "SouborVypoctu.h"
 
 #include "RuntimeError.h"
+#include "ZapisCely.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;
 
 namespace {
 
+// The file named as every failing file of the program is.
 RuntimeError chybaSouboru(int cislo, const QString& cesta) {
-    return RuntimeError::of(cislo).sPodrobnosti((u"Soubor výpočtu: "_s + cesta).toStdString());
+    return RuntimeError::of(cislo).sPodrobnosti(QDir::toNativeSeparators(cesta).toStdString());
 }
 
 } // namespace
 
 void zapisVypocet(const QString& cesta, const dokument::Dokument& d) {
-    const QByteArray obsah = QByteArray::fromStdString(dokument::zapis(d));
-    // Beside the old file, which stays whole until the new one has reached the disk and
-    // takes its name; never written in place, so a full disk or a kill leaves the old one.
-    QSaveFile f(cesta);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) throw chybaSouboru(chyba::ChybaPristupu, cesta);
-    if (f.write(obsah) != obsah.size() || !f.flush()) {
-        f.cancelWriting();
-        throw chybaSouboru(chyba::ChybaPristupu, cesta);
-    }
-    if (!f.commit()) throw chybaSouboru(chyba::ChybaPristupu, cesta);
+    zapisCely(cesta, QByteArray::fromStdString(dokument::zapis(d)));
 }
 
 dokument::Dokument ctiVypocet(const QString& cesta) {

@@ -10,7 +10,7 @@
 
 inline const QString filtrVypoctu = QStringLiteral("Výpočty Kalvion (*.kalvion);;Všechny soubory (*)");
 
-// Error 75 naming the file when it could not be written whole.
+// Written whole or not at all (zapisCely): error 75 naming the file, the old one as it was.
 void zapisVypocet(const QString& cesta, const kalvion::dokument::Dokument& d);
 // Error 53 for a missing file, 75 for one that cannot be read; dokument::Chyba with the
 // reason for one that is no calculation.

@@ -9,7 +9,6 @@
 #include "TextForms.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,7 +49,6 @@ void UschovaPrace::tmrUschova_Timer() {
         dokument::Dokument d = okno->dokument();
         d.soubor = okno->soubor().toStdString();
         try {
-            QDir().mkpath(app_.slozkaDat);
             zapisVypocet(souborUschovy(app_, druh), d);
         } catch (const RuntimeError& e) {
             // Told once until a later write succeeds: the same box every 30 s would stop the user's work.
@@ -66,7 +64,6 @@ bool UschovaPrace::uschovej(ZakladVypoctu& okno) {
     dokument::Dokument d = okno.dokument();
     d.soubor = okno.soubor().toStdString();
     try {
-        QDir().mkpath(app_.slozkaDat);
         zapisVypocet(souborUschovy(app_, okno.druhVypoctu()), d);
         return true;
     } catch (const RuntimeError&) {

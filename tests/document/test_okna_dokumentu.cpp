@@ -382,7 +382,7 @@ TEST_F(DokumentTest, TheFiveLastFilesStandInTheMenuAndOpenFromThere) {
     QFile::remove(cesta("f2.kalvion"));
     hlavni->findChild<QAction*>(u"mnuPosledniVypocet(4)"_s)->trigger();
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Chyba 53 (Soubor nenalezen) v proceduře\r\n(mnuPosledniVypocet_Click) of "
-                                                 "(frmMenu).\r\nSoubor výpočtu: " +
+                                                 "(frmMenu).\r\n" +
                                                  cesta("f2.kalvion").toStdString()});
     EXPECT_EQ(polozky().size(), 4);
     EXPECT_EQ(aktivni()->windowTitle(), u"Jednotlivý výpočet – f4.kalvion"_s) << "the open calculation stays";
@@ -426,7 +426,7 @@ TEST_F(DokumentTest, AFailedSaveLeavesTheOldFileAndTheWorkInTheWindow) {
             uloz(c.soubor);
         }
         EXPECT_EQ(zpravy(), std::vector<std::string>{"Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n"
-                                                     "(UlozVypocet) of (frmJednotlivy).\r\nSoubor výpočtu: " +
+                                                     "(UlozVypocet) of (frmJednotlivy).\r\n" +
                                                      c.soubor.toStdString()});
         EXPECT_EQ(okno->windowTitle(), titulek) << "still unsaved";
         EXPECT_EQ(OknoTest::prvek<QLineEdit>(okno, u"txtDluznaCastka"_s)->text(), c.plnyDisk ? u"1500000"_s : u"1500"_s);
@@ -509,7 +509,7 @@ TEST_F(DokumentTest, WorkThatCannotBeKeptIsToldOnceAndLeavingAsksAboutIt) {
     klavesy(u"1500"_s);
     hodiny.advance(UschovaPrace::intervalMs);
     const std::string chyba = "Chyba 75 (Chyba přístupu k cestě nebo souboru) v proceduře\r\n(tmrUschova_Timer) of "
-                              "(frmMenu).\r\nSoubor výpočtu: " +
+                              "(frmMenu).\r\n" +
                               misto.toStdString() + "/neulozeny-jednotlivy.kalvion";
     EXPECT_EQ(zpravy(), std::vector<std::string>{chyba});
     hodiny.advance(2 * UschovaPrace::intervalMs);
