@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -152,20 +153,39 @@ bool CteniTabulky::dalsi() {
     return false;
 }
 
+namespace {
+
+bool neplatny(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F; }
+
+// Every byte of every record is looked at: eight at a time, and only a group that holds
+// a byte below the blank or a DEL byte by byte.
+bool maNeplatnyZnak(std::string_view t) {
+    constexpr std::uint64_t jednicky = 0x0101010101010101ull, horni = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, t.data() + i, 8);
+        const std::uint64_t podMezerou = (x - 0x20 * jednicky) & ~x & horni;
+        const std::uint64_t y = x ^ (0x7F * jednicky);
+        const std::uint64_t del = (y - jednicky) & ~y & horni;
+        if ((podMezerou | del) == 0) continue;
+        for (std::size_t k = i; k < i + 8; ++k)
+            if (neplatny(static_cast<unsigned char>(t[k]))) return true;
+    }
+    for (; i < t.size(); ++i)
+        if (neplatny(static_cast<unsigned char>(t[i]))) return true;
+    return false;
+}
+
+} // namespace
+
 std::string CteniTabulky::vada() const {
     // Quotes open to the end took every line after them into one field.
     if (neukoncene_) return "Neukončené uvozovky od řádku " + std::to_string(cislo_);
     // A tab and a line break are text a quoted field may hold; a NUL byte or another
     // control character is no text of an export.
-    static constexpr auto neplatne = [] {
-        std::array<bool, 256> t{};
-        for (int c = 0; c < 0x20; ++c) t[static_cast<std::size_t>(c)] = c != '\t' && c != '\r' && c != '\n';
-        t[0x7F] = true;
-        return t;
-    }();
     for (const std::string& p : pole_)
-        for (const unsigned char c : p)
-            if (neplatne[c]) return "Pole obsahuje neplatný znak";
+        if (maNeplatnyZnak(p)) return "Pole obsahuje neplatný znak";
     for (std::size_t i = zahlavi_.nazvy.size(); i < pole_.size(); ++i)
         if (!orizni(pole_[i]).empty()) return "Řádek má více polí než záhlaví";
     return {};
