@@ -4,12 +4,14 @@
 #include "Ikony.h"
 #include "QtTexty.h"
 #include "Nastaveni.h"
+#include "PoleDatumu.h"
 #include "QtCasovace.h"
 #include "Sluzby.h"
 #include "Verze.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,6 +74,15 @@ void frmSplash::Form_Load() {
         nastaveni::prvniSpusteni(app_.nastaveni);
         Timer1_->start(2000);
     });
+}
+
+void frmSplash::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    if (pripraveno_) return;
+    pripraveno_ = true;
+    // Once on screen the window only waits: what the windows would otherwise look up on
+    // their first opening is looked up now.
+    QTimer::singleShot(0, this, [] { PoleDatumu::sipkaKalendare(); });
 }
 
 void frmSplash::Timer1_Timer() {
