@@ -5,6 +5,7 @@
 #include "QtTexty.h"
 #include "Nastaveni.h"
 #include "PoleDatumu.h"
+#include "Podokno.h"
 #include "QtCasovace.h"
 #include "Sluzby.h"
 #include "Verze.h"
@@ -82,7 +83,10 @@ void frmSplash::paintEvent(QPaintEvent* e) {
     pripraveno_ = true;
     // Once on screen the window only waits: what the windows would otherwise look up on
     // their first opening is looked up now.
-    QTimer::singleShot(0, this, [] { PoleDatumu::sipkaKalendare(); });
+    QTimer::singleShot(0, this, [this] {
+        PoleDatumu::sipkaKalendare();
+        app_.sluzby.pripravNapovedu(souborNapovedy(app_.slozkaProgramu));
+    });
 }
 
 void frmSplash::Timer1_Timer() {

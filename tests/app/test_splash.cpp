@@ -1,4 +1,5 @@
 #include "Cekani.h"
+#include "Podokno.h"
 #include "Prostredi.h"
 #include "TestSupport.h"
 #include "frmMenu.h"
@@ -43,4 +44,18 @@ TEST(StartUp, FirstRunIsWrittenBeforeTheMainWindowReadsItsCache) {
     EXPECT_EQ(p.mp.strDovetek2, "Tento text bude vytištěn na faktuře");
     EXPECT_TRUE(p.sluzby.zpravy.empty());
     delete hlavni;
+}
+
+// The splash on screen only waits: the help is opened meanwhile, before the main window.
+TEST(StartUp, OnScreenTheSplashOpensTheHelpAheadOfTheMainWindow) {
+    Prostredi p;
+    kalvion::test::ManualClock hodiny;
+    bool hlavni = false;
+    QPointer<frmSplash> s = new frmSplash(p.app, [&] { hlavni = true; }, &hodiny);
+    EXPECT_TRUE(p.sluzby.pripraveneNapovedy.isEmpty());
+    s->show();
+    POCKEJ_NA(!p.sluzby.pripraveneNapovedy.isEmpty());
+    EXPECT_EQ(p.sluzby.pripraveneNapovedy, QStringList{souborNapovedy(p.slozkaProgramu)});
+    EXPECT_FALSE(hlavni);
+    delete s;
 }
