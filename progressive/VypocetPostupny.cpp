@@ -29,6 +29,8 @@ void VypocetPostupny::novy() {
     List3.clear();
     List4.clear();
     List5.clear();
+    secteno_ = 0;
+    soucet_ = Currency();
     celkem_ = 0;
     mp_.strRadek = report::hlavicka();
     okno_.zobrazReport(mp_.strRadek);
@@ -159,8 +161,9 @@ void VypocetPostupny::soucty(bool repo) {
         t += formatCurrency(jedina, rs_);
         okno_.zobrazReport(t);
     } else if (List4.size() > 1) {
-        Currency soucet;
-        for (const auto& polozka : List4) soucet += naMenu(polozka, rs_);
+        // Each item is read once, in list order: the sum of those read before is kept.
+        for (; secteno_ < List4.size(); ++secteno_) soucet_ += naMenu(List4[secteno_], rs_);
+        const Currency soucet = soucet_;
         mp_.curUrokCelkem = soucet;
         celkem_ = soucet.toDouble();
         List5.assign(1, formatCurrency(soucet, rs_));

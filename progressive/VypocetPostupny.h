@@ -57,6 +57,8 @@ private:
     OknoPostupneho& okno_;
     std::string datumUhrady_; // the payment date as its input shows it
     double celkem_ = 0;
+    std::size_t secteno_ = 0; // the items of List4 in soucet_
+    kalvion::Currency soucet_;
 };
 
 inline const char* const textNeznamyDruhPostupny = "Neznámý druh sazby, platbu nelze započítat.\r\n"

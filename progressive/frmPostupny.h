@@ -9,9 +9,9 @@
 #include <string>
 
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class SeznamPlateb;
 
 class frmPostupny : public OknoVypoctu, public OknoPostupneho {
     Q_OBJECT
@@ -50,7 +50,7 @@ private:
 
     VypocetPostupny vypocet_;
     QLineEdit* txtData_[3];
-    QListWidget* List_[3];
+    SeznamPlateb* List_[3];
     QPlainTextEdit* txtPostup_;
     QPushButton* cmdPridat_;
 };

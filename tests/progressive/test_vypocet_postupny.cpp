@@ -162,3 +162,28 @@ TEST_F(VypocetPostupnyTest, EachRefusalWithItsMessage) {
         EXPECT_FALSE(mp.blnVypocteno);
     }
 }
+
+// The total adds every interest item once, in list order: also after a new calculation,
+// which totals its own items only.
+TEST_F(VypocetPostupnyTest, EveryCalculationTotalsItsOwnInterestItems) {
+    dluh("10000", splatnost, pozice::ProcentRocne, "10");
+    zaplat("4000", D(6, 4, 2005));
+    zaplat("6000", D(13, 5, 2005));
+    ASSERT_EQ(v.List5, std::vector<std::string>{kc("159,45")});
+
+    mp.blnVypocteno = false;
+    v.novy();
+    dluh("3000", splatnost, pozice::ProcentRocne, "10");
+    zaplat("1000", D(6, 4, 2005));
+    EXPECT_TRUE(v.List5.empty()) << "one item is no total yet";
+    zaplat("1000", D(13, 5, 2005));
+    EXPECT_EQ(v.List4, (std::vector<std::string>{"9,86", "20"}));
+    EXPECT_EQ(v.List5, std::vector<std::string>{kc("29,86")}) << "the running total while incomplete";
+    EXPECT_FALSE(mp.blnVypocteno);
+    zaplat("1000", D(12, 6, 2005));
+    ASSERT_TRUE(mp.blnVypocteno);
+    EXPECT_EQ(v.List4, (std::vector<std::string>{"9,86", "20", "28,22"}));
+    EXPECT_EQ(v.List5, std::vector<std::string>{kc("58,08")});
+    EXPECT_EQ(formatCurrency(mp.curUrokCelkem, rs), kc("58,08"));
+    EXPECT_NE(okno.report.find("\r\nÚrok z prodlení celkem\t" + kc("58,08")), std::string::npos);
+}
