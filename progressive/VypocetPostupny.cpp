@@ -29,6 +29,7 @@ void VypocetPostupny::novy() {
     List3.clear();
     List4.clear();
     List5.clear();
+    dnyUhrad.clear();
     secteno_ = 0;
     soucet_ = Currency();
     celkem_ = 0;
@@ -143,6 +144,7 @@ bool VypocetPostupny::prijmi() {
     List1.push_back(textMeny(curUhrada, rs_));
     List2.push_back(datumUhrady_);
     List3.push_back(textMeny(curZbytek, rs_));
+    dnyUhrad.push_back(mp_.lngPocetDnu);
     okno_.pridejRadek(List1.back(), List2.back(), List3.back());
     // The total-amount input holds the balance that the next payment reduces.
     okno_.zobrazCelkovouCastku(List3.back());
