@@ -78,7 +78,20 @@ bool OknoNapovedy::zaregistruj(const QString& kolekce, const QString& soubor, bo
     return true;
 }
 
-bool OknoNapovedy::otevri(const QString& soubor) {
+bool OknoNapovedy::otevri(const QString& soubor) { return otevri(soubor, true); }
+
+bool OknoNapovedy::priprav(const QString& soubor) { return otevri(soubor, false); }
+
+QString OknoNapovedy::kolekceUzivatele(const QString& soubor) {
+    const QFileInfo info(soubor);
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/napoveda/"_s +
+           info.completeBaseName() + u"-"_s +
+           QString::fromLatin1(
+               QCryptographicHash::hash(info.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12)) +
+           u".qhc"_s;
+}
+
+bool OknoNapovedy::otevri(const QString& soubor, bool cekat) {
     if (soubor == soubor_ && engine_) return true;
     const QFileInfo info(soubor);
     if (!info.isReadable()) return false;
@@ -88,11 +101,8 @@ bool OknoNapovedy::otevri(const QString& soubor) {
     // Each installed help file has a collection of its own, so that two installations never
     // re-register each other's file under a running copy; copies of one installation take
     // turns under a lock, held until the index is written, so none reads a half-made one.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/napoveda"_s;
-    const QString kolekce = cache + u"/"_s + info.completeBaseName() + u"-"_s +
-                            QString::fromLatin1(QCryptographicHash::hash(info.absoluteFilePath().toUtf8(),
-                                                                         QCryptographicHash::Sha1).toHex().left(12)) +
-                            u".qhc"_s;
+    const QString kolekce = kolekceUzivatele(soubor);
+    const QString cache = QFileInfo(kolekce).absolutePath();
     // The mark of a finished index: rebuilding it under another copy's search would leave that
     // search empty, so it is rebuilt only for a new registration or after an unfinished one.
     const QString zaindexovano = kolekce + u".zaindexovano"_s;
@@ -101,8 +111,13 @@ bool OknoNapovedy::otevri(const QString& soubor) {
     if (QDir().mkpath(cache)) {
         zamek_ = std::make_unique<QLockFile>(kolekce + u".lock"_s);
         // Polled briefly: the lock's own waiting backs off to seconds when several copies wait.
-        const QDeadlineTimer konec(CekaniNaKolekci);
+        const QDeadlineTimer konec(cekat ? CekaniNaKolekci : 0);
         while (!zamek_->tryLock(0) && !konec.hasExpired()) QThread::msleep(20);
+        if (!cekat && !zamek_->isLocked()) {
+            // Another copy is making the collection: the showing waits for it, as it always did.
+            zamek_.reset();
+            return false;
+        }
         vlastni = zamek_->isLocked() && zaregistruj(kolekce, info.absoluteFilePath(), false, zapsal);
         if (!vlastni) zamek_.reset();
     }

@@ -32,6 +32,11 @@ public:
 
     // Opens the help file; false when it cannot be read.
     bool otevri(const QString& souborNapovedy);
+    // Opens it ahead of its first showing, without waiting for another copy that is making
+    // the user's collection now; false then, and the showing opens it as otevri does.
+    bool priprav(const QString& souborNapovedy);
+    // The user's own collection of the help file, in the cache.
+    static QString kolekceUzivatele(const QString& souborNapovedy);
     // Shows the topic of a context number, or the default topic for 0.
     bool ukaz(int tema);
     QString soucasnyText() const;
@@ -45,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    bool otevri(const QString& souborNapovedy, bool cekat);
     // zapsal: the help file had to be registered anew.
     bool zaregistruj(const QString& kolekce, const QString& soubor, bool jenCteni, bool& zapsal);
     void postavPanely();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
@@ -28,13 +29,25 @@ bool oddelovac(QChar c) { return c == u'.' || c == u'/' || c == u'-' || c.isSpac
 PoleDatumu::PoleDatumu(QWidget* parent) : QLineEdit(parent) {
     // Digits, separators and blanks only; a paste of anything else is refused whole.
     setValidator(new QRegularExpressionValidator(QRegularExpression(uR"([0-9./\-\s]{0,16})"_s), this));
-    auto* sipka = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    auto* sipka = addAction(sipkaKalendare(), QLineEdit::TrailingPosition);
     sipka->setObjectName(u"kalendar"_s);
     sipka->setToolTip(u"Vybrat datum z kalendáře (Alt+šipka dolů)"_s);
     connect(sipka, &QAction::triggered, this, &PoleDatumu::otevriKalendar);
     connect(this, &QLineEdit::textEdited, this, &PoleDatumu::upraveno);
     connect(this, &QLineEdit::returnPressed, this, &PoleDatumu::ukazDatum);
     setMinimumWidth(fontMetrics().horizontalAdvance(u"00.00.00000"_s) + 40);
+}
+
+QIcon PoleDatumu::sipkaKalendare() {
+    static QPointer<QStyle> styl;
+    static QIcon sipka;
+    if (sipka.isNull() || styl != QApplication::style()) {
+        styl = QApplication::style();
+        sipka = styl->standardIcon(QStyle::SP_ArrowDown);
+        // Its pictures cannot outlive the application.
+        qAddPostRoutine([] { sipka = QIcon(); });
+    }
+    return sipka;
 }
 
 void PoleDatumu::setDisplayFormat(const QString& format) {

@@ -34,6 +34,10 @@ public:
     // dots, slashes, dashes or blanks, or as eight digits without separators.
     static Cteni precti(const QString& text, const QString& format);
 
+    // The arrow that opens the calendar: the style's, looked up once for every field of the
+    // program, as the lookup reads the desktop's icon themes.
+    static QIcon sipkaKalendare();
+
     void otevriKalendar();
     QCalendarWidget* kalendar() const { return kalendar_; }
 

@@ -32,7 +32,17 @@ using namespace Qt::Literals::StringLiterals;
 
 QtSluzby::QtSluzby() = default;
 
-QtSluzby::~QtSluzby() { zavriNapovedu(); }
+QtSluzby::~QtSluzby() {
+    zavriNapovedu();
+    // Prepared before there was a main window and never handed to one.
+    if (napoveda_ && !napoveda_->parentWidget()) delete napoveda_;
+}
+
+void QtSluzby::setHlavniOkno(QWidget* okno) {
+    hlavni_ = okno;
+    // The help opened ahead of the main window belongs to it from now on.
+    if (napoveda_ && okno && !napoveda_->parentWidget()) napoveda_->setParent(okno, napoveda_->windowFlags());
+}
 
 void pripravZpravu(QMessageBox& box, kalvion::Ikona ikona, const QString& text) {
     box.setIcon(ikona == kalvion::Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information);
@@ -101,6 +111,11 @@ bool QtSluzby::napoveda(const QString& soubor, int tema) {
     napoveda_->raise();
     napoveda_->activateWindow();
     return true;
+}
+
+void QtSluzby::pripravNapovedu(const QString& soubor) {
+    if (!napoveda_) napoveda_ = new OknoNapovedy(hlavni_);
+    napoveda_->priprav(soubor);
 }
 
 void QtSluzby::zavriNapovedu() {

@@ -22,7 +22,7 @@ public:
     QtSluzby();
     ~QtSluzby() override;
     // The window that owns the message boxes, the dialog and the help window.
-    void setHlavniOkno(QWidget* okno) { hlavni_ = okno; }
+    void setHlavniOkno(QWidget* okno);
 
     void zprava(const std::string& text, kalvion::Ikona ikona) override;
     std::optional<int> dialogTisku(const QString& nazevPdf) override;
@@ -31,6 +31,7 @@ public:
     void doSchranky(const QString& text) override;
     bool napoveda(const QString& souborNapovedy, int tema) override;
     void zavriNapovedu() override;
+    void pripravNapovedu(const QString& souborNapovedy) override;
     bool otevriAdresu(const QString& adresa) override;
     bool spustProgram(Program program) override;
     std::optional<QString> jmenoUzivatele() override;

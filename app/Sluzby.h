@@ -37,6 +37,8 @@ public:
     // False when the help cannot be shown.
     virtual bool napoveda(const QString& souborNapovedy, int tema) = 0;
     virtual void zavriNapovedu() = 0;
+    // Opens the help file ahead of its first showing, while the program waits anyway.
+    virtual void pripravNapovedu(const QString& souborNapovedy) { static_cast<void>(souborNapovedy); }
 
     // Opens a web address or a "mailto:" address in the user's program for it.
     virtual bool otevriAdresu(const QString& adresa) = 0;

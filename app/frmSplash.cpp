@@ -4,12 +4,15 @@
 #include "Ikony.h"
 #include "QtTexty.h"
 #include "Nastaveni.h"
+#include "PoleDatumu.h"
+#include "Podokno.h"
 #include "QtCasovace.h"
 #include "Sluzby.h"
 #include "Verze.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -73,6 +76,18 @@ void frmSplash::Form_Load() {
         // keeps the first-run values for this run.
         kalvion::zachytChyby(app_.sluzby, "Form_Load", "frmSplash", [&] { nastaveni::prvniSpusteni(app_.nastaveni); });
         Timer1_->start(2000);
+    });
+}
+
+void frmSplash::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    if (pripraveno_) return;
+    pripraveno_ = true;
+    // Once on screen the window only waits: what the windows would otherwise look up on
+    // their first opening is looked up now.
+    QTimer::singleShot(0, this, [this] {
+        PoleDatumu::sipkaKalendare();
+        app_.sluzby.pripravNapovedu(souborNapovedy(app_.slozkaProgramu));
     });
 }
 

@@ -1,5 +1,6 @@
 // The start-up window: the program name and version while the first-run settings
-// are written; after 2000 ms it opens the main window and closes.
+// are written; after 2000 ms it opens the main window and closes. While it waits it
+// looks up ahead what the first opening of a window would otherwise wait for.
 #pragma once
 
 #include "Aplikace.h"
@@ -23,6 +24,9 @@ public:
 
     static QString textVerze(int hlavni, int vedlejsi, int revize);
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void Form_Load();
     void Timer1_Timer();
@@ -32,4 +36,5 @@ private:
     std::unique_ptr<kalvion::TimerService> vlastniCasovace_;
     std::unique_ptr<kalvion::OneShotTimer> Timer1_;
     QLabel* lblVersion_;
+    bool pripraveno_ = false;
 };

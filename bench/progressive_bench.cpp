@@ -14,8 +14,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace {
+
+// The timed part alone, so that a profiler can be pointed at it
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*zmerPlatbu*').
+[[gnu::noinline]] double zmerPlatbu(const std::function<void()>& pridej) {
+    const auto start = std::chrono::steady_clock::now();
+    pridej();
+    QApplication::processEvents();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void TisicataPlatba(benchmark::State& state) {
     for (auto _ : state) {
@@ -36,13 +46,13 @@ void TisicataPlatba(benchmark::State& state) {
             datum->setDate(QDate(2024, 1, 11).addDays(i % 700));
             pridat->click();
         };
-        for (int i = 0; i < 999; ++i) pridej(i);
-        QApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
-        pridej(999);
-        QApplication::processEvents();
-        const auto konec = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(konec - start).count());
+        // Each payment as a user adds it: a click, then the event loop, so that the timed one
+        // does not catch up with what the others left.
+        for (int i = 0; i < 999; ++i) {
+            pridej(i);
+            QApplication::processEvents();
+        }
+        state.SetIterationTime(zmerPlatbu([&] { pridej(999); }));
         if (!p.mp.blnVypocteno || okno->vypocet().List1.size() != 1000) state.SkipWithError("not complete");
     }
 }

@@ -49,9 +49,7 @@ void vytiskniPostupny(PrintSurface& p, const ModPromenne& mp, const VypocetPostu
         p.endLine();
         p.tab(5).text("Úrok z prodlení ke dni:").tab(65).text(v.List2[i]);
         p.endLine();
-        const auto zaplaceno = ctiDatum(v.List2[i], rs);
-        const long dny = zaplaceno ? dnyMezi(mp.datSplatnost, *zaplaceno) : 0;
-        p.tab(5).text("Počet dnů prodlení:").tab(65).number(std::to_string(dny));
+        p.tab(5).text("Počet dnů prodlení:").tab(65).number(std::to_string(v.dnyUhrad[i]));
         p.endLine();
         p.tab(5).text("Částečná výše úhrady:").tab(65).text(v.List1[i]);
         p.endLine();

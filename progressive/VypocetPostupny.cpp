@@ -29,6 +29,9 @@ void VypocetPostupny::novy() {
     List3.clear();
     List4.clear();
     List5.clear();
+    dnyUhrad.clear();
+    secteno_ = 0;
+    soucet_ = Currency();
     celkem_ = 0;
     mp_.strRadek = report::hlavicka();
     okno_.zobrazReport(mp_.strRadek);
@@ -141,6 +144,7 @@ bool VypocetPostupny::prijmi() {
     List1.push_back(textMeny(curUhrada, rs_));
     List2.push_back(datumUhrady_);
     List3.push_back(textMeny(curZbytek, rs_));
+    dnyUhrad.push_back(mp_.lngPocetDnu);
     okno_.pridejRadek(List1.back(), List2.back(), List3.back());
     // The total-amount input holds the balance that the next payment reduces.
     okno_.zobrazCelkovouCastku(List3.back());
@@ -159,8 +163,9 @@ void VypocetPostupny::soucty(bool repo) {
         t += formatCurrency(jedina, rs_);
         okno_.zobrazReport(t);
     } else if (List4.size() > 1) {
-        Currency soucet;
-        for (const auto& polozka : List4) soucet += naMenu(polozka, rs_);
+        // Each item is read once, in list order: the sum of those read before is kept.
+        for (; secteno_ < List4.size(); ++secteno_) soucet_ += naMenu(List4[secteno_], rs_);
+        const Currency soucet = soucet_;
         mp_.curUrokCelkem = soucet;
         celkem_ = soucet.toDouble();
         List5.assign(1, formatCurrency(soucet, rs_));

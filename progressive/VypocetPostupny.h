@@ -46,6 +46,9 @@ public:
     // The window-level fields and the lists, in the forms the report and printout use.
     kalvion::Currency curCastka, curUhrada, curZbytek;
     std::vector<std::string> List1, List2, List3, List4, List5;
+    // The days of delay of each recorded payment, beside List2's date: counted once, by the
+    // calculation, for the report and the printout alike.
+    std::vector<long> dnyUhrad;
     // The total that List5 holds, as a number.
     double celkem() const { return celkem_; }
 
@@ -57,6 +60,8 @@ private:
     OknoPostupneho& okno_;
     std::string datumUhrady_; // the payment date as its input shows it
     double celkem_ = 0;
+    std::size_t secteno_ = 0; // the items of List4 in soucet_
+    kalvion::Currency soucet_;
 };
 
 inline const char* const textNeznamyDruhPostupny = "Neznámý druh sazby, platbu nelze započítat.\r\n"

@@ -37,6 +37,36 @@ const char* const popiskyOkna[9] = {"Celková částka", "Datum splatnosti", "V�
                                 "Zůstatek dluhu", "Druh sazby ", "Výše sazby "};
 } // namespace
 
+// A list of the payments table. Each entry is measured once, by the list's own measure,
+// as it is added: a list that measures its entries lays every one of them out again
+// after each one added, and a calculation can have a thousand payments.
+class SeznamPlateb : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    void pridej(const QString& text) {
+        auto* polozka = new QListWidgetItem(text);
+        polozka->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        addItem(polozka);
+        zmer(polozka);
+    }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        QListWidget::changeEvent(e);
+        // Another font or style gives every entry another size.
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            for (int i = 0; i < count(); ++i) zmer(item(i));
+    }
+
+private:
+    void zmer(QListWidgetItem* polozka) {
+        polozka->setData(Qt::SizeHintRole, QVariant());
+        QStyleOptionViewItem volby;
+        initViewItemOption(&volby);
+        polozka->setSizeHint(itemDelegate()->sizeHint(volby, indexFromItem(polozka)));
+    }
+};
+
 frmPostupny::frmPostupny(Aplikace& app, HlavniOkno& hlavni)
     : OknoVypoctu(app, hlavni, false, modul), vypocet_(app.mp, app.rs, app.sluzby, *this) {
     postav();
@@ -85,7 +115,7 @@ void frmPostupny::postav() {
     g2->addWidget(cmdPridat_, 2, 0, 1, 3);
     for (int i = 0; i < 3; ++i) {
         g2->addWidget(popisek(4 + i, fraUdaje), 3, i);
-        List_[i] = new QListWidget(fraUdaje);
+        List_[i] = new SeznamPlateb(fraUdaje);
         List_[i]->setObjectName(u"List%1"_s.arg(i + 1));
         List_[i]->setMinimumHeight(200);
         List_[i]->setMinimumWidth(100);
@@ -297,11 +327,7 @@ void frmPostupny::zakazPridat() { cmdPridat_->setEnabled(false); }
 
 void frmPostupny::pridejRadek(const std::string& uhrada, const std::string& datum, const std::string& zustatek) {
     const std::string* texty[] = {&uhrada, &datum, &zustatek};
-    for (int i = 0; i < 3; ++i) {
-        auto* polozka = new QListWidgetItem(q(*texty[i]));
-        polozka->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        List_[i]->addItem(polozka);
-    }
+    for (int i = 0; i < 3; ++i) List_[i]->pridej(q(*texty[i]));
     for (QListWidget* l : List_) l->scrollToBottom();
 }
 
@@ -309,13 +335,16 @@ void frmPostupny::zobrazReport(const std::string& text) {
     // The report only grows between two payments: the new part is appended, so that a
     // calculation of a thousand payments does not lay out its whole text again.
     if (!report_.empty() && text.size() >= report_.size() && text.compare(0, report_.size(), report_) == 0) {
+        const std::string_view nove = std::string_view(text).substr(report_.size());
         QTextCursor c(txtPostup_->document());
         c.movePosition(QTextCursor::End);
-        c.insertText(q(text.substr(report_.size())));
+        c.insertText(q(nove));
+        // Kept by growing as well, not copied whole.
+        report_.append(nove);
     } else {
         txtPostup_->setPlainText(q(text));
+        report_ = text;
     }
-    report_ = text;
 }
 
 void otevriPostupny(Aplikace& app, HlavniOkno& hlavni, std::function<void()> otevriFakturu) {

@@ -10,9 +10,9 @@
 #include <string>
 
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class SeznamPlateb;
 
 class frmPostupny : public OknoVypoctu, public OknoPostupneho {
     Q_OBJECT
@@ -55,7 +55,7 @@ private:
 
     VypocetPostupny vypocet_;
     QLineEdit* txtData_[3];
-    QListWidget* List_[3];
+    SeznamPlateb* List_[3];
     QPlainTextEdit* txtPostup_;
     QPushButton* cmdPridat_;
 };

@@ -1,15 +1,19 @@
 #include "Cekani.h"
 #include "OknoNapovedy.h"
 #include "Podokno.h"
+#include "QtSluzby.h"
 #include "ZakonnaSazba.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -142,4 +146,50 @@ TEST(Help, CopiesOpeningTheHelpAtOnceOnAFreshCacheAllShowTopicsAndSearch) {
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
     }
+}
+
+// The program opens the help while its splash waits: a copy finds its topics at once, and
+// never waits for another copy that is making the user's collection, nor settles for the
+// shipped one without search; its first showing then opens the help as ever.
+TEST(Help, OpenedAheadItShowsTopicsButNeverWaitsForAnotherCopyMakingTheCollection) {
+    QTemporaryDir cache;
+    const QByteArray cacheUzivatele = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    const QString soubor = souborNapovedy(KALVION_BUILD_DIR);
+    {
+        const QString kolekce = OknoNapovedy::kolekceUzivatele(soubor);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(kolekce).absolutePath()));
+        QLockFile jinaKopie(kolekce + ".lock");
+        ASSERT_TRUE(jinaKopie.tryLock(0));
+        OknoNapovedy okno;
+        EXPECT_FALSE(okno.priprav(soubor));
+        EXPECT_EQ(okno.engine(), nullptr);
+        EXPECT_FALSE(okno.ukaz(80));
+    }
+    OknoNapovedy okno;
+    ASSERT_TRUE(okno.priprav(soubor));
+    ASSERT_TRUE(okno.ukaz(80));
+    EXPECT_EQ(okno.soucasnaAdresa().fileName(), "postupny.html");
+    EXPECT_TRUE(okno.soucasnyText().contains("Postupný výpočet"));
+    EXPECT_TRUE(okno.engine()->searchEngine());
+    qputenv("XDG_CACHE_HOME", cacheUzivatele);
+}
+
+// Opened ahead of the main window, the help window is the main window's once there is one.
+TEST(Help, TheHelpOpenedAheadShowsAsTheMainWindowsHelpWindow) {
+    const QString soubor = souborNapovedy(KALVION_BUILD_DIR);
+    QtSluzby sluzby;
+    sluzby.pripravNapovedu(soubor);
+    QWidget hlavni;
+    sluzby.setHlavniOkno(&hlavni);
+    auto* okno = hlavni.findChild<OknoNapovedy*>();
+    ASSERT_TRUE(okno);
+    EXPECT_FALSE(okno->isVisible());
+    ASSERT_TRUE(sluzby.napoveda(soubor, 80));
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_TRUE(okno->isWindow());
+    EXPECT_EQ(okno->soucasnaAdresa().fileName(), "postupny.html");
+    EXPECT_TRUE(okno->soucasnyText().contains("Postupný výpočet"));
+    sluzby.zavriNapovedu();
+    EXPECT_FALSE(okno->isVisible());
 }

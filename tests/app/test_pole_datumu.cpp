@@ -1,9 +1,11 @@
 #include "PoleDatumu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 
@@ -150,4 +152,14 @@ TEST_F(PoleDatumuTest, AnEnglishShortDateReadsMonthFirst) {
         prepis(text);
         EXPECT_EQ(predana(), std::vector<QDate>{QDate(2010, 4, 9)}) << text;
     }
+}
+
+// The arrow comes from the desktop's icon themes, whose lookup is a good part of opening a
+// window: every field shows the one looked up first.
+TEST(PoleDatumuSipka, EveryFieldShowsTheStylesArrowLookedUpOnce) {
+    PoleDatumu prvni, druhe;
+    const QIcon a = prvni.findChild<QAction*>("kalendar")->icon();
+    const QIcon b = druhe.findChild<QAction*>("kalendar")->icon();
+    EXPECT_EQ(a.cacheKey(), b.cacheKey());
+    EXPECT_EQ(a.pixmap(16).toImage(), QApplication::style()->standardIcon(QStyle::SP_ArrowDown).pixmap(16).toImage());
 }

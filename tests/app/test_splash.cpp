@@ -1,6 +1,7 @@
 #include "Cekani.h"
 #include "Nastaveni.h"
 #include "PlnyDisk.h"
+#include "Podokno.h"
 #include "Prostredi.h"
 #include "TestSupport.h"
 #include "frmMenu.h"
@@ -77,4 +78,18 @@ TEST(StartUp, AFirstStartThatCannotStoreTheSettingsSaysSoOnceAndGoesOnWithTheFir
     EXPECT_EQ(p.sluzby.zpravy.size(), 1u) << "said once: the window's place is not worth another message";
     delete hlavni;
     EXPECT_FALSE(QFileInfo::exists(nastaveni.soubor()));
+}
+
+// The splash on screen only waits: the help is opened meanwhile, before the main window.
+TEST(StartUp, OnScreenTheSplashOpensTheHelpAheadOfTheMainWindow) {
+    Prostredi p;
+    kalvion::test::ManualClock hodiny;
+    bool hlavni = false;
+    QPointer<frmSplash> s = new frmSplash(p.app, [&] { hlavni = true; }, &hodiny);
+    EXPECT_TRUE(p.sluzby.pripraveneNapovedy.isEmpty());
+    s->show();
+    POCKEJ_NA(!p.sluzby.pripraveneNapovedy.isEmpty());
+    EXPECT_EQ(p.sluzby.pripraveneNapovedy, QStringList{souborNapovedy(p.slozkaProgramu)});
+    EXPECT_FALSE(hlavni);
+    delete s;
 }

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -525,4 +526,38 @@ TEST_F(PostupnyTest, TheTwoCalculationWindowsCloseEachOther) {
     POCKEJ_NA(!jednotlivy);
     EXPECT_FALSE(p->mp.blnJednotlivy);
     EXPECT_TRUE(podokno<frmPostupny>());
+}
+
+// Each entry of the payments table is measured once, when it is added, and the table lays
+// out exactly as a list that measures all its entries again: rows, widths, scroll range,
+// also for an amount wider than its column, in the middle of the column or first in it,
+// and in another font.
+TEST_F(PostupnyTest, ThePaymentsTableMeasuresEachEntryOnceAndLaysOutAsEver) {
+    dluh("900000000000000", splatnost, kalvion::pozice::ProcentRocne, "10");
+    platba("5", splatnost.addDays(10));
+    platba("899999999999000", splatnost.addDays(20));
+    platba("340", splatnost.addDays(400));
+    // A larger font, as a desktop's setting may bring it while the window is open.
+    QFont pismo = prvek<QListWidget>("List3")->font();
+    pismo.setPointSize(pismo.pointSize() * 2);
+    prvek<QListWidget>("List3")->setFont(pismo);
+    for (int i = 1; i <= 3; ++i) {
+        auto* l = prvek<QListWidget>(QString("List%1").arg(i));
+        ASSERT_EQ(l->count(), 3);
+        QListWidget vzor(l->parentWidget());
+        vzor.setGeometry(l->geometry());
+        vzor.setFont(l->font());
+        for (int r = 0; r < l->count(); ++r) {
+            EXPECT_TRUE(l->item(r)->data(Qt::SizeHintRole).isValid()) << i << " " << r;
+            auto* polozka = new QListWidgetItem(l->item(r)->text(), &vzor);
+            polozka->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        vzor.show();
+        vzor.scrollToBottom();
+        QApplication::processEvents();
+        for (int r = 0; r < l->count(); ++r)
+            EXPECT_EQ(l->visualItemRect(l->item(r)), vzor.visualItemRect(vzor.item(r))) << i << " " << r;
+        EXPECT_EQ(l->horizontalScrollBar()->maximum(), vzor.horizontalScrollBar()->maximum()) << i;
+        EXPECT_EQ(l->verticalScrollBar()->value(), vzor.verticalScrollBar()->value()) << i;
+    }
 }

@@ -3,6 +3,7 @@
 #include "DruhySazby.h"
 #include "TestSupport.h"
 #include "TextForms.h"
+#include "TiskPostupny.h"
 #include "VypocetPostupny.h"
 
 #include <gtest/gtest.h>
@@ -161,4 +162,54 @@ TEST_F(VypocetPostupnyTest, EachRefusalWithItsMessage) {
         EXPECT_TRUE(v.List1.empty()) << r.zprava;
         EXPECT_FALSE(mp.blnVypocteno);
     }
+}
+
+// The calculation counts each payment's days once: the report and the printout both give
+// them, a refused payment has none, and a new calculation starts without any.
+TEST_F(VypocetPostupnyTest, EachRecordedPaymentKeepsTheDaysItWasCountedFor) {
+    dluh("10000", splatnost, pozice::ProcentRocne, "10");
+    zaplat("4000", D(6, 4, 2005));
+    zaplat("7000", D(20, 4, 2005));
+    zaplat("6000", D(13, 5, 2005));
+    ASSERT_TRUE(mp.blnVypocteno);
+    EXPECT_EQ(hlaseni.texty(), std::vector<std::string>{"Nesprávně zadaná hodnota částečné platby !"});
+    EXPECT_EQ(v.dnyUhrad, (std::vector<long>{36, 73}));
+    for (const char* dnu : {"\r\nPočet dnů prodlení:\t\t36\r\n", "\r\nPočet dnů prodlení:\t\t73\r\n"})
+        EXPECT_NE(okno.report.find(dnu), std::string::npos) << dnu;
+
+    PrintSurface p;
+    vytiskniPostupny(p, mp, v, pozice::ProcentRocne, rs);
+    std::vector<std::pair<int, std::string>> dny;
+    for (const auto& r : p.dokument().radky)
+        if (r.behy.size() == 2 && r.behy[0].text == "Počet dnů prodlení:") dny.emplace_back(r.behy[1].sloupec, r.behy[1].text);
+    EXPECT_EQ(dny, (std::vector<std::pair<int, std::string>>{{65, " 36 "}, {65, " 73 "}}));
+
+    mp.blnVypocteno = false;
+    v.novy();
+    EXPECT_TRUE(v.dnyUhrad.empty());
+}
+
+// The total adds every interest item once, in list order: also after a new calculation,
+// which totals its own items only.
+TEST_F(VypocetPostupnyTest, EveryCalculationTotalsItsOwnInterestItems) {
+    dluh("10000", splatnost, pozice::ProcentRocne, "10");
+    zaplat("4000", D(6, 4, 2005));
+    zaplat("6000", D(13, 5, 2005));
+    ASSERT_EQ(v.List5, std::vector<std::string>{kc("159,45")});
+
+    mp.blnVypocteno = false;
+    v.novy();
+    dluh("3000", splatnost, pozice::ProcentRocne, "10");
+    zaplat("1000", D(6, 4, 2005));
+    EXPECT_TRUE(v.List5.empty()) << "one item is no total yet";
+    zaplat("1000", D(13, 5, 2005));
+    EXPECT_EQ(v.List4, (std::vector<std::string>{"9,86", "20"}));
+    EXPECT_EQ(v.List5, std::vector<std::string>{kc("29,86")}) << "the running total while incomplete";
+    EXPECT_FALSE(mp.blnVypocteno);
+    zaplat("1000", D(12, 6, 2005));
+    ASSERT_TRUE(mp.blnVypocteno);
+    EXPECT_EQ(v.List4, (std::vector<std::string>{"9,86", "20", "28,22"}));
+    EXPECT_EQ(v.List5, std::vector<std::string>{kc("58,08")});
+    EXPECT_EQ(formatCurrency(mp.curUrokCelkem, rs), kc("58,08"));
+    EXPECT_NE(okno.report.find("\r\nÚrok z prodlení celkem\t" + kc("58,08")), std::string::npos);
 }

@@ -36,6 +36,7 @@ public:
         return napovedaJde;
     }
     void zavriNapovedu() override { ++zavreniNapovedy; }
+    void pripravNapovedu(const QString& soubor) override { pripraveneNapovedy << soubor; }
     bool otevriAdresu(const QString& a) override {
         adresy << a;
         return true;
@@ -75,6 +76,7 @@ public:
     std::vector<std::pair<QString, int>> napovedy;
     bool napovedaJde = true;
     int zavreniNapovedy = 0;
+    QStringList pripraveneNapovedy;
     QStringList adresy;
     std::vector<Program> programy;
     bool programyJsou = true;
