@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest/QTest>
@@ -155,6 +156,8 @@ TEST(Help, OpenedAheadItShowsTopicsButNeverWaitsForAnotherCopyMakingTheCollectio
     QTemporaryDir cache;
     const QByteArray cacheUzivatele = qgetenv("XDG_CACHE_HOME");
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    // A cache of this test's own: the tests' shared one may be locked by another test's copies.
+    QStandardPaths::setTestModeEnabled(false);
     const QString soubor = souborNapovedy(KALVION_BUILD_DIR);
     {
         const QString kolekce = OknoNapovedy::kolekceUzivatele(soubor);
@@ -173,6 +176,7 @@ TEST(Help, OpenedAheadItShowsTopicsButNeverWaitsForAnotherCopyMakingTheCollectio
     EXPECT_TRUE(okno.soucasnyText().contains("Postupný výpočet"));
     EXPECT_TRUE(okno.engine()->searchEngine());
     qputenv("XDG_CACHE_HOME", cacheUzivatele);
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 // Opened ahead of the main window, the help window is the main window's once there is one.
