@@ -85,6 +85,7 @@ ZakladVypoctu::~ZakladVypoctu() {
 void ZakladVypoctu::tlacitka(QBoxLayout* rada, int temaNapovedy) {
     tlacitka_ = std::make_unique<TlacitkaVypoctu>(this, rada);
     connect(tlacitka_->cmdNovy, &QPushButton::clicked, this, trap("cmdNovy_Click", [this] {
+                if (!novyPovolen()) return;
                 const ZmenaPole prikaz(*this, false);
                 cmdNovy_Click();
                 // A new calculation invoices anew.

@@ -133,6 +133,8 @@ protected:
     void napovedyTlacitek(Napovedy& napovedy) const;
     // The window's timers, children of the window.
     kalvion::TimerService& casovace() { return *casovace_; }
+    // "Nový výpočet" may begin: a window whose work it throws away asks first.
+    virtual bool novyPovolen() { return true; }
     // Form_Unload's steps of the window, the print step already stopped.
     virtual void priZavreni() {}
 
