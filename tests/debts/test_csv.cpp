@@ -68,6 +68,9 @@ TEST(CsvCtenar, QuotingAndLineEndsAsRfc4180) {
     EXPECT_EQ(r.neukoncene, (std::vector<bool>{false, false, false, false, false, true}));
     // stray quotes are kept as they stand
     EXPECT_EQ(precti("a;b\nx\"y;\"ab\"cd\n").zaznamy[1], (std::vector<std::string>{"x\"y", "abcd"}));
+    // a CR alone ends a line of plain fields as well, beside CR LF and LF
+    EXPECT_EQ(precti("a;b\r1;2\n3;4\r\n5;6\r7;8").zaznamy,
+              (Zaznamy{{"a", "b"}, {"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}}));
 }
 
 TEST(CsvCtenar, RecordsAcrossTheReadBlocks) {
