@@ -1,6 +1,7 @@
 #include "frmMenu.h"
 
 #include "Adresy.h"
+#include "Klavesy.h"
 #include "Ikony.h"
 #include "QtTexty.h"
 #include "Nastaveni.h"
@@ -639,8 +640,8 @@ bool frmMenu::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         // The menu's shortcuts win over a text box's own: Ctrl+C copies the report and
-        // Ctrl+V prints, as the menu says.
-        if (w->window() == this && !vlastniF1) {
+        // Ctrl+V prints, as the menu says; a field being edited keeps its own editing keys.
+        if (w->window() == this && !vlastniF1 && !upravujePole(w, ke)) {
             const QKeySequence klavesy(ke->keyCombination());
             for (QAction* a : findChildren<QAction*>()) {
                 if (!a->shortcut().isEmpty() && a->shortcut() == klavesy && a->isEnabled()) {

@@ -51,6 +51,7 @@ public:
 
 protected:
     void priZavreni() override;
+    bool novyPovolen() override;
     kalvion::dokument::Dokument zadani() override;
     void vlozZadani(const kalvion::dokument::Dokument& d, std::function<void()> hotovo) override;
     bool stejnaPrace(const kalvion::dokument::Dokument& d) override;

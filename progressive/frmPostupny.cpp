@@ -68,7 +68,7 @@ private:
 };
 
 frmPostupny::frmPostupny(Aplikace& app, HlavniOkno& hlavni)
-    : OknoVypoctu(app, hlavni, false, modul), vypocet_(app.mp, app.rs, app.sluzby, *this) {
+    : OknoVypoctu(app, hlavni, false, modul), vypocet_(app.mp, app.rs, hlaseniOkna(), *this) {
     postav();
 }
 
@@ -147,6 +147,7 @@ void frmPostupny::postav() {
     txtPostup_->document()->setDefaultTextOption(volba);
     hl->addWidget(txtPostup_, 1);
     lay->addWidget(fraPostupny, 1);
+    lay->addWidget(radekOznameni(this));
 
     auto* rada = new QHBoxLayout;
     tlacitka(rada, 80);
@@ -158,7 +159,10 @@ void frmPostupny::postav() {
 
     connect(cboDruhSazby_, &QComboBox::editTextChanged, this,
             trap("cboDruhSazby_Change", [this] { cboDruhSazby_Change(); }));
-    connect(cmdPridat_, &QPushButton::clicked, this, [this] { vypocet_.cmdPridat_Click(); });
+    connect(cmdPridat_, &QPushButton::clicked, this, [this] {
+        const ZmenaPole prikaz(*this, false);
+        vypocet_.cmdPridat_Click();
+    });
 
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusu(cboDruhSazby_, u"Vyberte z nabídky druh sazby "_s);

@@ -171,10 +171,15 @@ TEST_F(HromadnyTest, ARowThatCannotBeComputedSaysWhyInTheRowAndTheStatusLineWith
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
     EXPECT_FALSE(podokno<frmFaktura>());
 
-    // Deleting the row with the Delete key leaves a table that computes throughout.
+    // Deleting the row with Ctrl+Delete, asked first, leaves a table that computes throughout.
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(1, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(okno->model().pocetFaktur(), 2) << "answered no";
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(p->sluzby.otazky.size(), 2u);
+    EXPECT_EQ(p->sluzby.otazky[1].text, u"Odebrat vybrané řádky tabulky?"_s);
     EXPECT_EQ(okno->model().pocetFaktur(), 1);
     EXPECT_EQ(text(1, Poznamka).toStdString(), "");
 }
@@ -209,7 +214,8 @@ TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackThe
 
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(5, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
     const QString vystup = data.path() + u"/vystup.csv"_s;
     p->sluzby.odpovedSouboru = vystup;
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
@@ -227,6 +233,7 @@ TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackThe
     EXPECT_EQ(hlavni->textMsg().toStdString(), "Uloženo řádků: 6");
 
     const QString pred = okno->textReportu();
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
     EXPECT_EQ(okno->model().pocetFaktur(), 0);
     importuj(vystup);
@@ -244,6 +251,7 @@ TEST_F(HromadnyTest, TheTableComesBackAtTheNextOpeningUntilANewCalculation) {
     EXPECT_EQ(text(0, C).toStdString(), "T-1");
     EXPECT_EQ(text(0, Urok).toStdString(), "69,86" + nb + "Kč");
 
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
     EXPECT_EQ(okno->model().pocetFaktur(), 0);
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
@@ -361,7 +369,8 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
     importuj(zapis("f.csv", ctyriFaktury));
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(2, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
     p->mp.strBanka = "19-2000145399/0800";
     p->mp.strTextRadku = "Vyúčtování úroku z prodlení";
     spust("mnuVystavitFakturu");
@@ -455,7 +464,8 @@ TEST_F(HromadnyTest, ThePrintedInvoiceAndPrintoutReadBackFromPaper) {
     importuj(zapis("f.csv", ctyriFaktury));
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(2, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
     p->mp.strBanka = "19-2000145399/0800";
     spust("mnuTiskVypoctu");
     POCKEJ_NA(!p->sluzby.tisky.empty());
@@ -475,6 +485,7 @@ TEST_F(HromadnyTest, ThePrintedInvoiceAndPrintoutReadBackFromPaper) {
     EXPECT_GE(v.sirkaMm, 30.0);
 
     QTest::mouseClick(prvek<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
     importuj(zapis("m.csv", mnohoFaktur(150)));
     spust("mnuVystavitFakturu");

@@ -8,6 +8,7 @@
 #include "PoleDatumu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -402,7 +403,12 @@ TEST_F(PostupnyTest, TheRepoKindPrintsItsReportFromTheMainWindow) {
     dluh("5000", QDate(2005, 5, 10), kalvion::pozice::Repo);
     platba("5000", QDate(2005, 6, 20));
     pockejNaRepo(okno);
-    QTest::keyClick(data(1), Qt::Key_V, Qt::ControlModifier);
+    // Ctrl+V where no field is edited: the report the user clicked.
+    auto* zprava = okno->findChild<QPlainTextEdit*>("txtPostup");
+    ASSERT_TRUE(zprava);
+    QTest::mouseClick(zprava->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(zprava->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     POCKEJ_NA(p->sluzby.tisky.size() == 1u);
     const auto r = radkyTisku();
     ASSERT_GE(r.size(), 12u);
