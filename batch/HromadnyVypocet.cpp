@@ -32,9 +32,19 @@ int RadekHromadny::druhIndex() const {
 
 HromadnyVypocet::HromadnyVypocet(const PodkladySazeb& sazby, std::string zaokrouhleni, Date dnes)
     : sazby_(sazby), zaokrouhleni_(std::move(zaokrouhleni)), dnes_(dnes), dnesText_(textDatum(dnes, cesky())) {
+    novyVypocetRadku();
+}
+
+void HromadnyVypocet::novyVypocetRadku() {
     VolbyVypoctu volby;
     volby.zaokrouhleni = zaokrouhleni_;
     vypocet_ = std::make_unique<VypocetRadku>(sazby_, volby);
+}
+
+void HromadnyVypocet::noveSazby() {
+    // The row calculation keeps what it found by due date: it starts afresh.
+    novyVypocetRadku();
+    prepoctiVse();
 }
 
 HromadnyVypocet::~HromadnyVypocet() = default;
@@ -76,9 +86,7 @@ bool HromadnyVypocet::nastav(const std::string& zaokrouhleni, Date dnes) {
     dnesText_ = textDatum(dnes, cesky());
     if (jinyRezim) {
         zaokrouhleni_ = zaokrouhleni;
-        VolbyVypoctu volby;
-        volby.zaokrouhleni = zaokrouhleni_;
-        vypocet_ = std::make_unique<VypocetRadku>(sazby_, volby);
+        novyVypocetRadku();
     }
     for (auto& r : radky_)
         if (jinyRezim || r.neuhrazeno()) spoctiRadek(r);

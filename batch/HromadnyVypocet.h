@@ -55,6 +55,8 @@ public:
     bool nastav(const std::string& zaokrouhleni, Date dnes);
     // A new today alone: the unpaid invoices recomputed, the rounding mode kept.
     bool nastavDnes(Date dnes) { return nastav(zaokrouhleni_, dnes); }
+    // The tables were read again: every row recomputed from them.
+    void noveSazby();
     Date dnes() const { return dnes_; }
 
     Currency celkemCastka() const { return celkemCastka_; }
@@ -73,6 +75,7 @@ public:
 
 private:
     void zapisRadky(std::ostream& vystup) const;
+    void novyVypocetRadku(); // the row calculation for the tables and the rounding mode
     void spoctiRadek(RadekHromadny& r);
     void sectiCelkem();
 

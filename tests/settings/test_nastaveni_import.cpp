@@ -40,8 +40,8 @@ struct ImportTest : OknoTest {
     void SetUp() override {
         OknoTest::SetUp();
         // The files are imported on the day they were downloaded, after 1 January 2027
-        // has begun and before the change the repo history announces for February.
-        p->sluzby.dnesek = QDate(2027, 2, 4);
+        // has begun, on the day of the change of the repo history in February.
+        p->sluzby.dnesek = QDate(2027, 2, 5);
         hlavni->setOtvirac(frmMenu::Okno::Nastaveni, [this] { otevriNastaveni(p->app, *hlavni); });
         hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [this] { otevriJednotlivy(p->app, *hlavni); });
         QTest::keyClick(hlavni.get(), Qt::Key_N, Qt::ControlModifier);
@@ -76,7 +76,7 @@ struct ImportTest : OknoTest {
 };
 
 // The shipped repo history, but the change of 19 June 2026 was to 3,25, and a change
-// is already announced for February 2027.
+// came in February 2027, which decides only the half-year from 1 July 2027.
 const std::string repoHistorie = std::string(kalvion::hlavickaRepo) + "\r\n" + [] {
     std::string h = kalvion::test::repoZDat;
     h.replace(h.find("20260619|3,75"), 13, "20260619|3,25");
@@ -108,7 +108,10 @@ TEST_F(ImportTest, TheRepoHistoryIsConfirmedThenWrittenIntoAWritableProgramFolde
                                                     "  1.1.2027  3,25\n"
                                                     "\n"
                                                     "Změněné řádky (1):\n"
-                                                    "  1.7.2026  3,75 → 3,25\n");
+                                                    "  1.7.2026  3,75 → 3,25\n"
+                                                    "\n"
+                                                    "Změna sazby ze dne 5.2.2027 se použije pro prodlení, která "
+                                                    "začnou od 1.7.2027; soubor načtěte znovu po tomto dni\n");
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 
     QByteArray ocekavany = dodany;
@@ -125,12 +128,20 @@ TEST_F(ImportTest, TheRepoHistoryIsConfirmedThenWrittenIntoAWritableProgramFolde
     EXPECT_EQ(lstRepo->currentRow(), 44);
     EXPECT_EQ(popis("lblSouborRepo"), "Soubor: " + program.path().toStdString() + "/repo.dat\nNejnovější řádek: 1.1.2027");
 
-    // The same history again changes nothing and asks nothing.
+    // The same history again changes no row and asks nothing: it tells of the waiting change.
     nacti(3, stazene.path() + "/vyvoj_repo_historie.txt");
     EXPECT_EQ(p->sluzby.potvrzeni.size(), 1);
     ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
-    EXPECT_EQ(p->sluzby.zpravy[0].text, "Soubor vyvoj_repo_historie.txt nepřináší žádnou změnu sazeb.");
+    EXPECT_EQ(p->sluzby.zpravy[0].text, "Změna sazby ze dne 5.2.2027 se použije pro prodlení, která začnou od 1.7.2027; "
+                                        "soubor načtěte znovu po tomto dni");
     EXPECT_EQ(p->sluzby.zpravy[0].ikona, Ikona::Informace);
+    EXPECT_EQ(obsah(program.path() + "/repo.dat"), ocekavany);
+    // Without the February change the same rows are no change at all.
+    std::string bezUnora = repoHistorie;
+    bezUnora.erase(bezUnora.find("20270205|3,00"));
+    p->sluzby.zpravy.clear();
+    nacti(3, stazeny("bez_unora.txt", bezUnora));
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Soubor bez_unora.txt nepřináší žádnou změnu sazeb."});
     EXPECT_EQ(obsah(program.path() + "/repo.dat"), ocekavany);
 
     // A delay that began in the second half of 2026 bears the corrected repo rate + 8.
