@@ -39,6 +39,24 @@ public:
     virtual void vystavFakturu() = 0;
 };
 
+// A window that shows what the settings or the rate files give.
+class SledujeNastaveni {
+public:
+    virtual ~SledujeNastaveni() = default;
+    // The settings cache or a rate file changed: the window takes them at once and
+    // recomputes what it shows.
+    virtual void prevezmiNastaveni() = 0;
+};
+
+// A window whose edits are stored only on a command: before it closes (the program's
+// exit too) it asks about the edits not stored.
+class PtaSeNaZmeny {
+public:
+    virtual ~PtaSeNaZmeny() = default;
+    // False for "Storno" or a store that failed: the window and the program stay open.
+    virtual bool pustZmeny() = 0;
+};
+
 class HlavniOkno {
 public:
     virtual ~HlavniOkno() = default;
@@ -57,4 +75,6 @@ public:
     virtual HromadneOkno* hromadny() = 0;
     // A calculation was saved into the file or opened from it: the menu lists the last ones.
     virtual void souborVypoctu(const QString& cesta) = 0;
+    // The settings or a rate file changed: every open window that shows them takes them.
+    virtual void nastaveniZmenena() {}
 };

@@ -134,19 +134,7 @@ void frmHromadny::Form_Load() {
     zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
         setWindowTitle(u"Hromadný výpočet"_s);
         const Date dnes = naDatum(app_.sluzby.dnes());
-        const SlozkySazeb slozky = slozkySazeb(app_);
-        // Without a rate file the kinds that need it refuse row by row; the others compute.
-        std::string chybaSazeb;
-        try {
-            nactiRepo(souborSazeb(slozky, "repo.dat"), app_.rs, sazby_.repo);
-        } catch (const RuntimeError& e) {
-            chybaSazeb = e.description();
-        }
-        try {
-            nactiCnb(souborSazeb(slozky, "cnb.dat"), app_.rs, dnes, sazby_.cnb);
-        } catch (const RuntimeError& e) {
-            if (chybaSazeb.empty()) chybaSazeb = e.description();
-        }
+        std::string chybaSazeb = nactiSazby();
         vypocet_ = std::make_unique<HromadnyVypocet>(sazby_, app_.mp.varZaokrouhlit, dnes);
         model_ = new ModelHromadny(*vypocet_, app_.rs, this);
         postav();
@@ -171,6 +159,34 @@ void frmHromadny::Form_Load() {
         nacteno_ = true;
         hlavni_.zobrazNapovedu(chybaSazeb.empty() ? textPripraven : q(chybaSazeb));
         tmrDen_->start(kontrolaDneMs);
+    });
+}
+
+std::string frmHromadny::nactiSazby() {
+    const SlozkySazeb slozky = slozkySazeb(app_);
+    // Without a rate file the kinds that need it refuse row by row; the others compute.
+    std::string chyba;
+    sazby_ = {};
+    try {
+        nactiRepo(souborSazeb(slozky, "repo.dat"), app_.rs, sazby_.repo);
+    } catch (const RuntimeError& e) {
+        chyba = e.description();
+    }
+    try {
+        nactiCnb(souborSazeb(slozky, "cnb.dat"), app_.rs, naDatum(app_.sluzby.dnes()), sazby_.cnb);
+    } catch (const RuntimeError& e) {
+        if (chyba.empty()) chyba = e.description();
+    }
+    return chyba;
+}
+
+void frmHromadny::prevezmiNastaveni() {
+    zachytChyby(app_.sluzby, "NacteniSazeb", modul, [&] {
+        const std::string chyba = nactiSazby();
+        vypocet_->noveSazby();
+        aktualizuj();
+        model_->obnov();
+        if (!chyba.empty()) hlavni_.zobrazNapovedu(q(chyba));
     });
 }
 

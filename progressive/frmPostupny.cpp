@@ -270,6 +270,14 @@ void frmPostupny::vlozZadani(const dokument::Dokument& d, std::function<void()> 
     pridejUhrady(std::make_shared<Nacitani>(Nacitani{z.uhrady, z.rozepsana, std::move(hotovo)}));
 }
 
+void frmPostupny::prepoctiVypocet() {
+    // Each recorded payment bears the interest of its own time: the payments go in anew.
+    if (vypocet_.List1.empty()) return;
+    const dokument::Dokument d = zadani();
+    cmdNovy_Click();
+    vlozZadani(d, [] {});
+}
+
 void frmPostupny::pridejUhrady(std::shared_ptr<Nacitani> n) {
     // A payment refused (its message shown) ends the loading: the figures then tell.
     while (n->dalsi < n->uhrady.size() && vypocet_.List1.size() == n->dalsi) {

@@ -45,6 +45,7 @@ protected:
     void vytiskni(PrintSurface& p) override;
     kalvion::dokument::Dokument zadani() override;
     void vlozZadani(const kalvion::dokument::Dokument& d, std::function<void()> hotovo) override;
+    void prepoctiVypocet() override;
 
 private:
     void postav();
