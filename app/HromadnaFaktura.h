@@ -4,6 +4,9 @@
 
 #include "Currency.h"
 #include "Dates.h"
+#include "VyuctovaniDluhu.h"
+
+#include <algorithm>
 
 #include <optional>
 #include <string>
@@ -32,3 +35,10 @@ struct PodkladyHromadneFaktury {
     kalvion::Currency castkaCelkem, urokCelkem;
     std::vector<NevypoctenaPolozka> nevypoctene;
 };
+
+// The listed invoices that bear the compensation of recovery costs (bezNahradyNakladu).
+inline int pocetNahrad(const PodkladyHromadneFaktury& p, bool spotrebitel = false) {
+    return static_cast<int>(std::count_if(p.polozky.begin(), p.polozky.end(), [&](const PolozkaHromadneFaktury& x) {
+        return kalvion::bezNahradyNakladu(x.splatnost, spotrebitel).empty();
+    }));
+}

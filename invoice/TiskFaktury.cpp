@@ -313,7 +313,7 @@ void vytiskniHromadnouFakturu(PrintSurface& p, const ModPromenne& mp, const Pole
     f.prazdny();
     zahlavi();
     const double urok = podklady.urokCelkem.toDouble();
-    const int pohledavek = static_cast<int>(podklady.polozky.size());
+    const int pohledavek = pocetNahrad(podklady);
     const double celkem = sNahradou ? urok + nahradaNakladu * pohledavek : urok;
     const auto spayd = qrPlatbaFaktury(mp.strBanka, celkem, splatnostFaktury, pole);
     const QrMatice kod = spayd ? qrKod(*spayd) : QrMatice{};
