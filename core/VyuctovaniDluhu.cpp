@@ -228,6 +228,15 @@ std::string_view textZapocteni(Zapocteni z) {
     return {};
 }
 
+std::string_view radekZapocteni(Zapocteni z) {
+    switch (z) {
+    case Zapocteni::NaJistinu: return "Úhrady započteny na jistinu";
+    case Zapocteni::Par1932Odst1: return "Úhrady započteny podle § 1932 odst. 1 zákona č. 89/2012 Sb., občanský zákoník";
+    case Zapocteni::Spotrebitel: return "Úhrady započteny podle § 1932 odst. 2 zákona č. 89/2012 Sb., občanský zákoník";
+    }
+    return {};
+}
+
 VyuctovaniDluhu vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, const CnbTable& cnb,
                             const RegionalSettings& rs, Hlaseni& hlaseni, const SazbySplatnosti* predem) {
     VyuctovaniDluhu v;

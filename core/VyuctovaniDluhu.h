@@ -30,6 +30,8 @@ inline constexpr std::string_view NakladyPred2013 = "Náhrada nákladů 1 200 K�
 
 // The order's name as the box "Započtení úhrad" lists it.
 std::string_view textZapocteni(Zapocteni z);
+// The line that names the order on a statement's report, printout and invoice.
+std::string_view radekZapocteni(Zapocteni z);
 
 struct Uhrada {
     Date den{};

@@ -9,14 +9,13 @@
 #include "QtTexty.h"
 #include "Sluzby.h"
 #include "TextForms.h"
-#include "Ucet.h"
 #include "VyuctovaniDluhu.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -70,12 +69,6 @@ std::string popisNahrady(int pohledavek) {
                                  " × 1 200 Kč)";
 }
 const char* const celkemKUhrade = "Celkem k úhradě";
-
-// What the printout takes for no account: nothing, or the settings' first-run text.
-bool uvedenUcet(const std::string& strBanka) {
-    const std::string_view banka = bezMezerOkolo(strBanka);
-    return !banka.empty() && banka != nastaveni::vychoziBanka;
-}
 
 // Why an IČO is none, or nothing when it is one.
 std::string chybaIco(const std::string& ico, const char* koho) {
@@ -293,42 +286,38 @@ void frmFaktura::NacteniVypoctu(const char* procedura) {
     zachytChyby(app_.sluzby, procedura, modul, [&] { obnov(); });
 }
 
-frmFaktura::Castky frmFaktura::castky(const PodkladyHromadneFaktury& hromadne) const {
-    const auto& mp = app_.mp;
-    const bool spotrebitel = chkSpotrebitel_->isChecked();
-    Castky c;
-    if (hromadna_) {
-        c.urok = hromadne.urokCelkem.toDouble();
-        if (chkNahrada_->isChecked()) c.nahrad = pocetNahrad(hromadne, spotrebitel);
-    } else {
-        c.urok = mp.blnJednotlivy ? mp.dblPenale : mp.curUrokCelkem.toDouble();
-        if (chkNahrada_->isChecked() && bezNahradyNakladu(mp.datSplatnost, spotrebitel).empty()) c.nahrad = 1;
-    }
-    return c;
+doklad::Doklad frmFaktura::dokladFaktury(const PodkladyHromadneFaktury& hromadne, const PodkladyFaktury& podklady) const {
+    PoleFaktury pole;
+    for (int i = 0; i < 15; ++i) pole[i] = txtFaktura_[i]->text().toStdString();
+    const doklad::Zadani z{app_.mp, pole, naDatum(app_.sluzby.dnes()), app_.rs, chkNahrada_->isChecked(),
+                           chkSpotrebitel_->isChecked()};
+    return hromadna_ ? doklad::zHromadneho(z, hromadne) : doklad::zVypoctu(z, podklady);
 }
 
 void frmFaktura::obnov() {
     const PodkladyHromadneFaktury hromadne = hromadna_ ? hromadna_() : PodkladyHromadneFaktury{};
     const auto& rs = app_.rs;
     // Nothing computed, nothing to bill: the box stays empty.
+    std::optional<doklad::Doklad> d;
     if (hromadna_ || app_.mp.blnVypocteno) {
-        const Castky c = castky(hromadne);
-        std::string t = app_.mp.strTextRadku + "\t" + formatCurrency(c.urok, rs);
-        if (c.sNahradou()) {
-            const double nahrada = nahradaNakladu * c.nahrad;
-            t += "\n" + popisNahrady(c.nahrad) + "\t" + formatCurrency(nahrada, rs);
-            t += "\n" + std::string(celkemKUhrade) + "\t" + formatCurrency(c.urok + nahrada, rs);
+        // The payments of a progressive calculation change none of the sums.
+        d = dokladFaktury(hromadne, PodkladyFaktury{});
+        std::string t = d->textRadku + "\t" + formatCurrency(d->urok, rs);
+        if (d->sNahradou) {
+            t += "\n" + popisNahrady(d->nahrad) + "\t" + formatCurrency(d->nahrada, rs);
+            t += "\n" + std::string(celkemKUhrade) + "\t" + formatCurrency(d->celkem, rs);
         }
         if (t != txtTextFaktury_->toPlainText().toStdString()) txtTextFaktury_->setPlainText(QString::fromStdString(t));
     }
-    if (lstPolozky_) {
+    if (lstPolozky_ && d) {
         const bool nahrada = chkNahrada_->isChecked(), spotrebitel = chkSpotrebitel_->isChecked();
         lstPolozky_->clear();
         QList<QTreeWidgetItem*> radky;
-        radky.reserve(static_cast<qsizetype>(hromadne.polozky.size()));
-        for (const PolozkaHromadneFaktury& x : hromadne.polozky) {
-            const std::string_view bez = bezNahradyNakladu(x.splatnost, spotrebitel);
-            const std::string naklady = !nahrada ? std::string() : bez.empty() ? formatCurrency(nahradaNakladu, rs) : std::string(bez);
+        radky.reserve(static_cast<qsizetype>(d->polozky.size()));
+        for (const doklad::Polozka& x : d->polozky) {
+            const std::string naklady = !nahrada   ? std::string()
+                                        : x.nahrada ? formatCurrency(doklad::nahradaNakladu, rs)
+                                                    : std::string(bezNahradyNakladu(x.splatnost, spotrebitel));
             auto* r = new QTreeWidgetItem({QString::fromStdString(x.cislo), QString::fromStdString(textDatum(x.splatnost, rs)),
                                            QString::fromStdString(formatCurrency(x.urok, rs)), QString::fromStdString(naklady)});
             r->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -336,7 +325,7 @@ void frmFaktura::obnov() {
         }
         lstPolozky_->addTopLevelItems(radky);
     }
-    lblUpozorneni_->setText(QString::fromStdString(upozorneni(hromadne)));
+    lblUpozorneni_->setText(QString::fromStdString(upozorneni(hromadne, d ? &*d : nullptr)));
 }
 
 void frmFaktura::obnovPozdeji() {
@@ -374,19 +363,17 @@ std::vector<std::string> frmFaktura::opakovanaCisla(const PodkladyHromadneFaktur
     return r;
 }
 
-std::string frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne) const {
+std::string frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const {
     std::vector<std::string> r;
     const auto& mp = app_.mp;
-    if (chkNahrada_->isChecked() && (hromadna_ || mp.blnVypocteno)) {
-        const bool spotrebitel = chkSpotrebitel_->isChecked();
-        if (!hromadna_) {
-            if (const auto bez = bezNahradyNakladu(mp.datSplatnost, spotrebitel); !bez.empty()) r.emplace_back(bez);
-        } else if (spotrebitel) {
-            r.emplace_back(vyuctovani::NakladySpotrebitel);
-        } else if (const int bez = static_cast<int>(hromadne.polozky.size()) - pocetNahrad(hromadne); bez > 0) {
-            r.push_back(std::string(vyuctovani::NakladyPred2013) + ": bez náhrady " + std::to_string(bez) + " z " +
-                        std::to_string(hromadne.polozky.size()) + " faktur");
-        }
+    // Why the compensation asked for is not billed, for one receivable or for some of a batch.
+    if (const int bez = d ? static_cast<int>(d->polozky.size()) - d->nahrad : 0; chkNahrada_->isChecked() && bez > 0) {
+        const std::string_view proc = chkSpotrebitel_->isChecked() ? vyuctovani::NakladySpotrebitel
+                                                                   : vyuctovani::NakladyPred2013;
+        if (!hromadna_ || chkSpotrebitel_->isChecked()) r.emplace_back(proc);
+        else
+            r.push_back(std::string(proc) + ": bez náhrady " + std::to_string(bez) + " z " +
+                        std::to_string(d->polozky.size()) + " faktur");
     }
     if (const auto opakovana = opakovanaCisla(hromadne); !opakovana.empty()) r.push_back(textOpakovanych(opakovana));
     for (const NevypoctenaPolozka& x : hromadne.nevypoctene)
@@ -396,8 +383,8 @@ std::string frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne) cons
     // The first-run text in place of the supplier's IČO holds no digit: no IČO given yet.
     if (std::any_of(mp.strICO.begin(), mp.strICO.end(), [](char c) { return c >= '0' && c <= '9'; }))
         if (auto t = chybaIco(mp.strICO, "dodavatele"); !t.empty()) r.push_back(std::move(t));
-    if (uvedenUcet(mp.strBanka) && !ibanUctu(mp.strBanka))
-        r.push_back("Číslo účtu " + std::string(bezMezerOkolo(mp.strBanka)) +
+    if (d && d->uvedenUcet() && !d->iban)
+        r.push_back("Číslo účtu " + std::string(bezMezerOkolo(d->ucet)) +
                     " neprošlo kontrolou banky: faktura se vytiskne bez QR Platby");
     std::string t;
     for (const auto& x : r) (t += t.empty() ? "" : "\n") += x;
@@ -445,17 +432,10 @@ void frmFaktura::cmdTisk_Click() {
         txtFaktura_[14]->setFocus();
         return;
     }
-    const bool sNahradou = castky(hromadne).sNahradou();
     tiskniSDialogem(app_.sluzby, nazevPdf(u"faktura"_s, txtFaktura_[0]->text()), [&](PrintSurface& p) {
-        PoleFaktury pole;
-        for (int i = 0; i < 15; ++i) pole[i] = txtFaktura_[i]->text().toStdString();
-        if (hromadna_) {
-            vytiskniHromadnouFakturu(p, app_.mp, pole, hromadne, naDatum(app_.sluzby.dnes()), app_.rs, sNahradou);
-        } else {
-            VypocetniOkno* vypocet = hlavni_.vypocet(app_.mp.blnJednotlivy);
-            const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
-            vytiskniFakturu(p, app_.mp, pole, podklady, naDatum(app_.sluzby.dnes()), app_.rs, sNahradou);
-        }
+        VypocetniOkno* vypocet = hromadna_ ? nullptr : hlavni_.vypocet(app_.mp.blnJednotlivy);
+        const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
+        vytiskniFakturu(p, dokladFaktury(hromadne, podklady), app_.rs);
     });
 }
 

@@ -41,20 +41,15 @@ protected:
 private:
     void postav();
     void NacteniVypoctu(const char* procedura);
-    // What the invoice bills, as it will print: the interest, the receivables that bear
-    // the compensation of recovery costs and, when it prints, the total.
-    struct Castky {
-        double urok = 0;
-        int nahrad = 0;
-        bool sNahradou() const { return nahrad > 0; }
-    };
-    Castky castky(const PodkladyHromadneFaktury& hromadne) const;
+    // The invoice as the fields, the check boxes and the calculation give it now: what it
+    // bills, and so what the window shows, is what prints.
+    doklad::Doklad dokladFaktury(const PodkladyHromadneFaktury& hromadne, const PodkladyFaktury& podklady) const;
     // The lines, the invoices of a batch and the notices shown anew: after a change of
     // the table, of a check box or of a field the notices concern.
     void obnov();
     void obnovPozdeji();
     void sledujTabulku();
-    std::string upozorneni(const PodkladyHromadneFaktury& hromadne) const;
+    std::string upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const;
     // The numbers of the batch's invoices that stand in it more than once.
     static std::vector<std::string> opakovanaCisla(const PodkladyHromadneFaktury& hromadne);
     // The fields typed for the calculation before (a saved one opened, the invoice opened
