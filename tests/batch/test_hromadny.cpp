@@ -382,7 +382,8 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
               "Vyúčtování úroku z prodlení\t27 056,89 Kč");
     // The checks of the invoice window, as for every invoice.
     QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Nejsou vyplněny povinné položky faktury,\rvraťte se prosím k zadání"});
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Nejsou vyplněny povinné položky faktury: Název odběratele, Ulice "
+                                                 "odběratele, Obec odběratele,\rvraťte se prosím k zadání"});
     odberatel(f, "2026017");
     auto* nahrada = prvek<QCheckBox>(f, "chkNahrada");
     nahrada->setFocus();
@@ -402,8 +403,9 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
         nbsp("    |FV-7              48~000,00~Kč 10.5.2007  20.2.2008    286  2T REPO 3~700,60~Kč     |"),
         "    |                                                                                    |",
         nbsp("    |Vyúčtování úroku z prodlení                                         27~056,89~Kč    |"),
-        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávek (4 × 1 200 Kč)    4~800,00~Kč     |"),
-        nbsp("    |Celkem k úhradě                                                     31~856,89~Kč    |"),
+        // FV-7's delay began in 2007, before the compensation existed.
+        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávek (3 × 1 200 Kč)    3~600,00~Kč     |"),
+        nbsp("    |Celkem k úhradě                                                     30~656,89~Kč    |"),
         "    |------------------------------------------------------------------------------------|",
         "    |                                                                                    |",
         "    |Úhradu proveďte na číslo účtu                                                       |"}));
@@ -411,7 +413,7 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
     const auto& d = p->sluzby.tisky[0];
     ASSERT_EQ(d.qr.size(), 1u);
     EXPECT_EQ(d.qr[0].matice,
-              kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:31856.89*CC:CZK*DT:20260329*X-VS:2026017"
+              kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:30656.89*CC:CZK*DT:20260329*X-VS:2026017"
                              "*MSG:Úrok z prodlení"))
         << "the code pays the total with the compensation, due in 14 days";
     // Closing the batch's invoice spends nothing: the table stays for the next invoice.
@@ -481,7 +483,7 @@ TEST_F(HromadnyTest, ThePrintedInvoiceAndPrintoutReadBackFromPaper) {
     const Vytisk v = vytiskniDoPdf(p->sluzby.tisky[1], u"hromadna-faktura"_s);
     EXPECT_EQ(v.stran, 1);
     EXPECT_EQ(v.qr.toStdString(),
-              "SPD*1.0*ACC:CZ6508000000192000145399*AM:31856.89*CC:CZK*DT:20260329*X-VS:2026017*MSG:Úrok z prodlení");
+              "SPD*1.0*ACC:CZ6508000000192000145399*AM:30656.89*CC:CZK*DT:20260329*X-VS:2026017*MSG:Úrok z prodlení");
     EXPECT_GE(v.sirkaMm, 30.0);
 
     QTest::mouseClick(prvek<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
