@@ -255,7 +255,8 @@ PoleDatumu* OknoVypoctu::datum(const char* jmeno, QWidget* rodic) {
     d->setDisplayFormat(q(app_.rs.shortDate));
     // A typed year outside the field's range is refused with its reason in the status line.
     connect(d, &PoleDatumu::odmitnuto, this, [this](const QString& duvod) { hlavni_.zobrazNapovedu(duvod); });
-    (std::string_view(jmeno) == "dtpSplatnost" ? dtpSplatnost_ : dtpZaplaceni_) = d;
+    if (std::string_view(jmeno) == "dtpSplatnost") dtpSplatnost_ = d;
+    else if (std::string_view(jmeno) == "dtpZaplaceni") dtpZaplaceni_ = d;
     return d;
 }
 

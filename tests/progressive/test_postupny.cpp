@@ -367,8 +367,8 @@ TEST_F(PostupnyTest, PrintsThePaymentsWithTheBoldTotal) {
         return r + std::string(64 - delka, ' ') + hodnota;
     };
     std::vector<std::string> cekane = {"", "", "", "    Podklady pro výpočet úroku z prodlení", ""};
-    const std::vector<std::vector<std::string>> platby = {{"6.4.2005", " 36 ", "4000", "39,45"},
-                                                          {"13.5.2005", " 73 ", "6000", "120,00"}};
+    const std::vector<std::vector<std::string>> platby = {{"6.4.2005", " 36 ", kc("4" + nb + "000,00"), "39,45"},
+                                                          {"13.5.2005", " 73 ", kc("6" + nb + "000,00"), "120,00"}};
     for (const auto& x : platby) {
         cekane.push_back("    " + std::string(73, '*'));
         cekane.push_back("");
