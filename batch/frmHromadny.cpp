@@ -270,15 +270,29 @@ PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
         p.cislo = r.cislo;
         p.castka = *davka::ctiCastku(r.castka);
         p.splatnost = *davka::ctiDatumPole(r.splatnost);
-        if (!r.neuhrazeno()) p.zaplaceno = davka::ctiDatumPole(r.zaplaceno);
+        p.zaplaceno = r.splaceno;
         p.dny = r.v.dny;
         p.druh = r.v.druh;
         p.sazba = r.v.sazba;
         p.urok = r.urok;
+        p.uhrad = r.s.uhrad;
+        p.uhrazeno = r.uhrazeno;
+        p.urokUhrazen = r.s.urokUhrazen;
+        p.urokZbyva = r.s.urokZbyva;
+        p.nakladyZbyva = r.s.nakladyZbyva;
+        p.jistinaZbyva = r.s.jistinaZbyva;
         podklady.polozky.push_back(std::move(p));
     }
     podklady.castkaCelkem = vypocet_->celkemCastka();
     podklady.urokCelkem = vypocet_->celkemUrok();
+    podklady.zapocteni = vypocet_->zapocteni();
+    podklady.keDni = vypocet_->dnes();
+    podklady.naklady = vypocet_->naklady();
+    podklady.uhrazenoCelkem = vypocet_->celkemUhrazeno();
+    podklady.urokUhrazenCelkem = vypocet_->celkemUrokUhrazen();
+    podklady.urokZbyvaCelkem = vypocet_->celkemUrokZbyva();
+    podklady.nakladyZbyvaCelkem = vypocet_->celkemNakladyZbyva();
+    podklady.jistinaZbyvaCelkem = vypocet_->celkemJistinaZbyva();
     return podklady;
 }
 

@@ -87,4 +87,10 @@ VyuctovaniDluhu vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, co
 void vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
                  Hlaseni& hlaseni, const SazbySplatnosti* predem, VyuctovaniDluhu& v);
 
+// Why a receivable due on splatnost bears no compensation of recovery costs, or nothing
+// when it bears 1 200 Kč: the compensation exists for delays that began from 1.7.2013
+// (the day after the due date), and never from a consumer (vyuctovani::NakladySpotrebitel,
+// vyuctovani::NakladyPred2013). Every calculation, window and invoice asks this alone.
+std::string_view bezNahradyNakladu(Date splatnost, bool spotrebitel);
+
 } // namespace kalvion

@@ -118,7 +118,7 @@ void vytiskniPostupny(PrintSurface& p, const ModPromenne& mp, const VypocetPostu
         const double urok = i < v.List4.size() ? naDouble(v.List4[i], rs) : 0;
         bloky.push_back({{std::string(report::hvezdickyTisku), {}},
                          {},
-                         {"Úrok z prodlení ode dne:", textDatum(mp.datSplatnost, rs)},
+                         {"Úrok z prodlení ode dne:", report::prvniDenProdleni(mp.datSplatnost, rs)},
                          {"Úrok z prodlení ke dni:", v.List2[i]},
                          {"Počet dnů prodlení:", std::to_string(v.dnyUhrad[i]), true},
                          {"Částečná výše úhrady:", formatCurrency(naMenu(v.List1[i], rs), rs)},

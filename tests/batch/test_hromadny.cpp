@@ -29,7 +29,8 @@ TEST_F(HromadnyTest, OpensFromTheMenuItsButtonAndItsShortcutWithItsOwnHelp) {
     for (int s = 0; s < ModelHromadny::PocetSloupcu; ++s)
         zahlavi << okno->model().headerData(s, Qt::Horizontal).toString();
     EXPECT_EQ(zahlavi, QStringList({"Číslo faktury", "Částka", "Splatnost", "Zaplaceno", "Druh sazby", "Sazba", "Dnů",
-                                    "Sazba % ročně", "Úrok", "Poznámka"}));
+                                    "Sazba % ročně", "Uhrazeno", "Úrok celkem", "Úrok uhrazen", "Úrok k úhradě",
+                                    "Jistina k úhradě", "Poznámka"}));
     EXPECT_EQ(okno->model().rowCount(), 1);
     EXPECT_EQ(text(0, C), "Celkem");
     EXPECT_EQ(text(0, Urok).toStdString(), "0,00" + nb + "Kč");
@@ -265,11 +266,15 @@ TEST_F(HromadnyTest, TheMainWindowsCommandsActOnTheCalculationWorkedInLast) {
     tabulka()->setFocus();
     QTest::keyClick(tabulka(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(p->sluzby.schranka.toStdString(),
-              "Číslo faktury\tČástka\tSplatnost\tZaplaceno\tDruh sazby\tSazba\tDnů\tSazba % ročně\tÚrok\tPoznámka\r\n"
-              "K-1\t10" + nb + "000,00" + nb + "Kč\t1.3.2005\t31.3.2005\t% ročně\t8,5\t30\t8,5\t69,86" + nb + "Kč\t\r\n"
-              "K-2\t1" + nb + "000,00" + nb + "Kč\t15.3.2022\tdosud neuhrazeno\tZákonný úrok z prodlení\t\t1461\t11,75\t470,32" + nb +
+              "Číslo faktury\tČástka\tSplatnost\tZaplaceno\tDruh sazby\tSazba\tDnů\tSazba % ročně\tUhrazeno\tÚrok celkem\t"
+              "Úrok uhrazen\tÚrok k úhradě\tJistina k úhradě\tPoznámka\r\n"
+              "K-1\t10" + nb + "000,00" + nb + "Kč\t1.3.2005\t31.3.2005\t% ročně\t8,5\t30\t8,5\t10" + nb + "000,00" + nb +
+              "Kč\t69,86" + nb + "Kč\t0,00" + nb + "Kč\t69,86" + nb + "Kč\t0,00" + nb + "Kč\t\r\n"
+              "K-2\t1" + nb + "000,00" + nb + "Kč\t15.3.2022\tdosud neuhrazeno\tZákonný úrok z prodlení\t\t1461\t11,75\t0,00" + nb +
+              "Kč\t470,32" + nb + "Kč\t0,00" + nb + "Kč\t470,32" + nb + "Kč\t1" + nb + "000,00" + nb +
               "Kč\trepo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., nařízení vlády č. 351/2013 Sb.\r\n"
-              "Celkem\t11" + nb + "000,00" + nb + "Kč\t\t\t\t\t\t\t540,18" + nb + "Kč\t\r\n");
+              "Celkem\t11" + nb + "000,00" + nb + "Kč\t\t\t\t\t\t\t10" + nb + "000,00" + nb + "Kč\t540,18" + nb + "Kč\t0,00" + nb +
+              "Kč\t540,18" + nb + "Kč\t1" + nb + "000,00" + nb + "Kč\t\r\n");
 
     // The single window, worked in now, is what the commands reach; then the batch again.
     spust("mnuJednotlivyVypocet");
