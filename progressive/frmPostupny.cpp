@@ -346,9 +346,10 @@ void frmPostupny::opravUhradu(int radek) {
 
 void frmPostupny::prepocitej(std::vector<dokument::Uhrada> uhrady, dokument::Uhrada rozepsana,
                              std::function<void()> hotovo) {
-    const QString castka = q(textMeny(vypocet_.jistina(), app_.rs));
+    const QString castka = q(textMeny(vypocet_.jistina(), app_.rs)), sazba = txtData_[2]->text();
     cmdNovy_Click();
     txtData_[0]->setText(castka);
+    if (!sazbaZeSouboru(druhText())) txtData_[2]->setText(sazba);
     auto n = std::make_shared<Nacitani>();
     n->uhrady = std::move(uhrady);
     n->rozepsana = std::move(rozepsana);
