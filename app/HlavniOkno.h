@@ -21,6 +21,8 @@ public:
     virtual void spustTiskVypoctu() = 0;
     // The report text that the copy command puts on the clipboard.
     virtual QString textReportu() const = 0;
+    // The same as the clipboard takes it: the report unless the window pastes it otherwise.
+    virtual QString textSchranky() const { return textReportu(); }
     // Closes the window (opening the other calculation window closes this one).
     virtual void zavri() = 0;
     virtual PodkladyFaktury podkladyFaktury() = 0;

@@ -342,7 +342,8 @@ PoleDatumu* OknoVypoctu::datum(const char* jmeno, QWidget* rodic) {
         if (!piseSe()) zrusOznameni();
     });
     connect(d, &PoleDatumu::odmitnuto, this, [this](const QString& duvod) { ohlas(duvod); });
-    (std::string_view(jmeno) == "dtpSplatnost" ? dtpSplatnost_ : dtpZaplaceni_) = d;
+    if (std::string_view(jmeno) == "dtpSplatnost") dtpSplatnost_ = d;
+    else if (std::string_view(jmeno) == "dtpZaplaceni") dtpZaplaceni_ = d;
     return d;
 }
 

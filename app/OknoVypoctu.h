@@ -224,7 +224,7 @@ protected:
     virtual void prepoctiVypocet() {}
 
     // The parts, made by the window as it lays itself out.
-    PoleDatumu* datum(const char* jmeno, QWidget* rodic);        // dtpSplatnost_ / dtpZaplaceni_ by name
+    PoleDatumu* datum(const char* jmeno, QWidget* rodic);        // dtpSplatnost_ / dtpZaplaceni_ by name, or another
     QComboBox* druhySazby(QWidget* rodic);                       // cboDruhSazby_
     QLabel* popisek(const char* predpona, int i, QWidget* rodic); // "lblPopis(3)"
     void poradiTabulatoru(std::initializer_list<QWidget*> poradi);

@@ -537,7 +537,7 @@ void frmMenu::mnuKopirovat_Click() {
             return;
         }
         VypocetniOkno* okno = app_.mp.blnJednotlivy ? jednotlivy_ : postupny_;
-        if (okno) app_.sluzby.doSchranky(okno->textReportu());
+        if (okno) app_.sluzby.doSchranky(okno->textSchranky());
     });
 }
 

@@ -149,6 +149,24 @@ void frmNastaveni::postav() {
         f3->addWidget(optZaok_[i]);
     }
     f0->addWidget(Frame3);
+    auto* fraZapocteni = new QGroupBox(u"Započtení úhrad"_s, fraFaktura);
+    fraZapocteni->setObjectName("fraZapocteni");
+    auto* fz = new QHBoxLayout(fraZapocteni);
+    auto* skupinaZapocteni = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        optZapocteni_[i] = new QRadioButton(q(kalvion::textZapocteni(static_cast<kalvion::Zapocteni>(i))), fraZapocteni);
+        optZapocteni_[i]->setObjectName(u"optZapocteni(%1)"_s.arg(i));
+        skupinaZapocteni->addButton(optZapocteni_[i], i);
+        fz->addWidget(optZapocteni_[i]);
+        // Stored when chosen, as the rounding.
+        connect(optZapocteni_[i], &QRadioButton::toggled, this, [this, i](bool zapnuto) {
+            if (!zapnuto) return;
+            zachytChyby(app_.sluzby, "optZapocteni_Click", modul, [&] {
+                app_.nastaveni.zapis(q(nastaveni::klicZapocteni), q(nastaveni::hodnotyZapocteni[i]));
+            });
+        });
+    }
+    f0->addWidget(fraZapocteni);
     auto* Frame4 = new QGroupBox(u"Zde zadejte text penalizační faktury"_s, fraFaktura);
     Frame4->setObjectName("Frame4");
     auto* f4 = new QVBoxLayout(Frame4);
@@ -348,6 +366,11 @@ void frmNastaveni::Form_Load() {
                 const QSignalBlocker ticho(optZaok_[i]);
                 optZaok_[i]->setChecked(true);
             }
+        {
+            const int i = static_cast<int>(nastaveni::zapocteni(u.cti(q(nastaveni::klicZapocteni))));
+            const QSignalBlocker ticho(optZapocteni_[i]);
+            optZapocteni_[i]->setChecked(true);
+        }
         nactiCnb();
         nactiRepo();
     });

@@ -67,6 +67,7 @@ private:
     QGroupBox* stranky_[4];
     QWidget* prvniPrvek_[4];
     QRadioButton* optZaok_[3];
+    QRadioButton* optZapocteni_[3]; // the order a new progressive calculation starts with
     QLineEdit* Text1_;
     QLineEdit* Text2_[3];
     QLineEdit* txtfields_[8];
