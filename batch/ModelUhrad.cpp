@@ -85,15 +85,25 @@ bool ModelUhrad::setData(const QModelIndex& index, const QVariant& value, int ro
     }
     UhradaRadku& x = (*u)[static_cast<std::size_t>(radek)];
     (index.column() == Datum ? x.datum : x.castka) = text;
-    if (davka::orizni(x.datum).empty() && davka::orizni(x.castka).empty()) {
-        // Both cells emptied: the payment is gone.
-        beginRemoveRows({}, radek, radek);
-        u->erase(u->begin() + radek);
+    emit dataChanged(this->index(radek, 0), this->index(radek, PocetSloupcu - 1));
+    emit headerDataChanged(Qt::Vertical, 0, pocetUhrad());
+    // Both cells emptied: the payment is gone, once the cell's box has closed.
+    if (davka::orizni(x.datum).empty() && davka::orizni(x.castka).empty())
+        QMetaObject::invokeMethod(this, [this] { odeberPrazdne(); }, Qt::QueuedConnection);
+    faktury_.prepoctiRadek(faktura_);
+    return true;
+}
+
+void ModelUhrad::odeberPrazdne() {
+    auto* u = uhrady();
+    if (!u) return;
+    for (int i = pocetUhrad() - 1; i >= 0; --i) {
+        const UhradaRadku& x = (*u)[static_cast<std::size_t>(i)];
+        if (!davka::orizni(x.datum).empty() || !davka::orizni(x.castka).empty()) continue;
+        beginRemoveRows({}, i, i);
+        u->erase(u->begin() + i);
         endRemoveRows();
-    } else {
-        emit dataChanged(this->index(radek, 0), this->index(radek, PocetSloupcu - 1));
     }
     emit headerDataChanged(Qt::Vertical, 0, pocetUhrad());
     faktury_.prepoctiRadek(faktura_);
-    return true;
 }

@@ -32,6 +32,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 private:
+    void odeberPrazdne();
     std::vector<kalvion::UhradaRadku>* uhrady();
     const std::vector<kalvion::UhradaRadku>* uhrady() const;
 

@@ -217,3 +217,122 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
     EXPECT_EQ(prvek<PoleDatumu>(okno, "dtpKeDni")->text().toStdString(), "31.1.2026");
     EXPECT_EQ(bunka(0, UrokZbyva), pred);
 }
+
+// The payments are part of the table: written into its CSV as the column uhrady and read
+// back from it, kept in the saved table for the next opening.
+TEST_F(VyuctovaniHromadneTest, PaymentsGoThroughTheCsvExportAndImportAndTheSavedTable) {
+    pridej({"FV-1", "200000", "31.7.2025", "", 6, ""});
+    pridej({"FV-3", "100000", "15.3.2022", "10.2.2024", 6, ""});
+    keDni("31.1.2026");
+    zadejUhrady(0, {{"15.9.2025", "50000"}, {"30.11.2025", "100000"}});
+    const QString vystup = data.path() + u"/vystup.csv"_s;
+    p->sluzby.odpovedSouboru = vystup;
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
+    EXPECT_EQ(soubor(vystup),
+              "\xEF\xBB\xBFoznaceni;castka;splatnost;zaplaceno;druh;uhrady;dny;sazba;uhrad;urok_celkem;urok_uhrazen;"
+              "urok_zbyva;jistina_zbyva;naklady_zbyva;preplatek;k_uhrade;zaklad;chyba\r\n"
+              "FV-1;200000,00;31.7.2025;;Zákonný úrok z prodlení;\"15.9.2025: 50000,00; 30.11.2025: 100000,00\";184;11,5;2;"
+              "7467,13;0,00;7467,13;50000,00;0,00;0,00;57467,13;"
+              "repo sazba ČNB 3,5 % k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.;\r\n"
+              "FV-3;100000,00;15.3.2022;10.2.2024;Zákonný úrok z prodlení;;697;11,75;1;22437,67;0,00;22437,67;0,00;0,00;"
+              "0,00;22437,67;repo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., nařízení vlády č. 351/2013 Sb.;\r\n");
+
+    const QString pred = okno->textReportu();
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
+    ASSERT_EQ(okno->model().pocetFaktur(), 0);
+    importuj(vystup);
+    EXPECT_EQ(okno->textReportu().toStdString(), pred.toStdString()) << "the exported table reads back the same";
+    klikni(tabulka(), 0, ModelHromadny::Castka);
+    ASSERT_EQ(okno->modelUhrad().pocetUhrad(), 2);
+    EXPECT_EQ(okno->modelUhrad().index(0, 0).data().toString().toStdString(), "15.9.2025");
+
+    // A payment that cannot be read is the row's reason, said in the status line too.
+    importuj(zapis("spatne.csv", "oznaceni;castka;splatnost;zaplaceno;uhrady\r\nFV-4;1000;1.3.2025;;\"1.4.2025: 10 000 Kč; 2.4.2025: abc\"\r\n"));
+    ASSERT_EQ(okno->model().pocetFaktur(), 3);
+    EXPECT_EQ(bunka(2, Poznamka), "Úhrada 2: Částku úhrady „abc“ nelze přečíst");
+    EXPECT_EQ(hlavni->textMsg().toStdString(),
+              "Načteno řádků: 1, z toho nevypočtených: 1 (Řádek 3: Úhrada 2: Částku úhrady „abc“ nelze přečíst)");
+    // Corrected in the payments table, it computes.
+    klikni(tabulka(), 2, ModelHromadny::Castka);
+    EXPECT_EQ(prvek<QLabel>(okno, "lblUhrady")->text().toStdString(), "Úhrady faktury FV-4");
+    napisDoBunky(uhrady(), 1, ModelUhrad::Castka, "500");
+    EXPECT_EQ(bunka(2, Uhrazeno), nbsp("10~500,00~Kč")) << "an overpayment of 9 500 counts as paid";
+    EXPECT_EQ(bunka(2, JistinaZbyva), nbsp("0,00~Kč"));
+
+    // Both cells of a payment emptied: the payment is gone.
+    klikni(uhrady(), 1, ModelUhrad::Datum);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    enter();
+    klikni(uhrady(), 1, ModelUhrad::Castka);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    enter();
+    POCKEJ_NA(okno->modelUhrad().pocetUhrad() == 1);
+    EXPECT_EQ(okno->modelUhrad().rowCount(), 2);
+    EXPECT_EQ(bunka(2, Zaplaceno), "úhrady: 1");
+    EXPECT_EQ(bunka(2, Uhrazeno), nbsp("10~000,00~Kč"));
+
+    // The next opening finds the payments in the saved table.
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    otevri();
+    ASSERT_EQ(okno->model().pocetFaktur(), 3);
+    EXPECT_EQ(bunka(0, Zaplaceno), "úhrady: 2");
+    EXPECT_EQ(bunka(0, Uhrazeno), nbsp("150~000,00~Kč"));
+    EXPECT_EQ(bunka(2, Zaplaceno), "úhrady: 1");
+    EXPECT_EQ(prvek<PoleDatumu>(okno, "dtpKeDni")->text().toStdString(), "15.3.2026") << "a new opening states to today";
+}
+
+// Importing the same export again, or one that repeats invoices of the table, bills
+// nothing twice: the invoices already there are left out and counted.
+TEST_F(VyuctovaniHromadneTest, AnImportLeavesOutInvoicesAlreadyInTheTableAndSaysHowMany) {
+    importuj(zapis("f.csv", ctyriFaktury));
+    ASSERT_EQ(okno->model().pocetFaktur(), 5);
+    pridej({"FV-9", "1000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    importuj(zapis("g.csv", "oznaceni;castka;splatnost;zaplaceno\r\n FV-1 ;100 000;15.3.2022;10.2.2024\r\n"
+                            "FV-9;5;1.1.2020;1.2.2020\r\nFV-10;2000;15.3.2022;10.2.2024\r\n;3000;15.3.2022;10.2.2024\r\n"));
+    EXPECT_EQ(okno->model().pocetFaktur(), 8) << "FV-10 and the row without a number";
+    EXPECT_EQ(bunka(6, ModelHromadny::Cislo), "FV-10");
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Načteno řádků: 2; vynecháno faktur, jejichž číslo už v tabulce je: 2");
+    importuj(zapis("f.csv", ctyriFaktury));
+    EXPECT_EQ(okno->model().pocetFaktur(), 8);
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Načteno řádků: 0; vynecháno faktur, jejichž číslo už v tabulce je: 5");
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+
+    // The user's own table comes back whole, a number typed twice included.
+    pridej({"FV-9", "2000", "1.3.2005", "31.3.2005", 1, "8,5"});
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    otevri();
+    EXPECT_EQ(okno->model().pocetFaktur(), 9);
+}
+
+// A row whose kind the due date does not allow is computed by the kind it demands, and
+// its note says which: the figures are that kind's.
+TEST_F(VyuctovaniHromadneTest, ARowComputedByTheKindItsDueDateDemandsSaysSoInItsNote) {
+    struct Pripad {
+        Radek r;
+        const char* poznamka;
+    };
+    const Pripad pripady[] = {
+        {{"D-2026", "10000", "1.1.2026", "1.3.2026", 4, ""}, "Počítáno dle Repo sazby ČNB, splatnost od 28.4.2005"},
+        {{"R-2026", "10000", "1.1.2026", "1.3.2026", 5, ""}, ""},
+        {{"R-2005", "10000", "1.2.2005", "1.4.2005", 5, ""}, "Počítáno dle Diskontní sazby ČNB, splatnost před 28.4.2005"},
+        {{"D-2005", "10000", "1.2.2005", "1.4.2005", 4, ""}, ""},
+    };
+    for (const auto& x : pripady) pridej(x.r);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(pripady[r].r.cislo.toStdString());
+        EXPECT_EQ(bunka(r, Poznamka), pripady[r].poznamka);
+        EXPECT_EQ(bunka(r, ModelHromadny::Druh), kalvion::davka::textDruhu(pripady[r].r.druh)) << "the kind chosen stays";
+    }
+    EXPECT_EQ(bunka(0, Urok), bunka(1, Urok));
+    EXPECT_EQ(bunka(2, Urok), bunka(3, Urok));
+    EXPECT_EQ(bunka(2, ModelHromadny::SazbaRocne), bunka(3, ModelHromadny::SazbaRocne));
+    EXPECT_NE(bunka(0, Urok), "");
+    EXPECT_NE(bunka(2, Urok), "");
+}
