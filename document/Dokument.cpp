@@ -247,6 +247,8 @@ std::string zapis(const Dokument& d) {
         Json f;
         polozkyFaktury(d.faktura, [&](const char* k, const std::string& v) { f[k] = v; });
         f["nahrada"] = d.faktura.nahrada;
+        // Written only when set: a file of a business customer stays as before.
+        if (d.faktura.spotrebitel) f["spotrebitel"] = true;
         o["faktura"] = std::move(f);
     }
     if (!d.vysledek.empty()) {
@@ -293,6 +295,10 @@ Dokument cti(std::string_view vstup) {
     if (const Json* n = najdi(f, "nahrada")) {
         if (!n->is_boolean()) chyba("nahrada", "má být true nebo false");
         d.faktura.nahrada = n->get<bool>();
+    }
+    if (const Json* n = najdi(f, "spotrebitel")) {
+        if (!n->is_boolean()) chyba("spotrebitel", "má být true nebo false");
+        d.faktura.spotrebitel = n->get<bool>();
     }
     const Json& v = objekt(o, "vysledek");
     if (v.size() > nejvicCisel) chyba("vysledek", "má příliš mnoho položek");

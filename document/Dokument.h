@@ -71,6 +71,7 @@ struct Faktura {
     std::string cislo, puvodni, splatnostDnu; // fields 0, 7, 14
     std::string nazev, ulice, obec, psc, ico, dic; // the customer, fields 1–6
     bool nahrada = false;
+    bool spotrebitel = false; // the customer is a consumer: no compensation is due from him
     bool operator==(const Faktura&) const = default;
 };
 

@@ -45,7 +45,7 @@ void vytiskniPostupny(PrintSurface& p, const ModPromenne& mp, const VypocetPostu
     for (std::size_t i = 0; i < v.List1.size(); ++i) {
         p.tab(5).text(std::string(report::hvezdickyTisku) + "\r\n");
         p.endLine();
-        p.tab(5).text("Úrok z prodlení ode dne:").tab(65).text(textDatum(mp.datSplatnost, rs));
+        p.tab(5).text("Úrok z prodlení ode dne:").tab(65).text(report::prvniDenProdleni(mp.datSplatnost, rs));
         p.endLine();
         p.tab(5).text("Úrok z prodlení ke dni:").tab(65).text(v.List2[i]);
         p.endLine();

@@ -114,7 +114,7 @@ void VypocetPostupny::UdelejVypocet() {
         if (!prijmi()) return;
 
         std::string& t = mp_.strRadek;
-        radek(t, "Úrok z prodlení ode dne:", "\t", textDatum(mp_.datSplatnost, rs_));
+        radek(t, "Úrok z prodlení ode dne:", "\t", report::prvniDenProdleni(mp_.datSplatnost, rs_));
         radek(t, "Úrok z prodlení ke dni:", "\t", datumUhrady_);
         radek(t, "Částečná úhrada ve výši:", "\t", formatCurrency(curUhrada, rs_));
         radek(t, "Počet dnů prodlení:", "\t\t", std::to_string(mp_.lngPocetDnu));
@@ -185,7 +185,7 @@ void VypocetPostupny::tmrRepo_Timer() {
         const auto& e = *repo_;
         std::string& t = mp_.strRadek;
         for (std::size_t i = 0; i < e.lstOd.size(); ++i) {
-            radek(t, "Úrok z prodlení ode dne:", "\t", e.lstOd[i]);
+            radek(t, "Úrok z prodlení ode dne:", "\t", report::odDneObdobi(e.lstOd, i, mp_.datSplatnost, rs_));
             radek(t, "Úrok z prodlení ke dni :", "\t", e.lstDo[i]);
             radek(t, "Částečná úhrada ve výši:", "\t", formatCurrency(curUhrada, rs_));
             radek(t, "Počet dnů prodlení     :", "\t", e.lstPocetDnu[i]);

@@ -217,7 +217,7 @@ PodkladyFaktury frmPostupny::podkladyFaktury() {
     // Reading the table row by row leaves its last row selected.
     for (QListWidget* l : List_)
         if (l->count() > 0) l->setCurrentRow(l->count() - 1);
-    return {druhIndex(), vypocet_.List1, vypocet_.List2, vypocet_.List3, vypocet_.List4};
+    return {druhIndex(), vypocet_.List1, vypocet_.List2, vypocet_.List3, vypocet_.List4, {}};
 }
 
 

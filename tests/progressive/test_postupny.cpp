@@ -132,8 +132,8 @@ TEST_F(PostupnyTest, TwoPaymentsUnderEachRoundingMode) {
         EXPECT_EQ(data(0)->text(), "0");
         EXPECT_FALSE(tlacitko("cmdPridat")->isEnabled());
         EXPECT_TRUE(tlacitko("cmdTiskVyp")->hasFocus());
-        EXPECT_EQ(report(), hlavicka + blok("1.3.2005", "6.4.2005", "4" + nb + "000,00", "36", "10 % ročně", m.prvni) +
-                                blok("1.3.2005", "13.5.2005", "6" + nb + "000,00", "73", "10 % ročně", m.druhy) +
+        EXPECT_EQ(report(), hlavicka + blok("2.3.2005", "6.4.2005", "4" + nb + "000,00", "36", "10 % ročně", m.prvni) +
+                                blok("2.3.2005", "13.5.2005", "6" + nb + "000,00", "73", "10 % ročně", m.druhy) +
                                 "\r\nÚrok z prodlení celkem\t" + kc(m.celkem))
             << m.rezim;
         EXPECT_EQ(seznam(1), QStringList({"4000", "6000"}));
@@ -150,7 +150,7 @@ TEST_F(PostupnyTest, AFirstPaymentOfTheWholeDebtCompletesAtOnce) {
     dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
     platba("10000", splatnost.addDays(73));
     EXPECT_TRUE(p->mp.blnVypocteno);
-    EXPECT_EQ(report(), hlavicka + blok("1.3.2005", "13.5.2005", "10" + nb + "000,00", "73", "10 % ročně", "200,00") +
+    EXPECT_EQ(report(), hlavicka + blok("2.3.2005", "13.5.2005", "10" + nb + "000,00", "73", "10 % ročně", "200,00") +
                             "\r\nÚrok z prodlení celkem\t" + kc("200,00"));
     EXPECT_EQ(okno->vypocet().List5, std::vector<std::string>{"200"});
     EXPECT_EQ(p->mp.curUrokCelkem.raw(), 2000000);
@@ -239,10 +239,10 @@ namespace {
 // 20 000 due 10.5.2005 paid by 12 345 on 15.1.2006 and 7 655 on 20.2.2006 under the
 // half-year rule: three periods each.
 std::string reportDvouPlatebRepo() {
-    return hlavicka + blokRepo("10.5.2005", "30.6.2005", "12" + nb + "345,00", "51", "9,5", "163,87") +
+    return hlavicka + blokRepo("11.5.2005", "30.6.2005", "12" + nb + "345,00", "51", "9,5", "163,87") +
            blokRepo("1.7.2005", "31.12.2005", "12" + nb + "345,00", "184", "8,75", "544,53") +
            blokRepo("1.1.2006", "15.1.2006", "12" + nb + "345,00", "15", "9", "45,66") +
-           blokRepo("10.5.2005", "30.6.2005", "7" + nb + "655,00", "51", "9,5", "101,61") +
+           blokRepo("11.5.2005", "30.6.2005", "7" + nb + "655,00", "51", "9,5", "101,61") +
            blokRepo("1.7.2005", "31.12.2005", "7" + nb + "655,00", "184", "8,75", "337,66") +
            blokRepo("1.1.2006", "20.2.2006", "7" + nb + "655,00", "51", "9", "96,26") + "\r\n" + hvezdy +
            "\r\nÚrok z prodlení celkem\t" + kc("1" + nb + "289,60");
@@ -268,7 +268,7 @@ TEST_F(PostupnyTest, RepoPaymentsOverThreeHalfYearsAndBothRepoTotalForms) {
     napis(data(0), "5000");
     platba("5000", QDate(2005, 6, 20));
     pockejNaRepo(okno);
-    EXPECT_EQ(report(), hlavicka + blokRepo("10.5.2005", "20.6.2005", "5" + nb + "000,00", "41", "9,5", "53,36") +
+    EXPECT_EQ(report(), hlavicka + blokRepo("11.5.2005", "20.6.2005", "5" + nb + "000,00", "41", "9,5", "53,36") +
                             "\r\nÚrok z prodlení celkem  :\t" + kc("53,36"));
     EXPECT_EQ(okno->vypocet().List5, std::vector<std::string>{"53,3562"});
 }
@@ -372,7 +372,7 @@ TEST_F(PostupnyTest, PrintsThePaymentsWithTheBoldTotal) {
     for (const auto& x : platby) {
         cekane.push_back("    " + std::string(73, '*'));
         cekane.push_back("");
-        cekane.push_back(radek("Úrok z prodlení ode dne:", "1.3.2005"));
+        cekane.push_back(radek("Úrok z prodlení ode dne:", "2.3.2005"));
         cekane.push_back(radek("Úrok z prodlení ke dni:", x[0]));
         cekane.push_back(radek("Počet dnů prodlení:", x[1]));
         cekane.push_back(radek("Částečná výše úhrady:", x[2]));
@@ -409,7 +409,7 @@ TEST_F(PostupnyTest, TheRepoKindPrintsItsReportFromTheMainWindow) {
     EXPECT_EQ(r[0], "");
     EXPECT_EQ(r[1], "Podklady pro výpočet úroku z prodlení");
     EXPECT_EQ(r[2], hvezdy);
-    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        10.5.2005") << "TABs to the next eighth column";
+    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        11.5.2005") << "TABs to the next eighth column";
     EXPECT_EQ(r[8], "Úrok z prodlení        :        " + kc("53,36"));
     EXPECT_EQ(r[9], "");
     EXPECT_EQ(r[10], "");
@@ -433,8 +433,8 @@ TEST_F(PostupnyTest, TheStatutoryKindGivesEveryPaymentTheRateOfTheCommonFirstDay
     EXPECT_TRUE(zpravy().empty());
     // 4 000 × 11,75 / 100 × 36 / 365 = 46,356 and 6 000 × 11,75 / 100 × 73 / 365 = 141
     EXPECT_EQ(report(), hlavicka +
-                            blok("15.3.2022", "20.4.2022", "4" + nb + "000,00", "36", "11,75 % ročně", "46,36") +
-                            blok("15.3.2022", "27.5.2022", "6" + nb + "000,00", "73", "11,75 % ročně", "141,00") +
+                            blok("16.3.2022", "20.4.2022", "4" + nb + "000,00", "36", "11,75 % ročně", "46,36") +
+                            blok("16.3.2022", "27.5.2022", "6" + nb + "000,00", "73", "11,75 % ročně", "141,00") +
                             "\r\nÚrok z prodlení celkem\t" + kc("187,36"));
     EXPECT_EQ(p->mp.curUrokCelkem.raw(), 1873600);
 
@@ -461,7 +461,7 @@ TEST_F(PostupnyTest, TheStatutoryKindUnderTheHalfYearRuleRunsTheRepoEnginePerPay
     const auto r = radkyTisku();
     ASSERT_GE(r.size(), 4u);
     EXPECT_EQ(r[1], "Podklady pro výpočet úroku z prodlení");
-    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        10.5.2005");
+    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        11.5.2005");
 }
 
 TEST_F(PostupnyTest, TheRepoKindHintsAtTheStatutoryKindForADelayFromJuly2010) {
@@ -505,7 +505,7 @@ TEST_F(PostupnyTest, APaymentDateTypedOverTheShownOneIsTheDateTyped) {
         EXPECT_EQ(zaplaceni->text().toStdString(), "9.4.2010") << datum;
         EXPECT_EQ(seznam(2), QStringList{"9.4.2010"}) << datum;
         EXPECT_TRUE(p->mp.blnVypocteno) << datum;
-        EXPECT_EQ(report(), hlavicka + blok("15.3.2010", "9.4.2010", "10" + nb + "000,00", "25", "10 % ročně", "68,49") +
+        EXPECT_EQ(report(), hlavicka + blok("16.3.2010", "9.4.2010", "10" + nb + "000,00", "25", "10 % ročně", "68,49") +
                                 "\r\nÚrok z prodlení celkem\t" + kc("68,49"))
             << datum;
     }
