@@ -356,7 +356,8 @@ PoleDatumu* OknoVypoctu::datum(const char* jmeno, QWidget* rodic) {
         if (!piseSe()) zrusOznameni();
     });
     connect(d, &PoleDatumu::odmitnuto, this, [this](const QString& duvod) { ohlas(duvod); });
-    (std::string_view(jmeno) == "dtpSplatnost" ? dtpSplatnost_ : dtpZaplaceni_) = d;
+    if (std::string_view(jmeno) == "dtpSplatnost") dtpSplatnost_ = d;
+    else if (std::string_view(jmeno) == "dtpZaplaceni") dtpZaplaceni_ = d;
     return d;
 }
 
@@ -508,6 +509,18 @@ void OknoVypoctu::cmdTiskFa_Click() {
 }
 
 QString OknoVypoctu::textReportu() const { return q(report_); }
+
+void OknoVypoctu::prevezmiNastaveni() {
+    if (!cnb_ || !repo_) return;
+    zachytChyby(app_.sluzby, "NacteniSazeb", modul_, [&] {
+        // The loaders add to a table: each starts empty.
+        cnb_->lstCnb = {};
+        cnb_->Form_Load(slozkySazeb(app_), naDatum(app_.sluzby.dnes()));
+        repo_->tabulka = {};
+        repo_->Form_Load(slozkySazeb(app_));
+    });
+    zachytChyby(app_.sluzby, "Prepocet", modul_, [&] { prepoctiVypocet(); });
+}
 
 void OknoVypoctu::spustTmrRepo(bool jednotlivy) {
     if (jednotlivy == jednotlivy_) tmrRepo_->start(100);

@@ -34,7 +34,7 @@ struct TlacitkaVypoctu;
 class QBoxLayout;
 
 // A calculation window in the main window's area with the shared row of buttons.
-class ZakladVypoctu : public QWidget, public virtual VypocetniOkno {
+class ZakladVypoctu : public QWidget, public virtual VypocetniOkno, public SledujeNastaveni {
     Q_OBJECT
 
 public:
@@ -187,6 +187,10 @@ public:
     // VypocetniOkno
     QString textReportu() const override;
 
+    // SledujeNastaveni: both engines read their rate files again, then the calculation
+    // is computed again from its inputs.
+    void prevezmiNastaveni() override;
+
     // OknoSazby
     std::optional<kalvion::Date> splatnost() override;
     std::optional<kalvion::Date> zaplaceni() override;
@@ -215,9 +219,12 @@ protected:
     // The kind list was browsed with the arrow keys and the choice is made now (Enter,
     // the focus gone, a click): what waited for the choice follows.
     virtual void druhVybran() {}
+    // The rate files or the rounding changed: the figures shown are computed again from
+    // the inputs as they stand, nothing of them lost.
+    virtual void prepoctiVypocet() {}
 
     // The parts, made by the window as it lays itself out.
-    PoleDatumu* datum(const char* jmeno, QWidget* rodic);        // dtpSplatnost_ / dtpZaplaceni_ by name
+    PoleDatumu* datum(const char* jmeno, QWidget* rodic);        // dtpSplatnost_ / dtpZaplaceni_ by name, or another
     QComboBox* druhySazby(QWidget* rodic);                       // cboDruhSazby_
     QLabel* popisek(const char* predpona, int i, QWidget* rodic); // "lblPopis(3)"
     void poradiTabulatoru(std::initializer_list<QWidget*> poradi);

@@ -251,7 +251,7 @@ void frmJednotlivy::cmdNovy_Click() {
 
 void frmJednotlivy::vytiskni(PrintSurface& p) { vytiskniJednotlivy(p, app_.mp, druhIndex(), repoEngine(), app_.rs); }
 
-PodkladyFaktury frmJednotlivy::podkladyFaktury() { return {druhIndex(), {}, {}, {}, {}}; }
+PodkladyFaktury frmJednotlivy::podkladyFaktury() { return {druhIndex(), {}, {}, {}, {}, {}}; }
 
 dokument::Dokument frmJednotlivy::zadani() {
     dokument::Jednotlivy z;

@@ -37,6 +37,7 @@ protected:
     void vytiskni(PrintSurface& p) override;
     void druhZvolenZnovu() override;
     void druhVybran() override;
+    void prepoctiVypocet() override { vypocet_.VypocitejJednotlivy(); }
     kalvion::dokument::Dokument zadani() override;
     void vlozZadani(const kalvion::dokument::Dokument& d, std::function<void()> hotovo) override;
 

@@ -97,6 +97,18 @@ TEST_F(HlavniOknoTest, ButtonBarStatusLineAndDisabledCommandsOfWindowsNotYetBuil
     EXPECT_FALSE(p->mp.blnVypocteno);
 }
 
+TEST_F(HlavniOknoTest, TheStatusLinesClockFollowsTheTime) {
+    auto* hodiny = hlavni->findChild<QLabel*>("lblDatum");
+    ASSERT_TRUE(hodiny);
+    EXPECT_EQ(hodiny->text(), "15.3.2026   9:30:05");
+    // A second later, and past midnight into the next day.
+    p->sluzby.cas = QTime(9, 30, 6);
+    POCKEJ_NA(hodiny->text() == "15.3.2026   9:30:06");
+    p->sluzby.dnesek = QDate(2026, 3, 16);
+    p->sluzby.cas = QTime(0, 0, 1);
+    POCKEJ_NA(hodiny->text() == "16.3.2026   0:00:01");
+}
+
 TEST_F(HlavniOknoTest, PrintInvoiceAndCopyBeforeAnyCalculationRefuse) {
     akce("mnuTiskVypoctu")->trigger();
     QTest::mouseClick(tlacitko(2), Qt::LeftButton);

@@ -78,7 +78,7 @@ TEST_F(JednotlivyTest, TypingADebtAndARateComputesUnderEachRoundingMode) {
         EXPECT_EQ(penaleDluh(), m.celkem) << m.rezim;
         EXPECT_DOUBLE_EQ(p->mp.dblPenale, m.dbl);
         EXPECT_TRUE(p->mp.blnVypocteno);
-        EXPECT_EQ(report(), reportDruhu("1.3.2005", "31.3.2005", "30", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
+        EXPECT_EQ(report(), reportDruhu("2.3.2005", "31.3.2005", "30", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
                                         m.penale, m.celkem));
     }
     EXPECT_EQ(p->mp.curPenaleDluh.raw(), 100700000);
@@ -122,7 +122,7 @@ TEST_F(JednotlivyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
     EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
     EXPECT_EQ(sazba()->text(), "2") << "the discount rate of 1,00 % doubled";
     EXPECT_EQ(text("lblPocetDnu"), "64");
-    EXPECT_EQ(report(), reportDruhu("27.4.2005", "30.6.2005", "64", "2 %", "10" + nb + "000,00" + nb + "Kč",
+    EXPECT_EQ(report(), reportDruhu("28.4.2005", "30.6.2005", "64", "2 %", "10" + nb + "000,00" + nb + "Kč",
                                     "35,07" + nb + "Kč", "10" + nb + "035,07" + nb + "Kč"));
 
     // Choosing the repo kind for the earlier due date switches back at once.
@@ -150,7 +150,7 @@ TEST_F(JednotlivyTest, ARepoCalculationOverThreeHalfYearsRoundsTheTotalAfterEver
                "\r\n\tÚroková sazba:\t" + sazba + " %\r\n\tÚrok z prodlení\t" + urok + nb + "Kč\r\n\r\n";
     };
     EXPECT_EQ(report(), "Podklady pro výpočet úroku z prodlení\r\n" + hvezdy + "\r\n" +
-                            blok("10.5.2005", "30.6.2005", "51", "9,5", "163,87") +
+                            blok("11.5.2005", "30.6.2005", "51", "9,5", "163,87") +
                             blok("1.7.2005", "31.12.2005", "184", "8,75", "544,53") +
                             blok("1.1.2006", "15.1.2006", "15", "9", "45,66") + "\r\n" +
                             "\tÚrok z prodlení celkem\t755,00" + nb + "Kč\r\n" +
@@ -222,7 +222,7 @@ TEST_F(JednotlivyTest, CopyPutsExactlyTheReportOnTheClipboard) {
     napis(sazba(), "8,5");
     QTest::keyClick(sazba(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(p->sluzby.schranka.toStdString(),
-              reportDruhu("1.3.2005", "31.3.2005", "30", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
+              reportDruhu("2.3.2005", "31.3.2005", "30", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
                           "69,86" + nb + "Kč", "10" + nb + "069,86" + nb + "Kč"));
     // The box shows the same text (a text box reads its no-break spaces as blanks).
     EXPECT_EQ(prvek<QPlainTextEdit>("txtReport")->toPlainText(),
@@ -453,7 +453,7 @@ TEST_F(JednotlivyTest, ATypedDateIsTheDateTypedAndCountsOnlyWhenComplete) {
     EXPECT_EQ(text("lblPocetDnu"), "30");
     QTest::keyClicks(z, "05");
     EXPECT_EQ(text("lblPocetDnu"), "32");
-    EXPECT_EQ(report(), reportDruhu("1.3.2005", "2.4.2005", "32", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
+    EXPECT_EQ(report(), reportDruhu("2.3.2005", "2.4.2005", "32", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
                                     "74,52" + nb + "Kč", "10" + nb + "074,52" + nb + "Kč"));
 
     // A year out of range is refused in the field, with the reason in the status line.
