@@ -60,6 +60,11 @@ QString nazevAplikace();
 namespace nastaveni {
 
 inline const char* const vychoziTextRadku = "Fakturujeme Vám úroky z prodlení dle výpočtu";
+// The creditor's words of a reminder until the settings give others.
+inline const char* const vychoziTextUpominky =
+    "dovolujeme si Vás upozornit, že podle našeho účetnictví nemáte uhrazeny níže uvedené pohledávky, "
+    "jejichž splatnost již uplynula. Žádáme Vás o jejich úhradu spolu s úrokem z prodlení ve lhůtě uvedené "
+    "níže. Pokud jste mezitím zaplatili, považujte prosím tuto upomínku za bezpředmětnou.";
 
 // Writes the first-run values in one write, "Hotovo" last, unless "Hotovo" is already set.
 void prvniSpusteni(UlozisteNastaveni& u);

@@ -120,20 +120,20 @@ void zahlaviTabulky(PrintSurface& p) {
     p.fontBold(false);
 }
 
-// "úrok z prodlení do 31.1.2026: 11,5 % ročně, repo sazba … , nařízení vlády …"
+// "11,5 % ročně, repo sazba ČNB 3,5 % k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb."
 std::string textUroku(const PolozkaVyzvy& x) {
     return x.sazba.empty() ? x.zaklad : x.sazba + ", " + x.zaklad;
 }
+// A text that ends a sentence: a regulation's "Sb." already has its full stop.
+std::string veta(std::string t) { return t.ends_with('.') ? t : t + "."; }
 
 std::vector<Blok> upominka(const ModPromenne& mp, const ZadaniVyzvy& z, const ObsahVyzvy& o,
                            const RegionalSettings& rs) {
     std::vector<Blok> b;
     Blok uvod;
     uvod.radky.push_back(prazdny());
-    const std::string oslovujici = bezMezerOkolo(mp.strTextUpominky).empty() ? std::string(vychoziTextUpominky)
-                                                                          : prostyText(mp.strTextUpominky);
     uvod.radky.push_back(text("Vážení,"));
-    odstavec(uvod.radky, oslovujici);
+    if (!bezMezerOkolo(mp.strTextUpominky).empty()) odstavec(uvod.radky, prostyText(mp.strTextUpominky));
     uvod.radky.push_back(prazdny());
     uvod.radky.push_back(text("Neuhrazené pohledávky ke dni " + textDatum(z.keDni, rs) + ":"));
     uvod.radky.push_back(zahlaviTabulky);
@@ -153,7 +153,7 @@ std::vector<Blok> upominka(const ModPromenne& mp, const ZadaniVyzvy& z, const Ob
             vpravo(s, sUrokDo, u);
             if (!n.empty()) vpravo(s, sNakladyDo, n);
         });
-        odstavec(p.radky, "úrok do " + textDatum(z.keDni, rs) + ": " + textUroku(x), od + 2, " ve znění ");
+        odstavec(p.radky, "úrok z prodlení do " + textDatum(z.keDni, rs) + ": " + textUroku(x), od + 2, " ve znění ");
         if (!x.poznamka.empty()) odstavec(p.radky, x.poznamka, od + 2);
         b.push_back(std::move(p));
     }
@@ -183,8 +183,8 @@ std::vector<Blok> predzalobni(const ZadaniVyzvy& z, const ObsahVyzvy& o, const R
             p.radky.push_back(castka("náhrada nákladů spojených s uplatněním pohledávky", kc(x.naklady, rs), false, odsazeni));
         // The principal still owed keeps bearing interest until it is paid.
         if (!x.jistina.isZero())
-            odstavec(p.radky, "a dále od " + textDatum(dalsi, rs) + " do zaplacení úrok z prodlení " + textUroku(x) +
-                                  " z částky " + kc(x.jistina, rs),
+            odstavec(p.radky, "a dále od " + textDatum(dalsi, rs) + " do zaplacení úrok z prodlení " + x.sazba +
+                                  " z částky " + kc(x.jistina, rs) + " (" + x.zaklad + ")",
                      odsazeni, " ve znění ");
         else odstavec(p.radky, "úrok z prodlení " + textUroku(x), odsazeni, " ve znění ");
         if (!x.poznamka.empty()) odstavec(p.radky, x.poznamka, odsazeni);
@@ -251,7 +251,8 @@ Blok platba(const ModPromenne& mp, const ZadaniVyzvy& z, const ObsahVyzvy& o, co
             b.radky.push_back(text("QR Platba nelze pro částku nad 9 999 999,99 Kč"));
     }
     b.radky.push_back(prazdny());
-    const std::string misto = bezMezerOkolo(mp.strObec).empty() ? std::string() : "V " + prostyText(mp.strObec) + " ";
+    // "Praha, dne …": a town's name is not declined.
+    const std::string misto = bezMezerOkolo(mp.strObec).empty() ? std::string() : prostyText(bezMezerOkolo(mp.strObec)) + ", ";
     b.radky.push_back(text(prostyText(misto + "dne " + textDatum(z.odeslani, rs), vpravoSloupec - od - 2)));
     b.radky.push_back(prazdny());
     b.radky.push_back(prazdny());
@@ -267,8 +268,9 @@ std::vector<Blok> priloha(const ZadaniVyzvy& z, const ObsahVyzvy& o, const Regio
     nadpis.radky.push_back(tucne("Příloha: výpočet pohledávek ke dni " + textDatum(z.keDni, rs)));
     b.push_back(std::move(nadpis));
     // The events' nine columns stand in the smaller type, which holds more of them.
-    constexpr int dDatum = od, dPlatbaDo = 30, dDnuDo = 36, dUrokDo = 49, dNakladyDo = 60, dNaUrokDo = 72,
-                  dNaJistinuDo = 86, dJistinaDo = 99, dZbyvaDo = 111;
+    // Its columns are narrower: the 7th stands where the 6th of the letter does.
+    constexpr int dDatum = od + 1, dPlatbaDo = 31, dDnuDo = 37, dUrokDo = 50, dNakladyDo = 62, dNaUrokDo = 74,
+                  dNaJistinuDo = 88, dJistinaDo = 101, dZbyvaDo = 112;
     const auto maly = [](Radek r) {
         return [r = std::move(r)](PrintSurface& p) {
             p.fontSize(8);
@@ -280,7 +282,7 @@ std::vector<Blok> priloha(const ZadaniVyzvy& z, const ObsahVyzvy& o, const Regio
         Blok p;
         p.radky.push_back(prazdny());
         odstavec(p.radky, "Faktura č. " + prostyText(x.cislo) + ", jistina " + kc(x.castka, rs) + " splatná " +
-                              textDatum(x.splatnost, rs) + ", úrok " + textUroku(x) + ".",
+                              textDatum(x.splatnost, rs) + ", úrok " + veta(textUroku(x)),
                  od, " ve znění ");
         odstavec(p.radky, "Úhrady započteny: " + std::string(textZapocteni(x.zapocteni)) + ".");
         p.radky.push_back(maly([](PrintSurface& s) {

@@ -18,12 +18,6 @@ struct StranaVyzvy {
     std::string nazev, ulice, obec, psc, ico, dic;
 };
 
-// The creditor's text of a reminder until the settings give another.
-inline constexpr char vychoziTextUpominky[] =
-    "dovolujeme si Vás upozornit, že podle našeho účetnictví nemáte uhrazeny níže uvedené pohledávky, "
-    "jejichž splatnost již uplynula. Žádáme Vás o jejich úhradu spolu s úrokem z prodlení ve lhůtě uvedené "
-    "níže. Pokud jste mezitím zaplatili, považujte prosím tuto upomínku za bezpředmětnou.";
-
 // The court-action warning of the notice: it is what makes the notice one (§ 142a o. s. ř.).
 inline constexpr char varovaniZaloby[] =
     "Upozorňujeme Vás, že nebude-li dlužná částka v uvedené lhůtě zaplacena, uplatníme pohledávky u soudu "

@@ -170,6 +170,14 @@ void frmNastaveni::postav() {
         f5->addWidget(Text2_[i], i, 1);
     }
     f0->addWidget(Frame5);
+    auto* fraUpominka = new QGroupBox(u"Text upomínky"_s, fraFaktura);
+    fraUpominka->setObjectName("fraUpominka");
+    auto* fu = new QVBoxLayout(fraUpominka);
+    TextUpominky_ = new QLineEdit(fraUpominka);
+    TextUpominky_->setObjectName("TextUpominky");
+    TextUpominky_->setMaxLength(600);
+    fu->addWidget(TextUpominky_);
+    f0->addWidget(fraUpominka);
     f0->addStretch(1);
 
     // Page 1: the company data.
@@ -300,6 +308,7 @@ void frmNastaveni::postav() {
     });
     Text1_->installEventFilter(this);
     for (QLineEdit* e : Text2_) e->installEventFilter(this);
+    TextUpominky_->installEventFilter(this);
     for (QLineEdit* e : txtfields_) e->installEventFilter(this);
 
     auto* napovedy = new Napovedy(hlavni_, this);
@@ -335,6 +344,7 @@ void frmNastaveni::Form_Load() {
         for (int i = 0; i < 8; ++i) txtfields_[i]->setText(u.cti(q(polaFirmy[i].klic)));
         Text1_->setText(u.cti(u"TextRadku"_s, QString::fromUtf8(nastaveni::vychoziTextRadku)));
         for (int i = 0; i < 3; ++i) Text2_[i]->setText(u.cti(u"Dovetek%1"_s.arg(i)));
+        TextUpominky_->setText(u.cti(u"TextUpominky"_s, QString::fromUtf8(nastaveni::vychoziTextUpominky)));
         nactene_.clear();
         for (const auto& [pole, klic] : textovaPole()) nactene_ << pole->text();
         // A calculation started after this opening uses the stored rounding mode.
@@ -463,6 +473,7 @@ std::vector<std::pair<QLineEdit*, QString>> frmNastaveni::textovaPole() const {
     for (int i = 0; i < 8; ++i) v.emplace_back(txtfields_[i], q(polaFirmy[i].klic));
     v.emplace_back(Text1_, u"TextRadku"_s);
     for (int i = 0; i < 3; ++i) v.emplace_back(Text2_[i], u"Dovetek%1"_s.arg(i));
+    v.emplace_back(TextUpominky_, u"TextUpominky"_s);
     return v;
 }
 

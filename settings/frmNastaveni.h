@@ -53,6 +53,7 @@ private:
     QRadioButton* optZaok_[3];
     QLineEdit* Text1_;
     QLineEdit* Text2_[3];
+    QLineEdit* TextUpominky_;
     QLineEdit* txtfields_[8];
     QListWidget* lstCnb_[4];
     QListWidget* lstRepo_;
