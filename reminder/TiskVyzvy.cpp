@@ -55,8 +55,11 @@ Radek castka(std::string popis, std::string hodnota, bool bold = false, int slou
         p.fontBold(false);
     };
 }
+// A paragraph wrapped inside the text's columns; a rate keeps its "%" on its line.
 void odstavec(std::vector<Radek>& r, std::string_view t, int sloupec = od, std::string_view predel = {}) {
-    for (auto& radek : zalomText(t, konec - sloupec + 1, predel)) r.push_back(text(std::move(radek), sloupec));
+    std::string s(t);
+    for (auto i = s.find(" %"); i != std::string::npos; i = s.find(" %", i)) s.replace(i, 1, "\u00A0");
+    for (auto& radek : zalomText(s, konec - sloupec + 1, predel)) r.push_back(text(std::move(radek), sloupec));
 }
 
 std::string kc(Currency c, const RegionalSettings& rs) { return formatCurrency(c, rs); }
