@@ -452,6 +452,30 @@ PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
     return podklady;
 }
 
+std::vector<PohledavkaVyzvy> frmHromadny::pohledavkyVyzvy(Date keDni, bool naklady) {
+    std::vector<PohledavkaVyzvy> v;
+    if (!vypocet_) return v;
+    davka::VolbyVypoctu volby;
+    volby.zaokrouhleni = app_.mp.varZaokrouhlit;
+    davka::VypocetRadku vypocet(sazby_, volby);
+    davka::VolbyVyuctovani vv;
+    vv.keDni = keDni;
+    vv.naklady = naklady;
+    for (const RadekHromadny& r : vypocet_->radky()) {
+        // A row not begun is no receivable.
+        if (davka::orizni(r.cislo).empty() && davka::orizni(r.castka).empty() && davka::orizni(r.splatnost).empty()) continue;
+        PohledavkaVyzvy p;
+        p.cislo = r.cislo;
+        if (const auto c = davka::ctiCastku(r.castka)) p.castka = *c;
+        if (const auto d = davka::ctiDatumPole(r.splatnost)) p.splatnost = *d;
+        if (!r.chybaCteni.empty()) p.v.duvod = r.chybaCteni;
+        else vypocet.vyuctuj({r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba},
+                             nullptr, vv, p.v);
+        v.push_back(std::move(p));
+    }
+    return v;
+}
+
 void frmHromadny::cmdTiskFa_Click() {
     aktualizuj();
     // Every listed invoice is a receivable charged: a row without its figure would be
