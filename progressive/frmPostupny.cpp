@@ -140,7 +140,7 @@ void frmPostupny::postav() {
     dtpKeDni_ = datum("dtpKeDni", fraZapocteni);
     g3->addWidget(dtpKeDni_, 4, 1);
     lblKeDni->setBuddy(dtpKeDni_);
-    cmdVyuctovat_ = new QPushButton(u"Vyúčtov&at"_s, fraZapocteni);
+    cmdVyuctovat_ = new QPushButton(u"Vyúčt&ovat"_s, fraZapocteni);
     cmdVyuctovat_->setObjectName("cmdVyuctovat");
     g3->addWidget(cmdVyuctovat_, 4, 2);
     vlevo->addWidget(fraZapocteni);
