@@ -3,6 +3,8 @@
 #include "ExactRound.h"
 #include "RuntimeError.h"
 
+#include <cmath>
+
 namespace kalvion {
 
 Currency Currency::fromWhole(std::int64_t crowns) {
@@ -12,6 +14,18 @@ Currency Currency::fromWhole(std::int64_t crowns) {
 }
 
 Currency Currency::fromDouble(double x) {
+    // The product with 10 000 is off the exact one by at most half a unit of its last
+    // place: a value farther than that from a half rounds the same either way, and most
+    // are (a NaN and what is too large fail the first test).
+    const double a = std::fabs(x) * 10000;
+    if (a < 0x1p52) {
+        const double cele = static_cast<double>(static_cast<std::int64_t>(a));
+        const double zbytek = a - cele;
+        if (std::fabs(zbytek - 0.5) > a * 0x1p-52) {
+            const auto k = static_cast<std::int64_t>(cele) + static_cast<std::int64_t>(zbytek > 0.5);
+            return Currency(x < 0 ? -k : k);
+        }
+    }
     auto scaled = zaokrouhliPresne(x, 4, Zaokrouhleni::KSudemu);
     if (!scaled || *scaled > INT64_MAX || *scaled < INT64_MIN) throw RuntimeError::of(chyba::Preteceni);
     return Currency(static_cast<std::int64_t>(*scaled));

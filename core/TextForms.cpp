@@ -89,14 +89,24 @@ std::uint64_t zaokrouhlenaMena(Currency c, int places) {
 
 // Whole haléř written with two decimals, no grouping.
 void zapisHalere(std::string& out, bool zaporna, std::uint64_t haleru, char desetinna) {
+    // Written from the haléře up; a table's column keeps its length from row to row, so
+    // the text mostly takes the room of the last one as it is.
     char buf[32];
-    char* o = buf;
-    if (zaporna && haleru != 0) *o++ = '-';
-    o = std::to_chars(o, buf + sizeof buf, haleru / 100).ptr;
-    *o++ = desetinna;
-    *o++ = static_cast<char>('0' + haleru % 100 / 10);
-    *o++ = static_cast<char>('0' + haleru % 10);
-    out.assign(buf, o);
+    char* const konec = buf + sizeof buf;
+    char* o = konec;
+    *--o = static_cast<char>('0' + haleru % 10);
+    *--o = static_cast<char>('0' + haleru / 10 % 10);
+    *--o = desetinna;
+    std::uint64_t koruny = haleru / 100;
+    do {
+        *--o = static_cast<char>('0' + koruny % 10);
+        koruny /= 10;
+    } while (koruny != 0);
+    if (zaporna && haleru != 0) *--o = '-';
+    const auto n = static_cast<std::size_t>(konec - o);
+    out.resize(n);
+    char* cil = out.data();
+    for (std::size_t i = 0; i < n; ++i) cil[i] = o[i];
 }
 
 Desetinne zaokrouhliMenu(Currency c, int places) {
