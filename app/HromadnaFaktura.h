@@ -17,6 +17,7 @@ struct PolozkaHromadneFaktury {
     long dny = 0;
     int druh = -1;                    // the kind computed
     std::optional<float> sazba;       // in the kind's unit; nothing under the half-year repo rule
+    std::string zaklad;               // the statutory kind: how the rate was fixed, and the regulation
     kalvion::Currency urok;           // to the haléř, as the table shows it
 };
 

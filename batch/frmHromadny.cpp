@@ -274,6 +274,7 @@ PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
         p.dny = r.v.dny;
         p.druh = r.v.druh;
         p.sazba = r.v.sazba;
+        if (r.v.druh == pozice::Zakonny) p.zaklad = r.v.zaklad;
         p.urok = r.urok;
         podklady.polozky.push_back(std::move(p));
     }
