@@ -214,4 +214,10 @@ void nactiCache(UlozisteNastaveni& u, ModPromenne& mp) {
     mp.strDovetek2 = t("Dovetek2");
 }
 
+kalvion::Zapocteni zapocteni(const QString& hodnota) {
+    for (int i = 0; i < 3; ++i)
+        if (hodnota == QLatin1String(hodnotyZapocteni[i])) return static_cast<kalvion::Zapocteni>(i);
+    return kalvion::Zapocteni::NaJistinu;
+}
+
 } // namespace nastaveni

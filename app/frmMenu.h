@@ -52,6 +52,7 @@ public:
     VypocetniOkno* vypocet(bool jednotlivy) override { return jednotlivy ? jednotlivy_ : postupny_; }
     HromadneOkno* hromadny() override { return hromadny_; }
     void souborVypoctu(const QString& cesta) override;
+    void nastaveniZmenena() override;
 
     // The files of the last calculations saved or opened, the latest first.
     static constexpr int pocetPoslednich = 5;
@@ -108,6 +109,8 @@ private:
     // A fresh window of that kind, the open ones that give way to it having asked first.
     ZakladVypoctu* oknoVypoctu(kalvion::dokument::Druh druh);
     void obnovPosledni();
+    // The date and the time in the status line, as the clock has them now.
+    void ukazCas();
 
     Aplikace& app_;
     QMdiArea* mdi_ = nullptr;

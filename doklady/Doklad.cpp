@@ -6,6 +6,7 @@
 #include "Report.h"
 #include "TextForms.h"
 #include "Ucet.h"
+#include "VyuctovaniDluhu.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,16 +58,20 @@ Doklad zaklad(const Zadani& z, Druh druh) {
     return d;
 }
 
-// The sums and the payment: the compensation of each receivable that bears one. The
-// batch gives its own interest total, the rows' interest to the haléř as it shows them.
-void secti(Doklad& d, const std::string& puvodni, std::optional<double> urokCelkem = std::nullopt) {
+// The sums and the payment: the compensation of each receivable that bears one, as the
+// law gives it (bezNahradyNakladu); its lines print only when some receivable bears it.
+// The batch gives its own interest total, the rows' interest to the haléř as it shows them.
+void secti(Doklad& d, const Zadani& z, std::optional<double> urokCelkem = std::nullopt) {
+    const std::string& puvodni = z.pole[7];
     d.urok = 0;
     d.nahrad = 0;
-    for (const Polozka& x : d.polozky) {
+    for (Polozka& x : d.polozky) {
         d.urok += x.urok;
+        x.nahrada = x.nahrada && bezNahradyNakladu(x.splatnost, z.spotrebitel).empty();
         if (x.nahrada) ++d.nahrad;
     }
     if (urokCelkem) d.urok = *urokCelkem;
+    d.sNahradou = d.sNahradou && d.nahrad > 0;
     d.nahrada = nahradaNakladu * d.nahrad;
     d.celkem = d.sNahradou ? d.urok + d.nahrada : d.urok;
     d.nadQr = std::round(d.celkem * 100) > nejvyssiQr * 100;
@@ -129,7 +134,7 @@ Doklad zVypoctu(const Zadani& z, const PodkladyFaktury& podklady) {
         }
     }
     d.polozky.push_back(std::move(x));
-    secti(d, z.pole[7]);
+    secti(d, z);
     return d;
 }
 
@@ -156,7 +161,7 @@ Doklad zHromadneho(const Zadani& z, const PodkladyHromadneFaktury& podklady) {
         x.nahrada = z.sNahradou;
         d.polozky.push_back(std::move(x));
     }
-    secti(d, z.pole[7], podklady.urokCelkem.toDouble());
+    secti(d, z, podklady.urokCelkem.toDouble());
     return d;
 }
 

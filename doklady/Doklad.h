@@ -109,6 +109,7 @@ struct Zadani {
     kalvion::Date dnes{};
     const kalvion::RegionalSettings& rs;
     bool sNahradou = false;
+    bool spotrebitel = false; // the customer is a consumer, who owes no compensation
 };
 
 // The invoice of the calculation the window completed (single or progressive, by mp).
