@@ -430,6 +430,7 @@ PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
         p.dny = r.v.dny;
         p.druh = r.v.druh;
         p.sazba = r.v.sazba;
+        if (r.v.druh == pozice::Zakonny) p.zaklad = r.zaklad;
         p.urok = r.urok;
         p.uhrad = r.s.uhrad;
         p.uhrazeno = r.uhrazeno;
