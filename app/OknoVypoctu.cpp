@@ -11,6 +11,7 @@
 #include "QtCasovace.h"
 #include "QtRegional.h"
 #include "QtTexty.h"
+#include "RuntimeError.h"
 #include "Sluzby.h"
 #include "SouborVypoctu.h"
 #include "TextForms.h"
@@ -151,7 +152,10 @@ void ZakladVypoctu::prvniPoleDostaneFokus() {
     QWidget* prvni = prvniPole_;
     for (QWidget* w = nextInFocusChain(); !prvni && w && w != this; w = w->nextInFocusChain())
         if (isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) prvni = w;
-    if (prvni) prvni->setFocus(Qt::TabFocusReason);
+    if (!prvni) return;
+    prvni->setFocus(Qt::TabFocusReason);
+    // What the field shows by default is typed over.
+    if (auto* pole = qobject_cast<QLineEdit*>(prvni)) pole->selectAll();
 }
 
 void ZakladVypoctu::spustTiskVypoctu() { tmrTiskVypoctu_->start(50); }
@@ -320,6 +324,16 @@ OknoVypoctu::OknoVypoctu(Aplikace& app, HlavniOkno& hlavni, bool jednotlivy, con
     });
 }
 
+std::string OknoVypoctu::castkaVPoli(const QLineEdit* pole) const {
+    const std::string text = pole->text().toStdString();
+    try {
+        return castkaPole(text, app_.rs).value_or(text);
+    } catch (const RuntimeError&) {
+        // Beyond money's range: the calculation says so as for any such text.
+        return text;
+    }
+}
+
 bool OknoVypoctu::repoCeka() const { return repo_ && (repo_->casovac().isActive() || tmrRepo_->isActive()); }
 
 void OknoVypoctu::vlozDruh(const dokument::DruhSazby& d) {
@@ -370,8 +384,6 @@ protected:
             case Qt::Key_Down:
             case Qt::Key_PageUp:
             case Qt::Key_PageDown:
-            case Qt::Key_Home:
-            case Qt::Key_End:
                 if (!alt && !box_->view()->isVisible()) {
                     okno_.prochazeni(true);
                     break;

@@ -233,6 +233,9 @@ protected:
     bool ciselnaKlavesa(QLineEdit* pole, const QKeyEvent* klavesa, const char* procedura,
                         const std::function<void()>& naEnter);
 
+    // An amount box's text in the form the calculation reads, a pasted "100 000,00 Kč"
+    // included; any other text as it stands.
+    std::string castkaVPoli(const QLineEdit* pole) const;
     // A repo request is under way: the engine's step or the window's tmrRepo is armed.
     bool repoCeka() const;
     // Runs dal once the window's tmrRepo step has finished the pending request.

@@ -508,9 +508,9 @@ bool frmPostupny::eventFilter(QObject* o, QEvent* e) {
 // OknoPostupneho
 
 
-std::string frmPostupny::celkovaCastka() { return txtData_[0]->text().toStdString(); }
+std::string frmPostupny::celkovaCastka() { return castkaVPoli(txtData_[0]); }
 void frmPostupny::zobrazCelkovouCastku(const std::string& text) { txtData_[0]->setText(q(text)); }
-std::string frmPostupny::uhrada() { return txtData_[1]->text().toStdString(); }
+std::string frmPostupny::uhrada() { return castkaVPoli(txtData_[1]); }
 void frmPostupny::vyprazdniUhradu() { txtData_[1]->clear(); }
 
 

@@ -310,15 +310,7 @@ bool frmJednotlivy::eventFilter(QObject* o, QEvent* e) {
 // OknoJednotliveho
 
 
-std::string frmJednotlivy::castka() {
-    // A pasted amount ("100 000,00 Kč") in the form the calculation reads.
-    const std::string text = txtDluznaCastka_->text().toStdString();
-    try {
-        return castkaPole(text, app_.rs).value_or(text);
-    } catch (const RuntimeError&) {
-        return text;
-    }
-}
+std::string frmJednotlivy::castka() { return castkaVPoli(txtDluznaCastka_); }
 
 void frmJednotlivy::druhZvolenZnovu() {
     zachytChyby(app_.sluzby, "cboDruhSazby_Click", modul, [&] { cboDruhSazby_Change(); });
