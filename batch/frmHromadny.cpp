@@ -78,9 +78,11 @@ void frmHromadny::postav() {
     tblFaktury_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tblFaktury_->horizontalHeader()->setStretchLastSection(true);
     tblFaktury_->verticalHeader()->setDefaultSectionSize(tblFaktury_->fontMetrics().height() + 8);
-    const int sirky[ModelHromadny::PocetSloupcu] = {100, 110, 80, 120, 165, 50, 45, 95, 105, 200};
+    // One width for each column: a column left out would be drawn with none.
+    constexpr int sirky[] = {100, 110, 80, 120, 165, 50, 45, 95, 110, 105, 105, 105, 115, 200};
+    static_assert(std::size(sirky) == ModelHromadny::PocetSloupcu);
     for (int s = 0; s < ModelHromadny::PocetSloupcu; ++s) tblFaktury_->setColumnWidth(s, sirky[s]);
-    tblFaktury_->setMinimumSize(400, 200);
+    tblFaktury_->setMinimumSize(400, 120);
     tblFaktury_->installEventFilter(this);
     lay->addWidget(tblFaktury_, 1);
     lay->addWidget(radekOznameni(this));
@@ -102,9 +104,10 @@ void frmHromadny::postav() {
     tblUhrady_->setSelectionBehavior(QAbstractItemView::SelectItems);
     tblUhrady_->horizontalHeader()->setStretchLastSection(true);
     tblUhrady_->verticalHeader()->setDefaultSectionSize(tblFaktury_->verticalHeader()->defaultSectionSize());
-    tblUhrady_->setColumnWidth(ModelUhrad::Datum, 110);
-    tblUhrady_->setFixedSize(300, tblUhrady_->horizontalHeader()->sizeHint().height() +
-                                      4 * tblUhrady_->verticalHeader()->defaultSectionSize() + 4);
+    tblUhrady_->setColumnWidth(ModelUhrad::Datum, 90);
+    // Three payments in sight, more by scrolling: the table of invoices keeps the room.
+    tblUhrady_->setFixedSize(240, tblUhrady_->horizontalHeader()->sizeHint().height() +
+                                      3 * tblUhrady_->verticalHeader()->defaultSectionSize() + 4);
     levy->addWidget(tblUhrady_);
     dole->addLayout(levy);
 
