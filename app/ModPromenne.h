@@ -47,6 +47,7 @@ struct ModPromenne {
     std::string varZaokrouhlit;
     std::string strNazev, strUlice, strPSC, strObec, strICO, strDIC, strBanka, strRejstrik;
     std::string strTextRadku, strDovetek0, strDovetek1, strDovetek2;
+    std::string strTextUpominky; // the creditor's words of a reminder
 };
 
 namespace nastaveni {

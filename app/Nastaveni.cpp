@@ -212,6 +212,7 @@ void nactiCache(UlozisteNastaveni& u, ModPromenne& mp) {
     mp.strDovetek0 = t("Dovetek0");
     mp.strDovetek1 = t("Dovetek1");
     mp.strDovetek2 = t("Dovetek2");
+    mp.strTextUpominky = t("TextUpominky", QString::fromUtf8(vychoziTextUpominky));
 }
 
 kalvion::Zapocteni zapocteni(const QString& hodnota) {

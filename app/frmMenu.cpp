@@ -54,7 +54,7 @@ const char* const klicPoslednich = "PosledniVypocty";
 int temaOkna(const QString& jmeno) {
     static const std::pair<const char*, int> temata[] = {
         {"frmHistory", 50}, {"frmJednotlivy", 70}, {"frmPostupny", 80}, {"frmNastaveni", 90}, {"frmFaktura", 110},
-        {"frmHromadny", 130}};
+        {"frmHromadny", 130}, {"frmUpominka", temaUpominky}, {"frmPredzalobniVyzva", temaPredzalobniVyzvy}};
     for (auto [okno, tema] : temata)
         if (jmeno == QLatin1String(okno)) return tema;
     return 0;
@@ -224,6 +224,10 @@ void frmMenu::postavMenu() {
                         &frmMenu::mnuVystavitFakturu_Click);
     akce(zpracovani, "mnuKopirovat", "&Kopírovat výpočet do schránky", QKeySequence(u"Ctrl+C"_s), 100,
          &frmMenu::mnuKopirovat_Click);
+    cara(zpracovani, "mnuCaraVyzvy");
+    akce(zpracovani, "mnuUpominka", "&Upomínka…", {}, temaUpominky, &frmMenu::mnuUpominka_Click);
+    akce(zpracovani, "mnuPredzalobniVyzva", "&Předžalobní výzva…", {}, temaPredzalobniVyzvy,
+         &frmMenu::mnuPredzalobniVyzva_Click);
 
     auto* ostatni = menu("mnuOstatni", "&Ostatní", 0);
     akce(ostatni, "mnuKalkulacka", "&Kalkulačka", {}, 0, &frmMenu::mnuKalkulacka_Click);
@@ -523,6 +527,28 @@ void frmMenu::mnuVystavitFakturu_Click() {
         }
         if (otvirace_[3]) otvirace_[3]();
     });
+}
+
+void frmMenu::mnuUpominka_Click() { vyzva(kalvion::DruhVyzvy::Upominka, "mnuUpominka_Click"); }
+
+void frmMenu::mnuPredzalobniVyzva_Click() { vyzva(kalvion::DruhVyzvy::Predzalobni, "mnuPredzalobniVyzva_Click"); }
+
+void frmMenu::vyzva(kalvion::DruhVyzvy druh, const char* procedura) {
+    kalvion::zachytChyby(app_.sluzby, procedura, modul, [&] {
+        // The batch while it is the window worked in last, else the open calculation window.
+        VypocetniOkno* zdroj = aktivniHromadny();
+        if (!zdroj) zdroj = jednotlivy_ ? jednotlivy_ : postupny_;
+        if (!zdroj) zdroj = hromadny_;
+        if (!zdroj) {
+            app_.sluzby.zprava(textNeniDokoncen, kalvion::Ikona::Kriticka);
+            return;
+        }
+        vystavVyzvu(*zdroj, druh);
+    });
+}
+
+void frmMenu::vystavVyzvu(VypocetniOkno& zdroj, kalvion::DruhVyzvy druh) {
+    if (otevriVyzvu_) otevriVyzvu_(zdroj, druh);
 }
 
 void frmMenu::mnuKopirovat_Click() {

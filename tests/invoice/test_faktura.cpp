@@ -9,6 +9,7 @@
 #include "frmPostupny.h"
 #include "PoleDatumu.h"
 #include "QrKod.h"
+#include "TextForms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -28,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -127,6 +131,48 @@ struct FakturaTest : OknoTest {
         pole(f, 14)->setText(dny);
     }
     std::vector<std::string> radky(std::size_t i = 0) { return radkyTisku(i); }
+
+    // Keys to whatever has the focus, as the keyboard sends them; Tab moves on.
+    void piste(const QString& text) {
+        for (QChar c : text) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_TRUE(w) << "no field takes the keys";
+            if (c == u'\t') {
+                QTest::keyClick(w, Qt::Key_Tab);
+            } else if (c.unicode() < 128) {
+                QTest::keyClick(w, c.toLatin1());
+            } else {
+                QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(w, &stisk);
+                QApplication::sendEvent(w, &pusteni);
+            }
+        }
+    }
+    // The invoice filled in as it opens, field after field in their order: the original
+    // invoice, the number, the due days, the customer.
+    void vyplnKlavesami() { piste("2005017\t2026001\t10\tOdběratel a.s.\tDlouhá 5\tBrno\t60200\t27082440"); }
+    // The lines of the amounts as the window shows them.
+    QStringList radkyOkna(frmFaktura* f) { return v<QPlainTextEdit>(f, "txtTextFaktury")->toPlainText().split(u'\n'); }
+    QString upozorneni(frmFaktura* f) { return v<QLabel>(f, "lblUpozorneni")->text(); }
+    // Each line of the window stands on the printout, its text at column 6, its amount at column 74.
+    void vytistenoJakoVOkne(frmFaktura* f, std::size_t tisk = 0) {
+        std::vector<std::string> vytisteno = radkyTisku(tisk);
+        for (auto& r : vytisteno)
+            for (std::size_t i; (i = r.find(nb)) != std::string::npos;) r.replace(i, nb.size(), " ");
+        for (const QString& l : radkyOkna(f)) {
+            const QStringList casti = l.split(u'\t');
+            ASSERT_EQ(casti.size(), 2) << l.toStdString();
+            const std::string cekany = box(sloupce({{6, casti[0].toStdString()}, {74, casti[1].toStdString()}}));
+            EXPECT_NE(std::find(vytisteno.begin(), vytisteno.end(), cekany), vytisteno.end()) << cekany;
+        }
+        // And nothing of the compensation prints that the window does not show.
+        const bool vOkne = radkyOkna(f).size() > 1;
+        for (const auto& r : vytisteno)
+            if (r.find("Náhrada nákladů") != std::string::npos || r.find("Celkem k úhradě") != std::string::npos) {
+                EXPECT_TRUE(vOkne) << r;
+            }
+    }
 };
 
 } // namespace
@@ -823,4 +869,122 @@ TEST_F(FakturaTest, TheStatementOfADebtBillsTheInterestOpenAndTellsThePrincipalO
     EXPECT_EQ(p->sluzby.tisky[0].qr[0].matice,
               kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:1128.86*CC:CZK*DT:20260325*X-VS:2026001"
                              "*MSG:Úrok z prodlení, faktura 2005017"));
+}
+
+TEST_F(FakturaTest, TheFirstFieldTakesTheKeysHoweverTheInvoiceOpens) {
+    const std::pair<const char*, std::function<void()>> otviraci[] = {
+        {"Ctrl+F", [this] { QTest::keyClick(hlavni.get(), Qt::Key_F, Qt::ControlModifier); }},
+        {"Tisk faktury", [this] { QTest::mouseClick(v<QPushButton>(podokno<frmJednotlivy>(), "cmdTiskFa"), Qt::LeftButton); }},
+        {"Vystavit fakturu", [this] { spust("mnuVystavitFakturu"); }},
+    };
+    for (const auto& [jak, otevri] : otviraci) {
+        jednotlivy();
+        otevri();
+        QPointer<frmFaktura> f = podokno<frmFaktura>();
+        ASSERT_TRUE(f) << jak;
+        piste("2005017");
+        EXPECT_EQ(pole(f, 7)->text(), "2005017") << jak;
+        // Enter goes on in the focus order from there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        piste("2026001");
+        EXPECT_EQ(pole(f, 0)->text(), "2026001") << jak;
+        QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+        POCKEJ_NA(!f);
+    }
+}
+
+// The compensation of recovery costs exists for delays from 1.7.2013 and is never due
+// from a consumer: the window says why it is not billed, shows the lines as they print,
+// and the printout bills what the window shows.
+TEST_F(FakturaTest, TheCompensationOnlyForADelayFromJuly2013AndNeverFromAConsumer) {
+    using namespace kalvion;
+    struct Pripad {
+        bool postupny;
+        QDate splatnost, doDne;
+        bool spotrebitel;
+        std::string_view bez; // why it has no compensation; empty when it has one
+    };
+    const Pripad pripady[] = {
+        {false, {2007, 5, 10}, {2007, 6, 9}, false, vyuctovani::NakladyPred2013},
+        {false, {2013, 6, 29}, {2013, 7, 29}, false, vyuctovani::NakladyPred2013}, // the delay began on 30.6.2013
+        {false, {2013, 6, 30}, {2013, 7, 30}, false, {}},                           // and here on 1.7.2013
+        {false, {2015, 3, 1}, {2015, 3, 31}, true, vyuctovani::NakladySpotrebitel},
+        {true, {2005, 5, 10}, {2005, 6, 1}, false, vyuctovani::NakladyPred2013},
+        {true, {2015, 5, 10}, {2015, 6, 1}, false, {}},
+    };
+    for (const auto& c : pripady) {
+        const std::string kde = c.splatnost.toString("d.M.yyyy").toStdString() + (c.spotrebitel ? " spotřebitel" : "");
+        QPointer<QWidget> vypocet = c.postupny ? static_cast<QWidget*>(postupny(3, pozice::ProcentRocne, c.splatnost, c.doDne))
+                                               : jednotlivy("10000", pozice::ProcentRocne, c.splatnost, c.doDne);
+        auto* f = otevriFakturu();
+        ASSERT_TRUE(f) << kde;
+        vyplnKlavesami();
+        QTest::mouseClick(v<QCheckBox>(f, "chkNahrada"), Qt::LeftButton);
+        if (c.spotrebitel) QTest::mouseClick(v<QCheckBox>(f, "chkSpotrebitel"), Qt::LeftButton);
+        const double urok = c.postupny ? p->mp.curUrokCelkem.toDouble() : p->mp.dblPenale;
+        const QString uroky = "Fakturujeme Vám úroky z prodlení dle výpočtu\t" + QString::fromStdString(formatCurrency(urok, p->rs));
+        const QStringList cekane =
+            c.bez.empty() ? QStringList{uroky, QString("Náhrada nákladů spojených s uplatněním pohledávky\t1 200,00 Kč"),
+                                        "Celkem k úhradě\t" + QString::fromStdString(formatCurrency(urok + 1200, p->rs))}
+                          : QStringList{uroky};
+        EXPECT_EQ(radkyOkna(f).join(u'|').replace(QChar(0xA0), u' '), cekane.join(u'|').replace(QChar(0xA0), u' ')) << kde;
+        EXPECT_EQ(upozorneni(f).toStdString(), std::string(c.bez)) << kde;
+        p->sluzby.tisky.clear();
+        QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+        ASSERT_EQ(p->sluzby.tisky.size(), 1u) << kde;
+        vytistenoJakoVOkne(f);
+        QPointer<frmFaktura> hlidac = f;
+        QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+        POCKEJ_NA(!hlidac && !vypocet);
+    }
+}
+
+TEST_F(FakturaTest, TheConsumerBoxIsKeptWithTheCalculation) {
+    QPointer<frmJednotlivy> j = jednotlivy("10000", kalvion::pozice::ProcentRocne, {2015, 3, 1}, {2015, 3, 31});
+    auto* f = otevriFakturu();
+    auto* chk = v<QCheckBox>(f, "chkSpotrebitel");
+    EXPECT_EQ(chk->text(), "Odběratel je spotřebitel");
+    EXPECT_FALSE(chk->isChecked());
+    QTest::mouseClick(chk, Qt::LeftButton);
+    EXPECT_TRUE(j->fakturaVypoctu().spotrebitel) << "the calculation keeps it, and its file";
+    EXPECT_TRUE(j->dokument().faktura.spotrebitel);
+    chk->setFocus();
+    EXPECT_EQ(hlavni->textMsg(), "Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli");
+}
+
+// The customer's IČO and the supplier's account are checked as they stand: a notice,
+// the printout not refused, a code only for an account that passes.
+TEST_F(FakturaTest, AnIcoOrAnAccountThatFailTheirCheckAreNoticed) {
+    struct Pripad {
+        QString ico;
+        std::string icoDodavatele, banka, upozorneni;
+        bool qr;
+    };
+    const Pripad pripady[] = {
+        {"27082440", "ICO", "19-2000145399/0800", "", true},
+        {"12345678", "ICO", "19-2000145399/0800", "IČO odběratele 12345678 má chybnou kontrolní číslici", true},
+        {"1234A", "ICO", "19-2000145399/0800", "IČO odběratele 1234A není platné: IČO má 8 číslic", true},
+        {"27082440", "12345679", "19-2000145398/0800",
+         "Číslo účtu 19-2000145398/0800 neprošlo kontrolou banky: faktura se vytiskne bez QR Platby", false},
+        {"27082440", "12345678", "Komerční banka Praha",
+         "IČO dodavatele 12345678 má chybnou kontrolní číslici\n"
+         "Číslo účtu Komerční banka Praha neprošlo kontrolou banky: faktura se vytiskne bez QR Platby", false},
+        {"", "ICO", "Číslo účtu a kód banky", "", false}, // no IČO, the first-run text for no account
+    };
+    for (const auto& c : pripady) {
+        p->mp.strICO = c.icoDodavatele;
+        p->mp.strBanka = c.banka;
+        QPointer<frmJednotlivy> j = jednotlivy();
+        auto* f = otevriFakturu();
+        piste("2005017\t2026001\t10\tOdběratel a.s.\tDlouhá 5\tBrno\t60200\t" + c.ico);
+        EXPECT_EQ(pole(f, 5)->text(), c.ico);
+        EXPECT_EQ(upozorneni(f).toStdString(), c.upozorneni) << c.ico.toStdString() << " " << c.banka;
+        p->sluzby.tisky.clear();
+        QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+        ASSERT_EQ(p->sluzby.tisky.size(), 1u) << "a notice, no refusal";
+        EXPECT_EQ(p->sluzby.tisky[0].qr.size(), c.qr ? 1u : 0u) << c.banka;
+        QPointer<frmFaktura> hlidac = f;
+        QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+        POCKEJ_NA(!hlidac && !j);
+    }
 }
