@@ -65,14 +65,22 @@ void secti(Doklad& d, const Zadani& z, std::optional<double> urokCelkem = std::n
     const std::string& puvodni = z.pole[7];
     d.urok = 0;
     d.nahrad = 0;
+    d.nahrada = 0;
+    bool naklady = false;
     for (Polozka& x : d.polozky) {
         d.urok += x.urok;
-        x.nahrada = x.nahrada && bezNahradyNakladu(x.splatnost, z.spotrebitel).empty();
+        // The statement's costs open are billed as they stand; it decided them by the same rule.
+        if (x.nakladyZbyva) {
+            x.nahrada = *x.nakladyZbyva > 0;
+            naklady = true;
+        } else {
+            x.nahrada = x.nahrada && bezNahradyNakladu(x.splatnost, z.spotrebitel).empty();
+        }
         if (x.nahrada) ++d.nahrad;
+        if (x.nahrada) d.nahrada += x.nakladyZbyva.value_or(nahradaNakladu);
     }
     if (urokCelkem) d.urok = *urokCelkem;
-    d.sNahradou = d.sNahradou && d.nahrad > 0;
-    d.nahrada = nahradaNakladu * d.nahrad;
+    d.sNahradou = (d.sNahradou || naklady) && d.nahrad > 0;
     d.celkem = d.sNahradou ? d.urok + d.nahrada : d.urok;
     d.nadQr = std::round(d.celkem * 100) > nejvyssiQr * 100;
     d.qrPlatba = qrPlatba(d.ucet, d.celkem, d.splatnost, d.cislo, puvodni);
@@ -132,6 +140,17 @@ Doklad zVypoctu(const Zadani& z, const PodkladyFaktury& podklady) {
             x.zaplaceno = ctiDatum(x.platby.back().den, z.rs);
             x.dny = x.zaplaceno ? static_cast<long>((*x.zaplaceno - x.splatnost).count()) : 0;
         }
+    }
+    if (podklady.vyuctovani) {
+        // The statement of a debt still open: the interest open and the costs open are
+        // billed; the principal still owed is told as information.
+        const VyuctovaniFaktury& v = *podklady.vyuctovani;
+        x.urok = v.vysledek.urokZbyva.toDouble();
+        x.jistinaZbyva = v.vysledek.jistinaZbyva;
+        if (!v.vysledek.jistinaZbyva.isZero()) x.zaplaceno.reset();
+        if (!v.vysledek.naklady.isZero()) x.nakladyZbyva = v.vysledek.nakladyZbyva.toDouble();
+        d.keDni = v.keDni;
+        if (v.zapocteni != Zapocteni::NaJistinu) d.zapocteni = radekZapocteni(v.zapocteni);
     }
     d.polozky.push_back(std::move(x));
     secti(d, z);

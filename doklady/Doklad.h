@@ -70,6 +70,9 @@ struct Polozka {
     double urok = 0;                        // the interest billed
     std::optional<kalvion::Currency> jistinaZbyva; // the principal still owed, as information only
     bool nahrada = false;                   // its compensation of recovery costs is billed
+    // The statement of a debt that claimed the costs: what of them is still open, billed
+    // in place of the compensation (nothing when the statement claims none).
+    std::optional<double> nakladyZbyva;
     std::vector<Platba> platby;             // the progressive calculation's payments
 };
 
