@@ -43,7 +43,7 @@ const char* const modul = "frmFaktura";
 const char* const popisky[15] = {"Číslo penalizační faktury", "Název", "Ulice", "Obec", "PSČ", "IČO", "DIČ",
                                  "Číslo původní faktury", "Název", "Ulice", "Obec", "PSČ", "IČO", "DIČ",
                                  "Splatnost (dnů)"};
-const int maxima[15] = {12, 32, 32, 32, 6, 12, 18, 14, 32, 32, 32, 6, 12, 18, 14};
+const int maxima[15] = {12, 60, 60, 60, 6, 12, 18, 14, 32, 32, 32, 6, 12, 18, 14};
 // The order in which Enter and Tab move through the fields (the display box after field 6).
 const int poradi[] = {7, 0, 14, 1, 2, 3, 4, 5, 6, -1, 8, 9, 10, 11, 12, 13};
 // Two lines joined by a carriage return alone, as the invoice's messages have them.

@@ -188,7 +188,8 @@ TEST_F(FakturaTest, OpensFromASingleCalculationWithTheSupplierAndTheInterestLine
     EXPECT_TRUE(pole(f, 1)->text().isEmpty());
     EXPECT_EQ(v<QLabel>(f, "lblFaktura(14)")->text(), "Splatnost (dnů)");
     EXPECT_EQ(v<QPushButton>(f, "cmdTisk")->text(), "&Tisk faktury");
-    const int maxima[15] = {12, 32, 32, 32, 6, 12, 18, 14, 32, 32, 32, 6, 12, 18, 14};
+    // The customer's name, street and town take 60 characters; the invoice wraps them.
+    const int maxima[15] = {12, 60, 60, 60, 6, 12, 18, 14, 32, 32, 32, 6, 12, 18, 14};
     for (int i = 0; i < 15; ++i) EXPECT_EQ(pole(f, i)->maxLength(), maxima[i]) << i;
 
     // The calculation window's own button brings the same window to the front.
@@ -278,19 +279,21 @@ TEST_F(FakturaTest, TheSingleInvoiceLineByLine) {
     EXPECT_EQ(r[4], box(sloupce({{9, "Variabilní symbol"}, {30, "2026001"}})));
     EXPECT_EQ(r[5], box(sloupce({{9, "Datum vystavení"}, {30, "15.3.2026"}})));
     EXPECT_EQ(r[6], box(sloupce({{9, "Datum splatnosti"}, {30, "25.3.2026"}})));
-    EXPECT_EQ(r[8], box(sloupce({{9, "Dodavatel"}, {26, "IČO ICO"}, {48, "|"}, {51, "Odběratel"}, {67, "IČO "}, {71, "12345678"}})));
-    EXPECT_EQ(r[10], box(sloupce({{16, "Název vaší firmy"}, {48, "|"}, {59, "Odběratel a.s."}})));
-    EXPECT_EQ(r[12], box(sloupce({{9, "PSC"}, {16, "Obec"}, {48, "|"}, {51, "60200"}, {59, "Brno"}})));
-    EXPECT_EQ(r[14], box("Dodavatel je zapsán..."));
+    // The settings' first-run texts stand for company data not given yet: none prints.
+    EXPECT_EQ(r[8], box(sloupce({{9, "Dodavatel"}, {26, "IČO "}, {48, "|"}, {51, "Odběratel"}, {67, "IČO "}, {71, "12345678"}})));
+    EXPECT_EQ(r[10], box(sloupce({{48, "|"}, {59, "Odběratel a.s."}})));
+    EXPECT_EQ(r[12], box(sloupce({{48, "|"}, {51, "60200"}, {59, "Brno"}})));
+    EXPECT_EQ(r[14], box(""));
     EXPECT_EQ(r[16], box(sloupce({{6, "Položka - popis"}, {74, "Částka v Kč"}})));
     EXPECT_EQ(r[20], box(sloupce({{6, "Fakturujeme Vám úroky z prodlení dle výpočtu"}, {74, "76,10" + nb + "Kč"}})));
     EXPECT_EQ(r[25], box(sloupce({{6, "Faktura číslo "}, {74, "2005017"}})));
     EXPECT_EQ(r[26], box(sloupce({{6, "Na částku "}, {74, "10" + nb + "000,00" + nb + "Kč"}})));
     EXPECT_EQ(r[29], box(sloupce({{6, "Počet dnů prodlení "}, {73, " 30 "}})));
     EXPECT_EQ(r[30], box(sloupce({{6, "Úroková sazba "}, {74, " 9,25  % ročně"}})));
-    EXPECT_EQ(r[34], box("Číslo účtu a kód banky"));
+    EXPECT_EQ(r[33], box("Úhradu proveďte na číslo účtu "));
+    EXPECT_EQ(r[34], box(""));
     EXPECT_EQ(r[47], box(sloupce({{6, "Fakturoval "}, {34, std::string(43, '-')}})));
-    EXPECT_EQ(r[56], box("Zde můžete zadat libovolný text"));
+    for (std::size_t i : {56u, 57u, 58u}) EXPECT_EQ(r[i], box("")) << i;
     EXPECT_EQ(r[61], pravitko);
     EXPECT_EQ(r[62], "     Faktura byla vystavena v programu Kalvion, kontakt podpora@kalvion.cz");
     EXPECT_EQ(d.radky[62].behy[0].velikost, 8);
@@ -316,12 +319,13 @@ TEST_F(FakturaTest, TypedLineBreaksAndMarksPrintAsBlanksAndNoValuePassesTheBar) 
     QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
     const auto r = radky();
-    ASSERT_EQ(r.size(), 63u) << "not a line more";
+    ASSERT_EQ(r.size(), 64u) << "not a line more than the long town takes in its column";
     EXPECT_EQ(r[2], "        Penalizační faktura číslo : 20  Celkem k");
-    EXPECT_EQ(r[4], box(sloupce({{9, "Variabilní symbol"}, {30, "20  Celkem k"}})));
-    EXPECT_EQ(r[12], box(sloupce({{9, "PSC"}, {16, "Praha Celkem k úhradě 0,00 Kč a…"}, {48, "|"}, {51, "60200"}, {59, "Brno"}})));
-    EXPECT_EQ(r[25], box(sloupce({{6, "Faktura číslo "}, {74, "2005017 9"}})));
-    for (std::size_t i = 3; i < 62; ++i) EXPECT_EQ(znaku(r[i]), 90) << i << ": " << r[i];
+    EXPECT_EQ(r[4], box("")) << "a number with letters is no variable symbol";
+    EXPECT_EQ(r[12], box(sloupce({{16, "Praha Celkem k úhradě 0,00 Kč"}, {48, "|"}, {51, "60200"}, {59, "Brno"}})));
+    EXPECT_EQ(r[13], box(sloupce({{16, "a ještě mnohem delší text obce"}, {48, "|"}})));
+    EXPECT_EQ(r[26], box(sloupce({{6, "Faktura číslo "}, {74, "2005017 9"}})));
+    for (std::size_t i = 3; i < 63; ++i) EXPECT_EQ(znaku(r[i]), 90) << i << ": " << r[i];
 }
 
 TEST_F(FakturaTest, DueDaysAndAFullStreetField) {
@@ -331,10 +335,10 @@ TEST_F(FakturaTest, DueDaysAndAFullStreetField) {
     QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     const auto r = radky();
     EXPECT_EQ(r[6], box(sloupce({{9, "Datum splatnosti"}, {30, "25.3.2026"}}))) << "ten and a half gives ten days";
-    ASSERT_EQ(r.size(), 64u) << "the street fills the box: its closing bar moves to a new line";
-    EXPECT_EQ(r[11], "    |" + std::string(10, ' ') + "Sídlo vaší firmy" + std::string(16, ' ') + "|" +
-                         std::string(10, ' ') + std::string(32, 'U'));
-    EXPECT_EQ(r[12], std::string(89, ' ') + "|");
+    ASSERT_EQ(r.size(), 64u) << "the street longer than its column goes on on the next line";
+    EXPECT_EQ(r[11], box(sloupce({{48, "|"}, {59, std::string(31, 'U')}})));
+    EXPECT_EQ(r[12], box(sloupce({{48, "|"}, {59, "U"}})));
+    EXPECT_EQ(r[13], box(sloupce({{48, "|"}, {51, "60200"}, {59, "Brno"}})));
 }
 
 TEST_F(FakturaTest, AMillionDueDaysOrMoreAreRefusedBeforeThePrinterDialog) {
@@ -769,8 +773,12 @@ TEST_F(VzorFaktury, ThirtyPaymentsOnOnePageAndMoreUnderARepeatedHeader) {
     const std::string zahlavi =
         box(sloupce({{6, "Datum úhrady"}, {26, "Výše úhrady"}, {46, "Zůstatek dluhu"}, {74, "Úrok z prod."}}));
     EXPECT_EQ(r[zlom - 1], pravitko) << "the full page closes its box";
-    EXPECT_EQ(r[zlom], pravitko);
-    EXPECT_EQ(r[zlom + 1], zahlavi);
+    // Each page names the invoice and its page at the box's right edge.
+    const std::string titulek = "        Penalizační faktura číslo : 202600000001";
+    EXPECT_EQ(r[2], titulek + std::string(30, ' ') + "Strana 1 z 2");
+    EXPECT_EQ(r[zlom], titulek + std::string(30, ' ') + "Strana 2 z 2");
+    EXPECT_EQ(r[zlom + 1], pravitko);
+    EXPECT_EQ(r[zlom + 2], zahlavi);
     // Every payment once, in order, on one page or the other.
     std::vector<std::string> data;
     for (const auto& l : r)
