@@ -149,6 +149,24 @@ void frmNastaveni::postav() {
         f3->addWidget(optZaok_[i]);
     }
     f0->addWidget(Frame3);
+    auto* fraZapocteni = new QGroupBox(u"Započtení úhrad"_s, fraFaktura);
+    fraZapocteni->setObjectName("fraZapocteni");
+    auto* fz = new QHBoxLayout(fraZapocteni);
+    auto* skupinaZapocteni = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        optZapocteni_[i] = new QRadioButton(q(kalvion::textZapocteni(static_cast<kalvion::Zapocteni>(i))), fraZapocteni);
+        optZapocteni_[i]->setObjectName(u"optZapocteni(%1)"_s.arg(i));
+        skupinaZapocteni->addButton(optZapocteni_[i], i);
+        fz->addWidget(optZapocteni_[i]);
+        // Stored when chosen, as the rounding.
+        connect(optZapocteni_[i], &QRadioButton::toggled, this, [this, i](bool zapnuto) {
+            if (!zapnuto) return;
+            zachytChyby(app_.sluzby, "optZapocteni_Click", modul, [&] {
+                app_.nastaveni.zapis(q(nastaveni::klicZapocteni), q(nastaveni::hodnotyZapocteni[i]));
+            });
+        });
+    }
+    f0->addWidget(fraZapocteni);
     auto* Frame4 = new QGroupBox(u"Zde zadejte text penalizační faktury"_s, fraFaktura);
     Frame4->setObjectName("Frame4");
     auto* f4 = new QVBoxLayout(Frame4);
@@ -170,6 +188,14 @@ void frmNastaveni::postav() {
         f5->addWidget(Text2_[i], i, 1);
     }
     f0->addWidget(Frame5);
+    auto* fraUpominka = new QGroupBox(u"Text upomínky"_s, fraFaktura);
+    fraUpominka->setObjectName("fraUpominka");
+    auto* fu = new QVBoxLayout(fraUpominka);
+    TextUpominky_ = new QLineEdit(fraUpominka);
+    TextUpominky_->setObjectName("TextUpominky");
+    TextUpominky_->setMaxLength(600);
+    fu->addWidget(TextUpominky_);
+    f0->addWidget(fraUpominka);
     f0->addStretch(1);
 
     // Page 1: the company data.
@@ -300,6 +326,7 @@ void frmNastaveni::postav() {
     });
     Text1_->installEventFilter(this);
     for (QLineEdit* e : Text2_) e->installEventFilter(this);
+    TextUpominky_->installEventFilter(this);
     for (QLineEdit* e : txtfields_) e->installEventFilter(this);
 
     auto* napovedy = new Napovedy(hlavni_, this);
@@ -323,6 +350,7 @@ void frmNastaveni::postav() {
     for (int i = 0; i < 8; ++i) pridejPole(txtfields_[i], q(polaFirmy[i].klic));
     pridejPole(Text1_, u"TextRadku"_s, QString::fromUtf8(nastaveni::vychoziTextRadku));
     for (int i = 0; i < 3; ++i) pridejPole(Text2_[i], u"Dovetek%1"_s.arg(i));
+    pridejPole(TextUpominky_, u"TextUpominky"_s, QString::fromUtf8(nastaveni::vychoziTextUpominky));
 
     optFramy_[0]->setChecked(true);
     stoh->setCurrentIndex(0);
@@ -348,6 +376,11 @@ void frmNastaveni::Form_Load() {
                 const QSignalBlocker ticho(optZaok_[i]);
                 optZaok_[i]->setChecked(true);
             }
+        {
+            const int i = static_cast<int>(nastaveni::zapocteni(u.cti(q(nastaveni::klicZapocteni))));
+            const QSignalBlocker ticho(optZapocteni_[i]);
+            optZapocteni_[i]->setChecked(true);
+        }
         nactiCnb();
         nactiRepo();
     });

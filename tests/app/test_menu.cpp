@@ -4,6 +4,8 @@
 #include "frmMenu.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -162,9 +164,15 @@ TEST_F(HlavniOknoTest, MenuShortcutsWinOverATextBoxWithTheFocus) {
     pole->selectAll();
     klavesa(pole, 'C');
     EXPECT_EQ(p->sluzby.schranka, vypocet.textReportu());
+    // A box the user types into pastes, as in every program; one that only shows prints.
+    QGuiApplication::clipboard()->setText(QStringLiteral("2500"));
+    klavesa(pole, 'V');
+    EXPECT_EQ(vypocet.tisku, 0);
+    EXPECT_EQ(pole->text(), "2500");
+    pole->setReadOnly(true);
     klavesa(pole, 'V');
     EXPECT_EQ(vypocet.tisku, 1);
-    EXPECT_EQ(pole->text(), "1500") << "the box's own paste must not run";
+    EXPECT_EQ(pole->text(), "2500") << "the box's own paste must not run";
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 
     // A closed calculation window: the commands refuse again.

@@ -5,6 +5,7 @@
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmNastaveni.h"
+#include "frmPostupny.h"
 #include "PoleDatumu.h"
 
 #include <QAction>
@@ -376,4 +377,28 @@ TEST_F(NastaveniTest, TheBankAccountIsCheckedAsTheUserLeavesIt) {
         EXPECT_EQ(hlavni->textMsg().toStdString(), c.posudek) << banka->text().toStdString();
     }
     zavri();
+}
+
+TEST_F(NastaveniTest, TheOrderOfSettingOffPaymentsIsStoredAtOnceAndANewProgressiveCalculationStartsWithIt) {
+    hlavni->setOtvirac(frmMenu::Okno::Postupny, [this] { otevriPostupny(p->app, *hlavni); });
+    auto poradi = [](QWidget* okno) {
+        int zvoleno = -1;
+        for (int i = 0; i < 3; ++i)
+            if (okno->findChild<QRadioButton*>(QString("optZapocteni(%1)").arg(i))->isChecked()) zvoleno = i;
+        return zvoleno;
+    };
+    otevri();
+    EXPECT_EQ(poradi(okno), 0) << "on the principal until changed";
+    EXPECT_EQ(prvek<QRadioButton>("optZapocteni(2)")->text(), "spotřebitel (§ 1932 odst. 2 o. z.)");
+    prvek<QRadioButton>("optZapocteni(1)")->click();
+    EXPECT_EQ(p->nastaveni.hodnoty["Zapocteni"], "1932");
+    zavri();
+    otevri();
+    EXPECT_EQ(poradi(okno), 1);
+    zavri();
+    spust("mnuPostupnyVypocet");
+    auto* postupny = podokno<frmPostupny>();
+    ASSERT_TRUE(postupny);
+    EXPECT_EQ(poradi(postupny), 1);
+    EXPECT_EQ(postupny->findChild<QRadioButton*>("optZapocteni(1)")->text(), "§ 1932 odst. 1 o. z.");
 }
