@@ -55,9 +55,19 @@ std::string RadekHromadny::poznamka() const {
 
 HromadnyVypocet::HromadnyVypocet(const PodkladySazeb& sazby, std::string zaokrouhleni, Date dnes)
     : sazby_(sazby), zaokrouhleni_(std::move(zaokrouhleni)), dnes_(dnes), dnesText_(textDatum(dnes, cesky())) {
+    novyVypocetRadku();
+}
+
+void HromadnyVypocet::novyVypocetRadku() {
     VolbyVypoctu volby;
     volby.zaokrouhleni = zaokrouhleni_;
     vypocet_ = std::make_unique<VypocetRadku>(sazby_, volby);
+}
+
+void HromadnyVypocet::noveSazby() {
+    // The row calculation keeps what it found by due date: it starts afresh.
+    novyVypocetRadku();
+    prepoctiVse();
 }
 
 HromadnyVypocet::~HromadnyVypocet() = default;
@@ -161,9 +171,7 @@ bool HromadnyVypocet::nastav(const std::string& zaokrouhleni, Date dnes) {
     dnesText_ = textDatum(dnes, cesky());
     if (jinyRezim) {
         zaokrouhleni_ = zaokrouhleni;
-        VolbyVypoctu volby;
-        volby.zaokrouhleni = zaokrouhleni_;
-        vypocet_ = std::make_unique<VypocetRadku>(sazby_, volby);
+        novyVypocetRadku();
     }
     // A payment after the statement day is not counted yet: a paid row may change too.
     prepoctiVse();

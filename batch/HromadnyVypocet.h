@@ -75,6 +75,8 @@ public:
     bool nastav(const std::string& zaokrouhleni, Date dnes);
     // A new statement day alone, the rounding mode kept.
     bool nastavDnes(Date dnes) { return nastav(zaokrouhleni_, dnes); }
+    // The tables were read again: every row recomputed from them.
+    void noveSazby();
     Date dnes() const { return dnes_; }
     // How the payments are set off and whether the 1 200 Kč are claimed; true when they changed.
     bool nastavZapocteni(Zapocteni z, bool naklady);
@@ -109,6 +111,7 @@ public:
 
 private:
     void zapisRadky(std::ostream& vystup) const;
+    void novyVypocetRadku(); // the row calculation for the tables and the rounding mode
     void spoctiRadek(RadekHromadny& r);
     void sectiCelkem();
 

@@ -46,6 +46,7 @@ public:
     void vystavFakturu() override { cmdTiskFa_Click(); }
 
     PodkladyHromadneFaktury podkladyHromadneFaktury();
+    std::vector<kalvion::PohledavkaVyzvy> pohledavkyVyzvy(kalvion::Date keDni, bool naklady) override;
     void setOtvirakFaktury(OtvirakFaktury f) { otevriFakturu_ = std::move(f); }
 
     kalvion::HromadnyVypocet& vypocet() { return *vypocet_; }
@@ -58,8 +59,13 @@ public:
 
 protected:
     void priZavreni() override;
+    bool novyPovolen() override;
     kalvion::dokument::Dokument zadani() override;
     void vlozZadani(const kalvion::dokument::Dokument& d, std::function<void()> hotovo) override;
+    // SledujeNastaveni: the rate files read again, every row computed again.
+    void prevezmiNastaveni() override;
+    // The rate tables from the files; why a file could not be read, empty when both were.
+    std::string nactiSazby();
     bool stejnaPrace(const kalvion::dokument::Dokument& d) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -82,7 +82,10 @@ public:
         uhrady.clear();
         for (const Uhrada& u : z_.uhrady)
             if (u.den <= z_.keDni) uhrady.push_back(u);
-        std::stable_sort(uhrady.begin(), uhrady.end(), [](const Uhrada& a, const Uhrada& b) { return a.den < b.den; });
+        // Payments mostly come in their order (a table's one payment always): sorting them
+        // would take room for nothing on every debt.
+        const auto driv = [](const Uhrada& a, const Uhrada& b) { return a.den < b.den; };
+        if (!std::is_sorted(uhrady.begin(), uhrady.end(), driv)) std::stable_sort(uhrady.begin(), uhrady.end(), driv);
         v_.uhrad = static_cast<int>(uhrady.size());
         for (const Uhrada& u : uhrady) udalost(u.den, u.castka, false);
         udalost(z_.keDni, Currency(), true);

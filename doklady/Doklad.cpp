@@ -6,6 +6,7 @@
 #include "Report.h"
 #include "TextForms.h"
 #include "Ucet.h"
+#include "VyuctovaniDluhu.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,6 +24,11 @@ bool jeSymbol(std::string_view s) {
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
+// A first-run text of the settings stands for data not given yet: it never prints.
+std::string zNastaveni(const std::string& text, std::string_view vychozi) {
+    return bezMezerOkolo(text) == vychozi ? std::string() : text;
+}
+
 // What every invoice takes from the settings and the invoice window.
 Doklad zaklad(const Zadani& z, Druh druh) {
     const ModPromenne& mp = z.mp;
@@ -38,27 +44,34 @@ Doklad zaklad(const Zadani& z, Druh druh) {
     // that the due date has no time of day.
     const double dny = std::floor(prosteCteni(pf[14]));
     d.splatnost = z.dnes + std::chrono::days{std::isfinite(dny) && std::fabs(dny) < 1e6 ? static_cast<long>(dny) : 0};
-    d.dodavatel = {mp.strNazev, mp.strUlice, mp.strObec, mp.strPSC, mp.strICO, mp.strDIC};
+    d.dodavatel = {zNastaveni(mp.strNazev, nastaveni::vychoziNazev), zNastaveni(mp.strUlice, nastaveni::vychoziUlice),
+                   zNastaveni(mp.strObec, nastaveni::vychoziObec),   zNastaveni(mp.strPSC, nastaveni::vychoziPSC),
+                   zNastaveni(mp.strICO, nastaveni::vychoziICO),     zNastaveni(mp.strDIC, nastaveni::vychoziDIC)};
     d.odberatel = {pf[1], pf[2], pf[3], pf[4], pf[5], pf[6]};
-    d.rejstrik = mp.strRejstrik;
+    d.rejstrik = zNastaveni(mp.strRejstrik, nastaveni::vychoziRejstrik);
     d.textRadku = mp.strTextRadku;
-    d.dovetky = {mp.strDovetek0, mp.strDovetek1, mp.strDovetek2};
-    d.ucet = mp.strBanka;
+    const std::string* dovetky[] = {&mp.strDovetek0, &mp.strDovetek1, &mp.strDovetek2};
+    for (std::size_t i = 0; i < d.dovetky.size(); ++i) d.dovetky[i] = zNastaveni(*dovetky[i], nastaveni::vychoziDovetky[i]);
+    d.ucet = zNastaveni(mp.strBanka, nastaveni::vychoziBanka);
     d.iban = ibanUctu(mp.strBanka);
     d.sNahradou = z.sNahradou;
     return d;
 }
 
-// The sums and the payment: the compensation of each receivable that bears one. The
-// batch gives its own interest total, the rows' interest to the haléř as it shows them.
-void secti(Doklad& d, const std::string& puvodni, std::optional<double> urokCelkem = std::nullopt) {
+// The sums and the payment: the compensation of each receivable that bears one, as the
+// law gives it (bezNahradyNakladu); its lines print only when some receivable bears it.
+// The batch gives its own interest total, the rows' interest to the haléř as it shows them.
+void secti(Doklad& d, const Zadani& z, std::optional<double> urokCelkem = std::nullopt) {
+    const std::string& puvodni = z.pole[7];
     d.urok = 0;
     d.nahrad = 0;
-    for (const Polozka& x : d.polozky) {
+    for (Polozka& x : d.polozky) {
         d.urok += x.urok;
+        x.nahrada = x.nahrada && bezNahradyNakladu(x.splatnost, z.spotrebitel).empty();
         if (x.nahrada) ++d.nahrad;
     }
     if (urokCelkem) d.urok = *urokCelkem;
+    d.sNahradou = d.sNahradou && d.nahrad > 0;
     d.nahrada = nahradaNakladu * d.nahrad;
     d.celkem = d.sNahradou ? d.urok + d.nahrada : d.urok;
     d.nadQr = std::round(d.celkem * 100) > nejvyssiQr * 100;
@@ -80,10 +93,7 @@ Sazba sazbaVypoctu(const ModPromenne& mp, int druh) {
 
 } // namespace
 
-bool Doklad::uvedenUcet() const {
-    const std::string_view b = bezMezerOkolo(ucet);
-    return !b.empty() && b != nastaveni::vychoziBanka;
-}
+bool Doklad::uvedenUcet() const { return !bezMezerOkolo(ucet).empty(); }
 
 std::optional<std::string> qrPlatba(const std::string& ucet, double castka, Date splatnost, const std::string& cislo,
                                     const std::string& puvodni) {
@@ -124,7 +134,7 @@ Doklad zVypoctu(const Zadani& z, const PodkladyFaktury& podklady) {
         }
     }
     d.polozky.push_back(std::move(x));
-    secti(d, z.pole[7]);
+    secti(d, z);
     return d;
 }
 
@@ -140,11 +150,18 @@ Doklad zHromadneho(const Zadani& z, const PodkladyHromadneFaktury& podklady) {
         x.sazba.druh = p.druh;
         x.sazba.sazba = p.sazba.value_or(0);
         x.sazba.poObdobich = !p.sazba;
+        // The batch gives how the rate was fixed and the regulation in one text.
+        if (const auto i = p.zaklad.find(", nařízení vlády"); i != std::string::npos) {
+            x.sazba.stanovena = p.zaklad.substr(0, i);
+            x.sazba.predpis = p.zaklad.substr(i + 2);
+        } else {
+            x.sazba.predpis = p.zaklad;
+        }
         x.urok = p.urok.toDouble();
         x.nahrada = z.sNahradou;
         d.polozky.push_back(std::move(x));
     }
-    secti(d, z.pole[7], podklady.urokCelkem.toDouble());
+    secti(d, z, podklady.urokCelkem.toDouble());
     return d;
 }
 

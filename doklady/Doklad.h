@@ -48,6 +48,8 @@ struct Sazba {
     bool poObdobich = false;  // the half-year repo rule: a rate per half-year, none for the whole
     std::string stanovena;    // the statutory kind: how the rate was fixed ("repo sazba ČNB … + 8 p.b.")
     std::string predpis;      // the statutory kind: the regulation
+    // The statutory kind: how the rate was fixed and the regulation, in one text.
+    std::string zaklad() const { return stanovena.empty() ? predpis : stanovena + ", " + predpis; }
 };
 
 // A payment of the progressive calculation as its table lists it.
@@ -72,7 +74,7 @@ struct Polozka {
 };
 
 struct Doklad {
-    // An account is given: not empty, not the first-run text in its place.
+    // An account is given, not blanks alone.
     bool uvedenUcet() const;
 
     Druh druh = Druh::Jednotliva;
@@ -92,13 +94,14 @@ struct Doklad {
     double nahrada = 0;                     // their sum
     double celkem = 0;                      // to pay: the interest, the compensations, the costs open
     bool sNahradou = false;                 // the compensation was asked for (its lines print)
-    std::string ucet;                       // the supplier's account as given
+    std::string ucet;                       // the supplier's account as given; empty when none
     std::optional<std::string> iban;        // the account as IBAN, when it is one
     std::optional<std::string> qrPlatba;    // the QR Platba text; nothing when it cannot be given
     bool nadQr = false;                     // the total is beyond a QR Platba
 };
 
-// The supplier, the footnotes and the account from the settings; the number, the
+// The supplier, the footnotes and the account from the settings (their first-run texts
+// count as empty); the number, the
 // customer and the due days from the invoice window's fields.
 struct Zadani {
     const ModPromenne& mp;
@@ -106,6 +109,7 @@ struct Zadani {
     kalvion::Date dnes{};
     const kalvion::RegionalSettings& rs;
     bool sNahradou = false;
+    bool spotrebitel = false; // the customer is a consumer, who owes no compensation
 };
 
 // The invoice of the calculation the window completed (single or progressive, by mp).

@@ -242,6 +242,7 @@ TEST_F(VyuctovaniHromadneTest, PaymentsGoThroughTheCsvExportAndImportAndTheSaved
               "0,00;22437,67;repo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., nařízení vlády č. 351/2013 Sb.;\r\n");
 
     const QString pred = okno->textReportu();
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano}; // "Nový výpočet" asks before it empties the table
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
     ASSERT_EQ(okno->model().pocetFaktur(), 0);
     importuj(vystup);

@@ -20,7 +20,7 @@ Dokument jednotlivy() {
 Dokument postupny() {
     Dokument d;
     d.zadani = Postupny{"10000", "2005-03-01", {-1, "částka Kč denně"}, "2.5",
-                        {{"4000", "2005-03-31"}, {"1000.25", "2005-04-30"}}, {"", "2005-05-31"}};
+                        {{"4000", "2005-03-31"}, {"1000.25", "2005-04-30"}}, {"", "2005-05-31"}, "1932", true, "2005-06-30"};
     d.soubor = "/home/jana/dluhy/novak.kalvion";
     return d;
 }

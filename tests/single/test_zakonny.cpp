@@ -249,7 +249,7 @@ TEST_F(ZakonnyTest, TheLabelsNeverKeepAFigureOfEarlierInputs) {
 
     // A payment date on the due date: the date message, and no figure of the old dates.
     napisDatum("dtpZaplaceni", priklad.splatnost);
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Datum zaplacení je chybně zadáno"});
+    EXPECT_EQ(okno->oznameni(), "Datum zaplacení je chybně zadáno");
     EXPECT_EQ(penale(), "");
     EXPECT_EQ(penaleDluh(), "");
 
@@ -259,7 +259,7 @@ TEST_F(ZakonnyTest, TheLabelsNeverKeepAFigureOfEarlierInputs) {
     EXPECT_FALSE(p->mp.blnVypocteno);
     pockejNaRepo(okno);
     EXPECT_EQ(penale(), kc("1" + nb + "665,75"));
-    EXPECT_EQ(zpravy().size(), 1u);
+    EXPECT_TRUE(zpravy().empty()) << "no box while the dates are typed";
 }
 
 TEST_F(ZakonnyTest, AHalfYearRequestStillPendingGivesWayToTheNextDates) {
