@@ -140,6 +140,10 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
     EXPECT_EQ(okno->modelUhrad().rowCount(), 1) << "FV-3 has none";
     EXPECT_EQ(bunka(0, Zaplaceno), "úhrady: 2");
     EXPECT_EQ(bunka(2, Zaplaceno), "10.2.2024");
+    for (int s : sloupceVyuctovani) {
+        const QString nazev = okno->model().headerData(s, Qt::Horizontal).toString();
+        EXPECT_GT(tabulka()->columnWidth(s), tabulka()->fontMetrics().horizontalAdvance(nazev)) << nazev.toStdString();
+    }
 
     // The shipped example under each order, literally.
     struct Pripad {
