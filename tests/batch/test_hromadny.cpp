@@ -29,7 +29,8 @@ TEST_F(HromadnyTest, OpensFromTheMenuItsButtonAndItsShortcutWithItsOwnHelp) {
     for (int s = 0; s < ModelHromadny::PocetSloupcu; ++s)
         zahlavi << okno->model().headerData(s, Qt::Horizontal).toString();
     EXPECT_EQ(zahlavi, QStringList({"Číslo faktury", "Částka", "Splatnost", "Zaplaceno", "Druh sazby", "Sazba", "Dnů",
-                                    "Sazba % ročně", "Úrok", "Poznámka"}));
+                                    "Sazba % ročně", "Uhrazeno", "Úrok celkem", "Úrok uhrazen", "Úrok k úhradě",
+                                    "Jistina k úhradě", "Poznámka"}));
     EXPECT_EQ(okno->model().rowCount(), 1);
     EXPECT_EQ(text(0, C), "Celkem");
     EXPECT_EQ(text(0, Urok).toStdString(), "0,00" + nb + "Kč");
@@ -170,10 +171,15 @@ TEST_F(HromadnyTest, ARowThatCannotBeComputedSaysWhyInTheRowAndTheStatusLineWith
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
     EXPECT_FALSE(podokno<frmFaktura>());
 
-    // Deleting the row with the Delete key leaves a table that computes throughout.
+    // Deleting the row with Ctrl+Delete, asked first, leaves a table that computes throughout.
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(1, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(okno->model().pocetFaktur(), 2) << "answered no";
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(p->sluzby.otazky.size(), 2u);
+    EXPECT_EQ(p->sluzby.otazky[1].text, u"Odebrat vybrané řádky tabulky?"_s);
     EXPECT_EQ(okno->model().pocetFaktur(), 1);
     EXPECT_EQ(text(1, Poznamka).toStdString(), "");
 }
@@ -208,7 +214,8 @@ TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackThe
 
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(5, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
     const QString vystup = data.path() + u"/vystup.csv"_s;
     p->sluzby.odpovedSouboru = vystup;
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
@@ -226,6 +233,7 @@ TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackThe
     EXPECT_EQ(hlavni->textMsg().toStdString(), "Uloženo řádků: 6");
 
     const QString pred = okno->textReportu();
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
     EXPECT_EQ(okno->model().pocetFaktur(), 0);
     importuj(vystup);
@@ -243,6 +251,7 @@ TEST_F(HromadnyTest, TheTableComesBackAtTheNextOpeningUntilANewCalculation) {
     EXPECT_EQ(text(0, C).toStdString(), "T-1");
     EXPECT_EQ(text(0, Urok).toStdString(), "69,86" + nb + "Kč");
 
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
     EXPECT_EQ(okno->model().pocetFaktur(), 0);
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
@@ -265,11 +274,15 @@ TEST_F(HromadnyTest, TheMainWindowsCommandsActOnTheCalculationWorkedInLast) {
     tabulka()->setFocus();
     QTest::keyClick(tabulka(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(p->sluzby.schranka.toStdString(),
-              "Číslo faktury\tČástka\tSplatnost\tZaplaceno\tDruh sazby\tSazba\tDnů\tSazba % ročně\tÚrok\tPoznámka\r\n"
-              "K-1\t10" + nb + "000,00" + nb + "Kč\t1.3.2005\t31.3.2005\t% ročně\t8,5\t30\t8,5\t69,86" + nb + "Kč\t\r\n"
-              "K-2\t1" + nb + "000,00" + nb + "Kč\t15.3.2022\tdosud neuhrazeno\tZákonný úrok z prodlení\t\t1461\t11,75\t470,32" + nb +
+              "Číslo faktury\tČástka\tSplatnost\tZaplaceno\tDruh sazby\tSazba\tDnů\tSazba % ročně\tUhrazeno\tÚrok celkem\t"
+              "Úrok uhrazen\tÚrok k úhradě\tJistina k úhradě\tPoznámka\r\n"
+              "K-1\t10" + nb + "000,00" + nb + "Kč\t1.3.2005\t31.3.2005\t% ročně\t8,5\t30\t8,5\t10" + nb + "000,00" + nb +
+              "Kč\t69,86" + nb + "Kč\t0,00" + nb + "Kč\t69,86" + nb + "Kč\t0,00" + nb + "Kč\t\r\n"
+              "K-2\t1" + nb + "000,00" + nb + "Kč\t15.3.2022\tdosud neuhrazeno\tZákonný úrok z prodlení\t\t1461\t11,75\t0,00" + nb +
+              "Kč\t470,32" + nb + "Kč\t0,00" + nb + "Kč\t470,32" + nb + "Kč\t1" + nb + "000,00" + nb +
               "Kč\trepo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., nařízení vlády č. 351/2013 Sb.\r\n"
-              "Celkem\t11" + nb + "000,00" + nb + "Kč\t\t\t\t\t\t\t540,18" + nb + "Kč\t\r\n");
+              "Celkem\t11" + nb + "000,00" + nb + "Kč\t\t\t\t\t\t\t10" + nb + "000,00" + nb + "Kč\t540,18" + nb + "Kč\t0,00" + nb +
+              "Kč\t540,18" + nb + "Kč\t1" + nb + "000,00" + nb + "Kč\t\r\n");
 
     // The single window, worked in now, is what the commands reach; then the batch again.
     spust("mnuJednotlivyVypocet");
@@ -356,7 +369,8 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
     importuj(zapis("f.csv", ctyriFaktury));
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(2, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
     p->mp.strBanka = "19-2000145399/0800";
     p->mp.strTextRadku = "Vyúčtování úroku z prodlení";
     spust("mnuVystavitFakturu");
@@ -368,7 +382,8 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
               "Vyúčtování úroku z prodlení\t27 056,89 Kč");
     // The checks of the invoice window, as for every invoice.
     QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Nejsou vyplněny povinné položky faktury,\rvraťte se prosím k zadání"});
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Nejsou vyplněny povinné položky faktury: Název odběratele, Ulice "
+                                                 "odběratele, Obec odběratele,\rvraťte se prosím k zadání"});
     odberatel(f, "2026017");
     auto* nahrada = prvek<QCheckBox>(f, "chkNahrada");
     nahrada->setFocus();
@@ -377,27 +392,38 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
     QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
     const auto radky = radkyTisku();
-    const auto od = std::find(radky.begin(), radky.end(),
-                              "    |Faktura číslo           Částka Splatná    Uhrazená     Dnů  Sazba % Úrok z prod.    |");
+    const std::string zahlavi =
+        "    |Faktura číslo        Částka  Splatná     Uhrazená     Dnů  Sazba %     Úrok z prod. |";
+    const auto od = std::find(radky.begin(), radky.end(), zahlavi);
     ASSERT_NE(od, radky.end());
-    EXPECT_EQ(std::vector<std::string>(od, od + 12), (std::vector<std::string>{
-        "    |Faktura číslo           Částka Splatná    Uhrazená     Dnů  Sazba % Úrok z prod.    |",
-        nbsp("    |FV-1             100~000,00~Kč 15.3.2022  10.2.2024    697    11,75 22~437,67~Kč    |"),
-        nbsp("    |FV-2              25~000,50~Kč 30.6.2023  15.9.2023     77      8,5 448,30~Kč       |"),
-        nbsp("    |FV-5               1~000,00~Kč 15.3.2022  neuhrazeno  1461    11,75 470,32~Kč       |"),
-        nbsp("    |FV-7              48~000,00~Kč 10.5.2007  20.2.2008    286  2T REPO 3~700,60~Kč     |"),
+    // Each line names its rate kind, the statutory one with its regulation; an unpaid invoice the day its interest was counted to. The amounts stand
+    // right-aligned, two blanks at least between the columns.
+    EXPECT_EQ(std::vector<std::string>(od, od + 19), (std::vector<std::string>{
+        zahlavi,
+        nbsp("    |FV-1          100~000,00~Kč  15.3.2022   10.2.2024    697    11,75     22~437,67~Kč |"),
+        "    |  Zákonný úrok z prodlení, nařízení vlády č. 351/2013 Sb.                           |",
+        nbsp("    |FV-2           25~000,50~Kč  30.6.2023   15.9.2023     77      8,5        448,30~Kč |"),
+        "    |  Úroková sazba 8,5 % ročně                                                         |",
+        nbsp("    |FV-5            1~000,00~Kč  15.3.2022   neuhrazeno  1461    11,75        470,32~Kč |"),
+        "    |  Zákonný úrok z prodlení, nařízení vlády č. 351/2013 Sb.                           |",
+        "    |  Úrok vyčíslen ke dni 15.3.2026, dále běží až do zaplacení                         |",
+        nbsp("    |FV-7           48~000,00~Kč  10.5.2007   20.2.2008    286  2T REPO      3~700,60~Kč |"),
+        "    |  Zákonný úrok z prodlení, nařízení vlády č. 142/1994 Sb.                           |",
+        "    |  ve znění nařízení vlády č. 163/2005 Sb.                                           |",
         "    |                                                                                    |",
-        nbsp("    |Vyúčtování úroku z prodlení                                         27~056,89~Kč    |"),
-        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávek (4 × 1 200 Kč)    4~800,00~Kč     |"),
-        nbsp("    |Celkem k úhradě                                                     31~856,89~Kč    |"),
+        nbsp("    |Vyúčtování úroku z prodlení                                            27~056,89~Kč |"),
+        // FV-7's delay began in 2007, before the compensation existed.
+        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávek (3 × 1 200 Kč)        3~600,00~Kč |"),
+        nbsp("    |Celkem k úhradě                                                        30~656,89~Kč |"),
         "    |------------------------------------------------------------------------------------|",
         "    |                                                                                    |",
-        "    |Úhradu proveďte na číslo účtu                                                       |"}));
+        "    |Úhradu proveďte na číslo účtu                                                       |",
+        "    |19-2000145399/0800                                                                  |"}));
     EXPECT_EQ(radky.size(), 63u) << "as long as the single invoice";
     const auto& d = p->sluzby.tisky[0];
     ASSERT_EQ(d.qr.size(), 1u);
     EXPECT_EQ(d.qr[0].matice,
-              kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:31856.89*CC:CZK*DT:20260329*X-VS:2026017"
+              kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:30656.89*CC:CZK*DT:20260329*X-VS:2026017"
                              "*MSG:Úrok z prodlení"))
         << "the code pays the total with the compensation, due in 14 days";
     // Closing the batch's invoice spends nothing: the table stays for the next invoice.
@@ -421,15 +447,19 @@ TEST_F(HromadnyTest, ALongInvoiceGoesOnOnFurtherPagesUnderTheItemHeader) {
     ASSERT_GE(s.size(), 2u);
     const auto radky = radkyTisku();
     const std::string zahlavi =
-        "    |Faktura číslo           Částka Splatná    Uhrazená     Dnů  Sazba % Úrok z prod.    |";
+        "    |Faktura číslo        Částka  Splatná     Uhrazená     Dnů  Sazba %     Úrok z prod. |";
     const std::string pravitko = "    |" + std::string(84, '-') + "|";
     std::size_t polozek = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const std::size_t konec = i + 1 < s.size() ? s[i + 1] : radky.size();
         EXPECT_LE(konec - s[i], static_cast<std::size_t>(radkuNaStranu)) << "page " << i + 1;
+        // Every page names the invoice and gives its number of all pages.
+        const std::string strana = "Strana " + std::to_string(i + 1) + " z " + std::to_string(s.size());
+        const std::string titulek = "        Penalizační faktura číslo : 2026018"; // 43 characters
+        EXPECT_EQ(radky[i > 0 ? s[i] : 2], titulek + std::string(90 - 43 - strana.size(), ' ') + strana);
         if (i > 0) {
-            EXPECT_EQ(radky[s[i]], pravitko) << "page " << i + 1 << " opens its box";
-            EXPECT_EQ(radky[s[i] + 1], zahlavi) << "under the item header";
+            EXPECT_EQ(radky[s[i] + 1], pravitko) << "page " << i + 1 << " opens its box";
+            EXPECT_EQ(radky[s[i] + 2], zahlavi) << "under the item header";
             EXPECT_EQ(radky[s[i] - 1], pravitko) << "page " << i << " closes its box";
         }
         for (std::size_t j = s[i]; j < konec; ++j)
@@ -444,13 +474,88 @@ TEST_F(HromadnyTest, ALongInvoiceGoesOnOnFurtherPagesUnderTheItemHeader) {
     for (const auto& r : radky) EXPECT_EQ(r.find(nastaveni::vychoziBanka), std::string::npos) << r;
 }
 
+// Forty-five invoices of one debtor whose name, street and town take the 60 characters
+// their fields allow, invoiced under a number with letters: every page names the
+// invoice and its page, the customer's lines wrap in their column, none passes the frame.
+TEST_F(HromadnyTest, FortyFiveInvoicesOfALongNamedDebtorOnNumberedPages) {
+    importuj(zapis("f.csv", mnohoFaktur(45)));
+    p->mp.strBanka = "19-2000145399/0800";
+    spust("mnuVystavitFakturu");
+    auto* f = podokno<frmFaktura>();
+    ASSERT_TRUE(f);
+    const QString nazev = u"Velkoobchod stavebninami a železářským zbožím Novák a.s. 123"_s;
+    const QString ulice = u"Průmyslová zóna Jih, hala 12, Nádražní 1234/56, vjezd z boku"_s;
+    const QString obec = u"Frýdek-Místek, Místek, část obce Zelinkovice u Frýdku-Místku"_s;
+    for (const QString* t : {&nazev, &ulice, &obec}) ASSERT_EQ(t->size(), 60);
+    const std::pair<int, QString> pole[] = {{0, u"FA-2026/45"_s}, {1, nazev}, {2, ulice}, {3, obec}, {4, u"73801"_s}, {14, u"14"_s}};
+    for (const auto& [i, t] : pole) napis(prvek(f, u"txtFaktura(%1)"_s.arg(i)), t);
+    ASSERT_EQ(prvek<QLineEdit>(f, u"txtFaktura(1)"_s)->text(), nazev) << "the field takes all 60 characters";
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto& d = p->sluzby.tisky[0];
+    const auto s = strany(d);
+    ASSERT_EQ(s.size(), 2u);
+    const auto radky = radkyTisku();
+    const std::string titulek = "        Penalizační faktura číslo : FA-2026/45"; // 46 characters
+    EXPECT_EQ(radky[2], titulek + std::string(32, ' ') + "Strana 1 z 2");
+    EXPECT_EQ(radky[s[1]], titulek + std::string(32, ' ') + "Strana 2 z 2");
+    EXPECT_EQ(radky[4], "    |" + std::string(84, ' ') + "|") << "a number with letters is no variable symbol";
+    // The customer's side of the box, read line by line down to its closing rule, gives
+    // each value whole: wrapped at blanks, nothing cut.
+    std::string odberatel;
+    std::size_t i = 10;
+    for (; i < radky.size() && radky[i] != "    |" + std::string(84, '-') + "|"; ++i) {
+        const std::string& r = radky[i];
+        const std::size_t bar = r.find('|', 6);
+        std::string cast = r.substr(bar + 1, r.rfind('|') - bar - 1);
+        odberatel += " " + cast;
+    }
+    EXPECT_LT(i, 20u);
+    std::string slova;
+    std::istringstream in(odberatel);
+    for (std::string w; in >> w;) slova += (slova.empty() ? "" : " ") + w;
+    EXPECT_EQ(slova, (nazev + u" "_s + ulice + u" 73801 "_s + obec).toStdString());
+    auto znaku = [](const std::string& t) { return std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }); };
+    std::size_t polozek = 0, nevycisleno = 0;
+    for (std::size_t i = 3; i + 1 < radky.size(); ++i) {
+        if (std::find(s.begin(), s.end(), i) != s.end()) continue; // the title of page 2
+        EXPECT_EQ(znaku(radky[i]), 90) << i << ": " << radky[i];
+        EXPECT_EQ(radky[i].substr(4, 1), "|") << i;
+        if (radky[i].starts_with("    |F-")) ++polozek;
+        if (radky[i].find("Úrok vyčíslen") != std::string::npos) ++nevycisleno;
+    }
+    EXPECT_EQ(polozek, 45u);
+    EXPECT_EQ(nevycisleno, 0u) << "every invoice is paid";
+    Vytisk v = vytiskniDoPdf(d, u"hromadna-faktura-45"_s);
+    EXPECT_EQ(v.stran, 2);
+}
+
+// A total beyond what a QR Platba carries is paid by the account alone, and the invoice says why.
+TEST_F(HromadnyTest, ATotalBeyondTheQrPlatbaSaysSoWhereTheCodeWouldStand) {
+    importuj(zapis("f.csv", "oznaceni;castka;splatnost;zaplaceno\r\nV-1;100000000;15.3.2022;10.2.2024\r\n"));
+    p->mp.strBanka = "19-2000145399/0800";
+    spust("mnuVystavitFakturu");
+    auto* f = podokno<frmFaktura>();
+    ASSERT_TRUE(f);
+    odberatel(f, "2026019");
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    EXPECT_TRUE(p->sluzby.tisky[0].qr.empty());
+    const auto radky = radkyTisku();
+    const auto ucet = std::find(radky.begin(), radky.end(), "    |19-2000145399/0800" + std::string(66, ' ') + "|");
+    ASSERT_NE(ucet, radky.end());
+    EXPECT_EQ(*(ucet + 1), "    |QR Platba nelze pro částku nad 9 999 999,99 Kč" + std::string(38, ' ') + "|");
+    EXPECT_EQ(radky.size(), 63u) << "as long as the single invoice";
+}
+
 // On paper: the invoice of the batch reads in a banking app as the payment of its total,
 // and a long one takes more than one sheet; the long printout as well.
 TEST_F(HromadnyTest, ThePrintedInvoiceAndPrintoutReadBackFromPaper) {
     importuj(zapis("f.csv", ctyriFaktury));
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(2, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
     p->mp.strBanka = "19-2000145399/0800";
     spust("mnuTiskVypoctu");
     POCKEJ_NA(!p->sluzby.tisky.empty());
@@ -466,10 +571,11 @@ TEST_F(HromadnyTest, ThePrintedInvoiceAndPrintoutReadBackFromPaper) {
     const Vytisk v = vytiskniDoPdf(p->sluzby.tisky[1], u"hromadna-faktura"_s);
     EXPECT_EQ(v.stran, 1);
     EXPECT_EQ(v.qr.toStdString(),
-              "SPD*1.0*ACC:CZ6508000000192000145399*AM:31856.89*CC:CZK*DT:20260329*X-VS:2026017*MSG:Úrok z prodlení");
+              "SPD*1.0*ACC:CZ6508000000192000145399*AM:30656.89*CC:CZK*DT:20260329*X-VS:2026017*MSG:Úrok z prodlení");
     EXPECT_GE(v.sirkaMm, 30.0);
 
     QTest::mouseClick(prvek<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
     importuj(zapis("m.csv", mnohoFaktur(150)));
     spust("mnuVystavitFakturu");
