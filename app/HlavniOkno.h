@@ -27,6 +27,8 @@ public:
     virtual void spustTiskVypoctu() = 0;
     // The report text that the copy command puts on the clipboard.
     virtual QString textReportu() const = 0;
+    // The same as the clipboard takes it: the report unless the window pastes it otherwise.
+    virtual QString textSchranky() const { return textReportu(); }
     // Closes the window (opening the other calculation window closes this one).
     virtual void zavri() = 0;
     virtual PodkladyFaktury podkladyFaktury() = 0;
@@ -51,6 +53,24 @@ public:
     virtual void vystavFakturu() = 0;
 };
 
+// A window that shows what the settings or the rate files give.
+class SledujeNastaveni {
+public:
+    virtual ~SledujeNastaveni() = default;
+    // The settings cache or a rate file changed: the window takes them at once and
+    // recomputes what it shows.
+    virtual void prevezmiNastaveni() = 0;
+};
+
+// A window whose edits are stored only on a command: before it closes (the program's
+// exit too) it asks about the edits not stored.
+class PtaSeNaZmeny {
+public:
+    virtual ~PtaSeNaZmeny() = default;
+    // False for "Storno" or a store that failed: the window and the program stay open.
+    virtual bool pustZmeny() = 0;
+};
+
 class HlavniOkno {
 public:
     virtual ~HlavniOkno() = default;
@@ -73,4 +93,6 @@ public:
     virtual void vystavVyzvu(VypocetniOkno& zdroj, kalvion::DruhVyzvy druh) {
         static_cast<void>(zdroj), static_cast<void>(druh);
     }
+    // The settings or a rate file changed: every open window that shows them takes them.
+    virtual void nastaveniZmenena() {}
 };

@@ -215,4 +215,10 @@ void nactiCache(UlozisteNastaveni& u, ModPromenne& mp) {
     mp.strTextUpominky = t("TextUpominky", QString::fromUtf8(vychoziTextUpominky));
 }
 
+kalvion::Zapocteni zapocteni(const QString& hodnota) {
+    for (int i = 0; i < 3; ++i)
+        if (hodnota == QLatin1String(hodnotyZapocteni[i])) return static_cast<kalvion::Zapocteni>(i);
+    return kalvion::Zapocteni::NaJistinu;
+}
+
 } // namespace nastaveni

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ModPromenne.h"
+#include "VyuctovaniDluhu.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -65,6 +66,12 @@ inline const char* const vychoziTextUpominky =
     "dovolujeme si Vás upozornit, že podle našeho účetnictví nemáte uhrazeny níže uvedené pohledávky, "
     "jejichž splatnost již uplynula. Žádáme Vás o jejich úhradu spolu s úrokem z prodlení ve lhůtě uvedené "
     "níže. Pokud jste mezitím zaplatili, považujte prosím tuto upomínku za bezpředmětnou.";
+
+// The order of setting off partial payments that a new calculation starts with: the key
+// and its values ("jistina" when missing or unknown), as the command line names them too.
+inline const char* const klicZapocteni = "Zapocteni";
+inline const char* const hodnotyZapocteni[3] = {"jistina", "1932", "spotrebitel"};
+kalvion::Zapocteni zapocteni(const QString& hodnota);
 
 // Writes the first-run values in one write, "Hotovo" last, unless "Hotovo" is already set.
 void prvniSpusteni(UlozisteNastaveni& u);

@@ -19,6 +19,8 @@
 #include "VyuctovaniDluhu.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -36,9 +38,35 @@ namespace {
 const QString otazkaZmen = QStringLiteral("Uložit změny výpočtu?");
 } // namespace
 
+// A message of the calculation shows in the notice line, so that it stays in sight; in a
+// box as well unless a field is being typed, where the box would take the next keys.
+class ZakladVypoctu::HlaseniOkna : public kalvion::Hlaseni {
+public:
+    explicit HlaseniOkna(ZakladVypoctu& okno) : okno_(okno) {}
+    void zprava(const std::string& text, Ikona ikona) override {
+        okno_.oznam(q(text));
+        if (okno_.psani_ == 0) okno_.app_.sluzby.zprava(text, ikona);
+    }
+
+private:
+    ZakladVypoctu& okno_;
+};
+
+ZakladVypoctu::ZmenaPole::ZmenaPole(ZakladVypoctu& okno, bool pise) : okno_(okno), pise_(pise) {
+    if (okno_.zmeny_++ == 0) okno_.zrusOznameni();
+    if (pise_) ++okno_.psani_;
+}
+
+ZakladVypoctu::ZmenaPole::~ZmenaPole() {
+    --okno_.zmeny_;
+    if (pise_) --okno_.psani_;
+}
+
+kalvion::Hlaseni& ZakladVypoctu::hlaseniOkna() { return *hlaseni_; }
+
 ZakladVypoctu::ZakladVypoctu(Aplikace& app, HlavniOkno& hlavni, const char* modul, dokument::Druh druh)
     : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), modul_(modul), casovace_(std::make_unique<QtCasovace>(this)),
-      druh_(druh) {
+      druh_(druh), hlaseni_(std::make_unique<HlaseniOkna>(*this)) {
     setObjectName(QString::fromLatin1(modul));
     hide();
     tmrTiskVypoctu_ = casovace_->createTimer("tmrTiskVypoctu");
@@ -59,6 +87,8 @@ ZakladVypoctu::~ZakladVypoctu() {
 void ZakladVypoctu::tlacitka(QBoxLayout* rada, int temaNapovedy) {
     tlacitka_ = std::make_unique<TlacitkaVypoctu>(this, rada);
     connect(tlacitka_->cmdNovy, &QPushButton::clicked, this, trap("cmdNovy_Click", [this] {
+                if (!novyPovolen()) return;
+                const ZmenaPole prikaz(*this, false);
                 cmdNovy_Click();
                 // A new calculation invoices anew.
                 faktura_ = {};
@@ -78,6 +108,51 @@ void ZakladVypoctu::tlacitka(QBoxLayout* rada, int temaNapovedy) {
 }
 
 void ZakladVypoctu::napovedyTlacitek(Napovedy& napovedy) const { tlacitka_->napovedy(napovedy); }
+
+QLabel* ZakladVypoctu::radekOznameni(QWidget* rodic) {
+    lblOznameni_ = new QLabel(rodic);
+    lblOznameni_->setObjectName(u"lblOznameni"_s);
+    lblOznameni_->setTextFormat(Qt::PlainText);
+    lblOznameni_->setWordWrap(true);
+    lblOznameni_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // One line's room even while empty: a notice coming and going moves nothing.
+    lblOznameni_->setMinimumHeight(lblOznameni_->fontMetrics().height() + 4);
+    QPalette pal = lblOznameni_->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x8b, 0, 0));
+    lblOznameni_->setPalette(pal);
+    return lblOznameni_;
+}
+
+QString ZakladVypoctu::oznameni() const { return lblOznameni_ ? lblOznameni_->text() : QString(); }
+
+void ZakladVypoctu::oznam(const QString& text) {
+    if (!lblOznameni_) return;
+    QString t = text;
+    t.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    t = t.trimmed();
+    // Within one change every reason counts (a switched kind and then its refusal), each once.
+    const QString bylo = lblOznameni_->text();
+    if (zmeny_ > 0 && !t.isEmpty() && !bylo.isEmpty()) {
+        if (bylo.contains(t)) return;
+        t = bylo + u'\n' + t;
+    }
+    lblOznameni_->setText(t);
+}
+
+void ZakladVypoctu::ohlas(const QString& text) {
+    hlavni_.zobrazNapovedu(text);
+    oznam(text);
+}
+
+bool ZakladVypoctu::potvrd(const QString& otazka) { return app_.sluzby.otazka(otazka, false) == Sluzby::Odpoved::Ano; }
+
+void ZakladVypoctu::prvniPoleDostaneFokus() {
+    // The user's first keys go into the first field of the tab order, not into the frame.
+    QWidget* prvni = prvniPole_;
+    for (QWidget* w = nextInFocusChain(); !prvni && w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) prvni = w;
+    if (prvni) prvni->setFocus(Qt::TabFocusReason);
+}
 
 void ZakladVypoctu::spustTiskVypoctu() { tmrTiskVypoctu_->start(50); }
 
@@ -103,6 +178,14 @@ void ZakladVypoctu::closeEvent(QCloseEvent* e) {
 
 void ZakladVypoctu::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (!prvniFokus_) {
+        prvniFokus_ = true;
+        prvniPoleDostaneFokus();
+        // The area activates the frame after it is shown and gives the focus to the frame.
+        QTimer::singleShot(0, this, [this] {
+            if (!isAncestorOf(QApplication::focusWidget())) prvniPoleDostaneFokus();
+        });
+    }
     if (sledovano_) return;
     // The window as it opened is the work that closing need not ask about.
     sledovano_ = true;
@@ -259,10 +342,68 @@ PoleDatumu* OknoVypoctu::datum(const char* jmeno, QWidget* rodic) {
     auto* d = new PoleDatumu(rodic);
     d->setObjectName(QString::fromLatin1(jmeno));
     d->setDisplayFormat(q(app_.rs.shortDate));
-    // A typed year outside the field's range is refused with its reason in the status line.
-    connect(d, &PoleDatumu::odmitnuto, this, [this](const QString& duvod) { hlavni_.zobrazNapovedu(duvod); });
-    (std::string_view(jmeno) == "dtpSplatnost" ? dtpSplatnost_ : dtpZaplaceni_) = d;
+    // A typed year outside the field's range is refused with its reason in the status
+    // line and the notice line; the next key typed into the field takes it away.
+    connect(d, &PoleDatumu::upravuje, this, [this] {
+        if (!piseSe()) zrusOznameni();
+    });
+    connect(d, &PoleDatumu::odmitnuto, this, [this](const QString& duvod) { ohlas(duvod); });
+    if (std::string_view(jmeno) == "dtpSplatnost") dtpSplatnost_ = d;
+    else if (std::string_view(jmeno) == "dtpZaplaceni") dtpZaplaceni_ = d;
     return d;
+}
+
+// Browsing the closed kind list with the arrow keys or the wheel steps through the kinds
+// one by one; the choice is made by Enter, a click, a typed key or leaving the box.
+class OknoVypoctu::FiltrDruhu : public QObject {
+public:
+    FiltrDruhu(OknoVypoctu& okno, QComboBox* box) : QObject(box), okno_(okno), box_(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            const bool alt = k->modifiers() & Qt::AltModifier;
+            switch (k->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+                if (!alt && !box_->view()->isVisible()) {
+                    okno_.prochazeni(true);
+                    break;
+                }
+                okno_.prochazeni(false);
+                break;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt: break;
+            default: okno_.prochazeni(false);
+            }
+            break;
+        }
+        case QEvent::Wheel: okno_.prochazeni(true); break;
+        case QEvent::MouseButtonPress:
+        case QEvent::FocusOut: okno_.prochazeni(false); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    OknoVypoctu& okno_;
+    QComboBox* box_;
+};
+
+void OknoVypoctu::prochazeni(bool prochazi) {
+    if (prochazi_ == prochazi) return;
+    prochazi_ = prochazi;
+    if (!prochazi) druhVybran();
 }
 
 QComboBox* OknoVypoctu::druhySazby(QWidget* rodic) {
@@ -273,6 +414,9 @@ QComboBox* OknoVypoctu::druhySazby(QWidget* rodic) {
     cboDruhSazby_->setCompleter(nullptr);
     cboDruhSazby_->lineEdit()->setPlaceholderText(QStringLiteral("Vyberte sazbu"));
     cboDruhSazby_->setToolTip(QStringLiteral("Vyberte si z nabídky sazbu"));
+    auto* filtr = new FiltrDruhu(*this, cboDruhSazby_);
+    cboDruhSazby_->installEventFilter(filtr);
+    cboDruhSazby_->lineEdit()->installEventFilter(filtr);
     return cboDruhSazby_;
 }
 
@@ -283,6 +427,7 @@ QLabel* OknoVypoctu::popisek(const char* predpona, int i, QWidget* rodic) {
 }
 
 void OknoVypoctu::poradiTabulatoru(std::initializer_list<QWidget*> poradi) {
+    if (poradi.size() > 0) prvniPole_ = *poradi.begin();
     QWidget* predchozi = nullptr;
     for (QWidget* w : poradi) {
         if (predchozi) setTabOrder(predchozi, w);
@@ -327,10 +472,10 @@ void OknoVypoctu::vytvorStroje() {
     app_.mp.blnJednotlivy = jednotlivy_;
     app_.mp.blnVypocteno = false;
     const QDate dnes = app_.sluzby.dnes();
-    cnb_ = std::make_unique<frmPocitejCNB>(app_.mp.sngPrvniSazba, app_.rs, app_.sluzby);
+    cnb_ = std::make_unique<frmPocitejCNB>(app_.mp.sngPrvniSazba, app_.rs, hlaseniOkna());
     cnb_->Form_Load(slozkySazeb(app_), naDatum(dnes));
     repo_ = std::make_unique<frmPocitejRepo>(RepoKontext{app_.mp.blnJednotlivy, app_.mp.curDluh, app_.mp.dblPenale},
-                                             app_.rs, casovace(), app_.sluzby, *this);
+                                             app_.rs, casovace(), hlaseniOkna(), *this);
     vypocetOkna().setEngines(cnb_.get(), repo_.get());
     repo_->Form_Load(slozkySazeb(app_));
 }
@@ -358,6 +503,18 @@ void OknoVypoctu::cmdTiskFa_Click() {
 }
 
 QString OknoVypoctu::textReportu() const { return q(report_); }
+
+void OknoVypoctu::prevezmiNastaveni() {
+    if (!cnb_ || !repo_) return;
+    zachytChyby(app_.sluzby, "NacteniSazeb", modul_, [&] {
+        // The loaders add to a table: each starts empty.
+        cnb_->lstCnb = {};
+        cnb_->Form_Load(slozkySazeb(app_), naDatum(app_.sluzby.dnes()));
+        repo_->tabulka = {};
+        repo_->Form_Load(slozkySazeb(app_));
+    });
+    zachytChyby(app_.sluzby, "Prepocet", modul_, [&] { prepoctiVypocet(); });
+}
 
 void OknoVypoctu::spustTmrRepo(bool jednotlivy) {
     if (jednotlivy == jednotlivy_) tmrRepo_->start(100);
@@ -401,10 +558,12 @@ std::string OknoVypoctu::sazba() { return sazba_->text().toStdString(); }
 
 void OknoVypoctu::zobrazSazbu(const std::string& text) { sazba_->setText(q(text)); }
 
-void OknoVypoctu::zobrazStav(const std::string& text) { hlavni_.zobrazNapovedu(q(text)); }
+void OknoVypoctu::zobrazStav(const std::string& text) { ohlas(q(text)); }
 
-PohledavkaVyzvy OknoVypoctu::vyuctujDluhOkna(Currency castka, std::vector<Uhrada> uhrady, Date keDni, bool naklady) {
+PohledavkaVyzvy OknoVypoctu::vyuctujDluhOkna(Currency castka, std::vector<Uhrada> uhrady, Date keDni, bool naklady,
+                                             Zapocteni zapocteni) {
     PohledavkaVyzvy p;
+    p.zapocteni = zapocteni;
     p.cislo = fakturaVypoctu().puvodni;
     p.castka = castka;
     const auto den = splatnost();
@@ -424,6 +583,7 @@ PohledavkaVyzvy OknoVypoctu::vyuctujDluhOkna(Currency castka, std::vector<Uhrada
     z.uhrady = std::move(uhrady);
     z.keDni = keDni;
     z.naklady = naklady;
+    z.zapocteni = zapocteni;
     z.zaokrouhleni = app_.mp.varZaokrouhlit;
     // The statement's own refusals are its reason; nothing here shows a box.
     struct Ticho : Hlaseni {

@@ -34,7 +34,7 @@ struct TlacitkaVypoctu;
 class QBoxLayout;
 
 // A calculation window in the main window's area with the shared row of buttons.
-class ZakladVypoctu : public QWidget, public virtual VypocetniOkno {
+class ZakladVypoctu : public QWidget, public virtual VypocetniOkno, public SledujeNastaveni {
     Q_OBJECT
 
 public:
@@ -72,6 +72,14 @@ public:
     // closes without asking, and the copy stays.
     void ponechUschovu(bool ano = true) { uschovano_ = ano; }
 
+    // The notice line under the result: why there is no result, a refused rate or date,
+    // what an import or export did. It stays until the next change clears it.
+    QString oznameni() const;
+    void oznam(const QString& text);
+    void zrusOznameni() { oznam(QString()); }
+    // The status line and the notice line at once.
+    void ohlas(const QString& text);
+
 protected:
     // modul names the window (its object name) in the standard error message.
     ZakladVypoctu(Aplikace& app, HlavniOkno& hlavni, const char* modul, kalvion::dokument::Druh druh);
@@ -92,9 +100,41 @@ protected:
     }
 
     void tlacitka(QBoxLayout* rada, int temaNapovedy); // the button row, connected
+    // The notice line, made by the window where it lays out its result.
+    QLabel* radekOznameni(QWidget* rodic);
+    // The messages of the window's calculation: a box and the notice line, or only the
+    // notice line while a field is being typed, so that no box takes the next keys.
+    kalvion::Hlaseni& hlaseniOkna();
+    bool piseSe() const { return psani_ > 0; } // a typed change is under way
+    // A change by the user: a field typed (pise) or a command. The notices of the last
+    // change go (not those of a change the handler itself makes on the way); what this
+    // one has to say gathers in the notice line, for a typed field there alone.
+    class ZmenaPole {
+    public:
+        explicit ZmenaPole(ZakladVypoctu& okno, bool pise = true);
+        ~ZmenaPole();
+        ZmenaPole(const ZmenaPole&) = delete;
+        ZmenaPole& operator=(const ZmenaPole&) = delete;
+
+    private:
+        ZakladVypoctu& okno_;
+        const bool pise_;
+    };
+    // A handler of a typed field under its procedure's name: the trap, and the change above.
+    template <class Telo>
+    auto priPsani(const char* procedura, Telo telo) {
+        return [this, procedura, telo] {
+            const ZmenaPole zmena(*this);
+            kalvion::zachytChyby(hlaseniOkna(), procedura, modul_, telo);
+        };
+    }
+    // A question before a step that throws work away; true for "Ano".
+    bool potvrd(const QString& otazka);
     void napovedyTlacitek(Napovedy& napovedy) const;
     // The window's timers, children of the window.
     kalvion::TimerService& casovace() { return *casovace_; }
+    // "Nový výpočet" may begin: a window whose work it throws away asks first.
+    virtual bool novyPovolen() { return true; }
     // Form_Unload's steps of the window, the print step already stopped.
     virtual void priZavreni() {}
 
@@ -104,9 +144,13 @@ protected:
     HlavniOkno& hlavni_;
     std::unique_ptr<TlacitkaVypoctu> tlacitka_;
     const char* const modul_;
+    QWidget* prvniPole_ = nullptr; // the first field of the tab order
 
 private:
+    class HlaseniOkna;
+    friend class ZmenaPole;
     kalvion::dokument::Dokument zadaniSFakturou();
+    void prvniPoleDostaneFokus();
     void sledujZmeny();
     void ukazTitulek();
     void ohlasVysledek(const kalvion::dokument::Dokument& ulozeny);
@@ -122,6 +166,11 @@ private:
     kalvion::dokument::Faktura faktura_;
     bool sledovano_ = false, obnoveno_ = false, zahodit_ = false, uschovano_ = false;
     std::vector<QMetaObject::Connection> sledovani_;
+    QLabel* lblOznameni_ = nullptr;
+    std::unique_ptr<HlaseniOkna> hlaseni_;
+    int psani_ = 0; // typed changes under way
+    int zmeny_ = 0; // changes by the user under way, typed ones and commands
+    bool prvniFokus_ = false;
 };
 
 class OknoVypoctu : public ZakladVypoctu, public virtual OknoSazby, public kalvion::RepoOznameni {
@@ -138,6 +187,10 @@ public:
     // VypocetniOkno
     QString textReportu() const override;
 
+    // SledujeNastaveni: both engines read their rate files again, then the calculation
+    // is computed again from its inputs.
+    void prevezmiNastaveni() override;
+
     // OknoSazby
     std::optional<kalvion::Date> splatnost() override;
     std::optional<kalvion::Date> zaplaceni() override;
@@ -147,6 +200,7 @@ public:
     std::string sazba() override;
     void zobrazSazbu(const std::string& text) override;
     void zobrazStav(const std::string& text) override;
+    bool vybiraDruh() override { return prochazi_; }
 
     // RepoOznameni
     void spustTmrRepo(bool jednotlivy) override;
@@ -162,9 +216,15 @@ protected:
     // The entry already chosen is chosen again (its text typed over): the window may run
     // its handling of a changed kind once more.
     virtual void druhZvolenZnovu() {}
+    // The kind list was browsed with the arrow keys and the choice is made now (Enter,
+    // the focus gone, a click): what waited for the choice follows.
+    virtual void druhVybran() {}
+    // The rate files or the rounding changed: the figures shown are computed again from
+    // the inputs as they stand, nothing of them lost.
+    virtual void prepoctiVypocet() {}
 
     // The parts, made by the window as it lays itself out.
-    PoleDatumu* datum(const char* jmeno, QWidget* rodic);        // dtpSplatnost_ / dtpZaplaceni_ by name
+    PoleDatumu* datum(const char* jmeno, QWidget* rodic);        // dtpSplatnost_ / dtpZaplaceni_ by name, or another
     QComboBox* druhySazby(QWidget* rodic);                       // cboDruhSazby_
     QLabel* popisek(const char* predpona, int i, QWidget* rodic); // "lblPopis(3)"
     void poradiTabulatoru(std::initializer_list<QWidget*> poradi);
@@ -185,7 +245,8 @@ protected:
     // The window's debt with its payments stated on keDni, its kind and rate as the boxes
     // hold them, on the engines' rate tables; its number is the invoice's original one.
     kalvion::PohledavkaVyzvy vyuctujDluhOkna(kalvion::Currency castka, std::vector<kalvion::Uhrada> uhrady,
-                                             kalvion::Date keDni, bool naklady);
+                                             kalvion::Date keDni, bool naklady,
+                                             kalvion::Zapocteni zapocteni = kalvion::Zapocteni::NaJistinu);
 
     // Form_Load's shared steps: announces the window and closes the other calculation
     // window; captions; the kind box filled; both engines created and loaded.
@@ -202,7 +263,11 @@ protected:
     std::string report_; // the report as its box holds it, CR LF and TABs included
 
 private:
+    class FiltrDruhu;
+    void prochazeni(bool prochazi);
+
     bool jednotlivy_;
+    bool prochazi_ = false;
     std::unique_ptr<kalvion::OneShotTimer> tmrRepo_;
     std::unique_ptr<kalvion::frmPocitejCNB> cnb_;
     std::unique_ptr<kalvion::frmPocitejRepo> repo_;

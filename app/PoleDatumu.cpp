@@ -34,7 +34,7 @@ PoleDatumu::PoleDatumu(QWidget* parent) : QLineEdit(parent) {
     sipka->setToolTip(u"Vybrat datum z kalendáře (Alt+šipka dolů)"_s);
     connect(sipka, &QAction::triggered, this, &PoleDatumu::otevriKalendar);
     connect(this, &QLineEdit::textEdited, this, &PoleDatumu::upraveno);
-    connect(this, &QLineEdit::returnPressed, this, &PoleDatumu::ukazDatum);
+    connect(this, &QLineEdit::returnPressed, this, &PoleDatumu::dokonci);
     setMinimumWidth(fontMetrics().horizontalAdvance(u"00.00.00000"_s) + 40);
 }
 
@@ -73,7 +73,12 @@ void PoleDatumu::ukazDatum() {
     if (datum_.isValid()) setText(QLocale::c().toString(datum_, format_));
 }
 
-PoleDatumu::Cteni PoleDatumu::precti(const QString& text, const QString& format) {
+namespace {
+// A year of two digits as people write it: the decades of the program's range.
+int celyRok(int rok) { return rok < 90 ? 2000 + rok : 1900 + rok; }
+} // namespace
+
+PoleDatumu::Cteni PoleDatumu::precti(const QString& text, const QString& format, bool dokonceno) {
     const QString t = text.trimmed();
     QStringList casti;
     bool oddeleno = false;
@@ -92,12 +97,13 @@ PoleDatumu::Cteni PoleDatumu::precti(const QString& text, const QString& format)
     if (casti.size() == 1 && !oddeleno) {
         // Eight digits in a row: two for the day, two for the month, four for the year.
         const QString cislice = casti[0];
-        if (cislice.size() < 8) return {Stav::Neuplne, {}};
+        const bool kratky = dokonceno && cislice.size() == 6;
+        if (cislice.size() < 8 && !kratky) return {Stav::Neuplne, {}};
         if (cislice.size() > 8) return {Stav::Neplatne, {}};
         casti.clear();
         int od = 0;
         for (QChar c : p) {
-            const int delka = c == u'y' ? 4 : 2;
+            const int delka = c == u'y' && !kratky ? 4 : 2;
             casti << cislice.mid(od, delka);
             od += delka;
         }
@@ -108,10 +114,11 @@ PoleDatumu::Cteni PoleDatumu::precti(const QString& text, const QString& format)
     for (int i = 0; i < 3; ++i) {
         const QString& c = casti[i];
         if (p[i] == u'y') {
-            // A year is complete with four digits: "2.4.20" is no date yet.
-            if (c.size() < 4) return {i == 2 ? Stav::Neuplne : Stav::Neplatne, {}};
-            if (c.size() > 4) return {Stav::Neplatne, {}};
-            y = c.toInt();
+            // A year is complete with four digits: "2.4.20" is no date yet while it is typed.
+            if (c.size() == 2 && dokonceno) y = celyRok(c.toInt());
+            else if (c.size() < 4) return {i == 2 ? Stav::Neuplne : Stav::Neplatne, {}};
+            else if (c.size() > 4) return {Stav::Neplatne, {}};
+            else y = c.toInt();
         } else {
             if (c.size() > 2) return {Stav::Neplatne, {}};
             (p[i] == u'd' ? d : m) = c.toInt();
@@ -124,6 +131,7 @@ PoleDatumu::Cteni PoleDatumu::precti(const QString& text, const QString& format)
 }
 
 void PoleDatumu::upraveno(const QString& text) {
+    emit upravuje();
     const Cteni c = precti(text, format_);
     switch (c.stav) {
     case Stav::Platne: prijmi(c.datum); break;
@@ -133,10 +141,23 @@ void PoleDatumu::upraveno(const QString& text) {
     }
 }
 
+void PoleDatumu::dokonci() {
+    const bool zobrazeno = datum_.isValid() && text() == QLocale::c().toString(datum_, format_);
+    if (!zobrazeno) {
+        // Only what the typing left open: a two-digit year, six digits in a row.
+        const Cteni c = precti(text(), format_, true);
+        if (precti(text(), format_).stav == Stav::Neuplne) {
+            if (c.stav == Stav::Platne) prijmi(c.datum);
+            else if (c.stav == Stav::Neplatne) emit odmitnuto(QString::fromUtf8(textNeplatneDatum));
+        }
+    }
+    ukazDatum();
+}
+
 void PoleDatumu::focusOutEvent(QFocusEvent* e) {
     // Leaving the field shows the date it holds: the typed one in the usual form, or
     // the last complete one in place of a text that is no date.
-    if (!okenko_ || !okenko_->isVisible()) ukazDatum();
+    if (!okenko_ || !okenko_->isVisible()) dokonci();
     QLineEdit::focusOutEvent(e);
 }
 

@@ -31,8 +31,10 @@ public:
         QDate datum;
     };
     // Reads a typed text: day, month and year in the order of the format, separated by
-    // dots, slashes, dashes or blanks, or as eight digits without separators.
-    static Cteni precti(const QString& text, const QString& format);
+    // dots, slashes, dashes or blanks, or as eight digits without separators. Once the
+    // typing is over (dokonceno: the field left, Enter) a two-digit year counts too:
+    // 00–89 as 2000–2089, 90–99 as 1990–1999, and so do six digits without separators.
+    static Cteni precti(const QString& text, const QString& format, bool dokonceno = false);
 
     // The arrow that opens the calendar: the style's, looked up once for every field of the
     // program, as the lookup reads the desktop's icon themes.
@@ -43,6 +45,8 @@ public:
 
 signals:
     void dateChanged(const QDate& datum);
+    // The user changed the text, before it is read.
+    void upravuje();
     // A complete text that is no date the calculation takes, with the reason for the status line.
     void odmitnuto(const QString& duvod);
 
@@ -54,6 +58,8 @@ private:
     void upraveno(const QString& text);
     void ukazDatum();
     void prijmi(const QDate& datum);
+    // The typing is over: what the text holds is taken or refused, then the date shown.
+    void dokonci();
 
     QString format_ = QStringLiteral("d.M.yyyy");
     QDate datum_;

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -44,20 +45,84 @@ void QtSluzby::setHlavniOkno(QWidget* okno) {
     if (napoveda_ && okno && !napoveda_->parentWidget()) napoveda_->setParent(okno, napoveda_->windowFlags());
 }
 
+namespace {
+
+// Nothing longer is worth reading in a box; a text of megabytes would only stall it.
+constexpr qsizetype nejdelsiZprava = 4000;
+
+// The widest a line of the box's text may be: Qt's message box is never wider than its
+// own limit (the screen on a small one, else the screen less 480 pixels, at most 1 000),
+// and the icon and the margins take their part of it.
+int nejsirsiRadek(const QMessageBox& box) {
+    const QScreen* obrazovka = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int sirka = obrazovka ? obrazovka->availableGeometry().width() : 1024;
+    const int mez = sirka <= 1024 ? sirka : std::min(sirka - 480, 1000);
+    int okraje = 0;
+    if (const QLayout* lay = box.layout()) {
+        const QMargins m = lay->contentsMargins();
+        okraje += m.left() + m.right() + 2 * std::max(lay->spacing(), 0);
+    }
+    if (const auto* ikona = box.findChild<QLabel*>(u"qt_msgboxex_icon_label"_s)) okraje += ikona->sizeHint().width();
+    // The frame the window system adds, and a reserve for the style's own spacing.
+    return std::max(mez - okraje - 40, 200);
+}
+
+// The text broken into lines no wider than `nejvic`: at blanks where it can be, inside a
+// word (a path, a quoted line) where a word alone is wider.
+QStringList zalomeneRadky(const QString& text, const QFontMetrics& fm, int nejvic) {
+    QStringList vysledek;
+    for (const QString& radek : text.split(QRegularExpression(u"\r\n|\r|\n"_s))) {
+        if (fm.horizontalAdvance(radek) <= nejvic) {
+            vysledek << radek;
+            continue;
+        }
+        QString aktualni;
+        for (QString slovo : radek.split(u' ')) {
+            const QString spolu = aktualni.isEmpty() ? slovo : aktualni + u' ' + slovo;
+            if (fm.horizontalAdvance(spolu) <= nejvic) {
+                aktualni = spolu;
+                continue;
+            }
+            if (!aktualni.isEmpty()) vysledek << aktualni;
+            while (fm.horizontalAdvance(slovo) > nejvic) {
+                qsizetype n = 1;
+                while (n < slovo.size() && fm.horizontalAdvance(slovo.left(n + 1)) <= nejvic) ++n;
+                vysledek << slovo.left(n);
+                slovo = slovo.mid(n);
+            }
+            aktualni = slovo;
+        }
+        vysledek << aktualni;
+    }
+    return vysledek;
+}
+
+// The box's text as wide as its longest line, or wrapped where that would pass the box's
+// limit, so that no line is cut at the box's right edge.
+void nastavText(QMessageBox& box, const QString& text) {
+    box.setTextFormat(Qt::PlainText);
+    const QString kratky = text.size() > nejdelsiZprava ? text.left(nejdelsiZprava) + u'…' : text;
+    auto* popis = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
+    if (!popis) {
+        box.setText(kratky);
+        return;
+    }
+    const QFontMetrics fm = popis->fontMetrics();
+    const QStringList radky = zalomeneRadky(kratky, fm, nejsirsiRadek(box));
+    int nejdelsi = 0;
+    for (const QString& r : radky) nejdelsi = std::max(nejdelsi, fm.horizontalAdvance(r));
+    box.setText(radky.join(u'\n'));
+    // The label keeps that width: Qt's own wrapping would break the lines sooner.
+    popis->setMinimumWidth(nejdelsi + 1);
+}
+
+} // namespace
+
 void pripravZpravu(QMessageBox& box, kalvion::Ikona ikona, const QString& text) {
     box.setIcon(ikona == kalvion::Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information);
     box.setWindowTitle(u"Kalvion"_s);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
-    // The box wraps at a width of its own: its text keeps the width of its first line, so
-    // that no word of it ("Kč" after the largest amount) stands alone on the next one.
-    if (auto* popis = box.findChild<QLabel*>(u"qt_msgbox_label"_s)) {
-        const QString prvni = text.section(QRegularExpression(u"[\r\n]"_s), 0, 0);
-        const QScreen* obrazovka = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-        const int nejvic = obrazovka ? obrazovka->availableGeometry().width() * 3 / 4 : 800;
-        popis->setMinimumWidth(std::min(popis->fontMetrics().horizontalAdvance(prvni) + 1, nejvic));
-    }
+    nastavText(box, text);
 }
 
 void QtSluzby::zprava(const std::string& text, kalvion::Ikona ikona) {
@@ -166,8 +231,7 @@ Sluzby::Odpoved QtSluzby::otazka(const QString& text, bool storno) {
     box.setObjectName(u"dlgOtazka"_s);
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(u"Kalvion"_s);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    nastavText(box, text);
     // The program's own words on the buttons, whatever Qt's translation calls them.
     auto* ano = box.addButton(u"&Ano"_s, QMessageBox::YesRole);
     auto* ne = box.addButton(u"&Ne"_s, QMessageBox::NoRole);

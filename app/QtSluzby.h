@@ -13,8 +13,8 @@ class OknoNapovedy;
 class QMessageBox;
 class QWidget;
 
-// A message box as the program shows it: title "Kalvion", the icon, OK, and the width of
-// the text's first line.
+// A message box as the program shows it: title "Kalvion", the icon, OK, and as wide as
+// the text's longest line, or its lines wrapped where the box would pass its limit.
 void pripravZpravu(QMessageBox& box, kalvion::Ikona ikona, const QString& text);
 
 class QtSluzby : public Sluzby {

@@ -21,6 +21,12 @@ bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, Hlaseni& hlaseni) {
 
     // The repo rule governs delays from 28 April 2005, the discount rule earlier ones.
     if (auto p = prepnutiDruhu(mp.datSplatnost, okno.druhIndex())) {
+        if (okno.vybiraDruh()) {
+            // Each step through the list would switch the kind and jump back: it is
+            // switched once the choice is made, and nothing is computed for the step.
+            okno.zobrazStav(p->index == pozice::Repo ? textPlatiRepo : textPlatiDiskontni);
+            return false;
+        }
         hlaseni.zprava(p->zprava, Ikona::Informace);
         okno.zvolDruh(p->index);
     }

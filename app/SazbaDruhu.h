@@ -26,6 +26,9 @@ public:
     virtual std::string sazba() = 0; // the rate input
     virtual void zobrazSazbu(const std::string& text) = 0;
     virtual void zobrazStav(const std::string& text) = 0; // the status line
+    // The kind list is being browsed with the arrow keys: the kind the due date demands
+    // waits until the choice is made.
+    virtual bool vybiraDruh() { return false; }
 };
 
 // What both calculations hold: the shared variables, the regional settings, the
@@ -57,6 +60,10 @@ protected:
 // nothing to compute: a date missing, the dates in the wrong order (with its message)
 // or not a day between them. The previous result no longer counts either way.
 bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, kalvion::Hlaseni& hlaseni);
+
+// What the kind list says while it is browsed past a kind that the due date does not allow.
+inline const char* const textPlatiRepo = "Pro zadané datum splatnosti platí Repo sazba ČNB";
+inline const char* const textPlatiDiskontni = "Pro zadané datum splatnosti platí Diskontní sazba ČNB";
 
 struct SazbaDruhu {
     enum class Stav {

@@ -1,6 +1,7 @@
 #include "frmMenu.h"
 
 #include "Adresy.h"
+#include "Klavesy.h"
 #include "Ikony.h"
 #include "QtTexty.h"
 #include "Nastaveni.h"
@@ -31,6 +32,7 @@
 #include <QMenuBar>
 #include <QAbstractButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,9 +120,12 @@ void frmMenu::MDIForm_Load() {
         lblDatum_->setTextFormat(Qt::PlainText);
         picSTB->addWidget(lblMSG_, 1);
         picSTB->addPermanentWidget(lblDatum_);
-        const QTime t = app_.sluzby.ted();
-        lblDatum_->setText(QString::fromStdString(kalvion::textDatum(naDatum(app_.sluzby.dnes()), app_.rs) + "   " +
-                                                  kalvion::textCasu(t.hour(), t.minute(), t.second(), app_.rs)));
+        ukazCas();
+        // The clock follows the time: a second's beat, each showing the clock as it is.
+        auto* tmrCas = new QTimer(this);
+        tmrCas->setObjectName("tmrCas");
+        connect(tmrCas, &QTimer::timeout, this, &frmMenu::ukazCas);
+        tmrCas->start(1000);
         lblMSG_->setText(textPripraven);
         nastaveni::nactiCache(app_.nastaveni, app_.mp);
         app_.mp.blnVypocteno = false;
@@ -129,6 +134,18 @@ void frmMenu::MDIForm_Load() {
         SetHelpFile();
     });
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void frmMenu::ukazCas() {
+    const QTime t = app_.sluzby.ted();
+    lblDatum_->setText(QString::fromStdString(kalvion::textDatum(naDatum(app_.sluzby.dnes()), app_.rs) + "   " +
+                                              kalvion::textCasu(t.hour(), t.minute(), t.second(), app_.rs)));
+}
+
+void frmMenu::nastaveniZmenena() {
+    if (!mdi_) return;
+    for (QMdiSubWindow* s : mdi_->subWindowList())
+        if (auto* okno = dynamic_cast<SledujeNastaveni*>(s->widget())) okno->prevezmiNastaveni();
 }
 
 void frmMenu::umistiOkno() {
@@ -546,7 +563,7 @@ void frmMenu::mnuKopirovat_Click() {
             return;
         }
         VypocetniOkno* okno = app_.mp.blnJednotlivy ? jednotlivy_ : postupny_;
-        if (okno) app_.sluzby.doSchranky(okno->textReportu());
+        if (okno) app_.sluzby.doSchranky(okno->textSchranky());
     });
 }
 
@@ -611,6 +628,12 @@ void frmMenu::closeEvent(QCloseEvent* e) {
     // The unsaved calculations first. Their work goes with the program into its kept copy,
     // offered back at the next start; one that cannot be kept is asked about, and "Storno"
     // keeps the program running with nothing closed.
+    // The settings not stored yet are asked about first: "Storno" leaves everything open.
+    for (QMdiSubWindow* s : mdi_->subWindowList())
+        if (auto* okno = dynamic_cast<PtaSeNaZmeny*>(s->widget()); okno && !okno->pustZmeny()) {
+            e->ignore();
+            return;
+        }
     const auto okna = dokumenty();
     for (ZakladVypoctu* z : okna) {
         if (!z->zmeneno()) continue;
@@ -665,8 +688,8 @@ bool frmMenu::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         // The menu's shortcuts win over a text box's own: Ctrl+C copies the report and
-        // Ctrl+V prints, as the menu says.
-        if (w->window() == this && !vlastniF1) {
+        // Ctrl+V prints, as the menu says; a field being edited keeps its own editing keys.
+        if (w->window() == this && !vlastniF1 && !upravujePole(w, ke)) {
             const QKeySequence klavesy(ke->keyCombination());
             for (QAction* a : findChildren<QAction*>()) {
                 if (!a->shortcut().isEmpty() && a->shortcut() == klavesy && a->isEnabled()) {

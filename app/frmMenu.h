@@ -56,6 +56,7 @@ public:
     HromadneOkno* hromadny() override { return hromadny_; }
     void souborVypoctu(const QString& cesta) override;
     void vystavVyzvu(VypocetniOkno& zdroj, kalvion::DruhVyzvy druh) override;
+    void nastaveniZmenena() override;
 
     // The files of the last calculations saved or opened, the latest first.
     static constexpr int pocetPoslednich = 5;
@@ -116,6 +117,8 @@ private:
     // A fresh window of that kind, the open ones that give way to it having asked first.
     ZakladVypoctu* oknoVypoctu(kalvion::dokument::Druh druh);
     void obnovPosledni();
+    // The date and the time in the status line, as the clock has them now.
+    void ukazCas();
 
     Aplikace& app_;
     QMdiArea* mdi_ = nullptr;

@@ -17,12 +17,13 @@ using namespace kalvion;
 using namespace Qt::Literals::StringLiterals;
 
 const char* const zahlaviHromadneho[ModelHromadny::PocetSloupcu] = {
-    "Číslo faktury", "Částka", "Splatnost", "Zaplaceno", "Druh sazby", "Sazba", "Dnů", "Sazba % ročně", "Úrok",
-    "Poznámka"};
+    "Číslo faktury", "Částka",       "Splatnost",    "Zaplaceno",     "Druh sazby",       "Sazba",   "Dnů",
+    "Sazba % ročně", "Uhrazeno",     "Úrok celkem",  "Úrok uhrazen",  "Úrok k úhradě",    "Jistina k úhradě", "Poznámka"};
 
 namespace {
 const char* const neuhrazeno = "dosud neuhrazeno";
-}
+const std::string uhradami = "úhrady: ";
+} // namespace
 
 ModelHromadny::ModelHromadny(HromadnyVypocet& vypocet, const RegionalSettings& rs, QObject* parent)
     : QAbstractTableModel(parent), vypocet_(vypocet), rs_(rs) {}
@@ -35,7 +36,11 @@ QString ModelHromadny::celkem(int sloupec) const {
     switch (sloupec) {
     case Cislo: return u"Celkem"_s;
     case Castka: return q(formatCurrency(vypocet_.celkemCastka(), rs_));
+    case Uhrazeno: return q(formatCurrency(vypocet_.celkemUhrazeno(), rs_));
     case Urok: return q(formatCurrency(vypocet_.celkemUrok(), rs_));
+    case UrokUhrazen: return q(formatCurrency(vypocet_.celkemUrokUhrazen(), rs_));
+    case UrokZbyva: return q(formatCurrency(vypocet_.celkemUrokZbyva(), rs_));
+    case JistinaZbyva: return q(formatCurrency(vypocet_.celkemJistinaZbyva(), rs_));
     case Poznamka: {
         const long chybnych = pocetFaktur() - vypocet_.vypoctenych();
         return chybnych ? q("mimo součet: " + std::to_string(chybnych)) : QString();
@@ -61,6 +66,8 @@ QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     case Zaplaceno: {
         const std::string& t = sloupec == Splatnost ? r.splatnost : r.zaplaceno;
         if (sloupec == Zaplaceno && r.neuhrazeno()) return q(neuhrazeno);
+        // The payments decide, the paid date is not read.
+        if (sloupec == Zaplaceno && !r.uhrady.empty()) return q(uhradami + std::to_string(r.uhrady.size()));
         const auto d = davka::ctiDatumPole(t);
         return d ? q(textDatum(*d, rs_)) : q(t);
     }
@@ -77,9 +84,13 @@ QString ModelHromadny::zobrazeni(int radek, int sloupec) const {
     case Dnu: return ok ? QString::number(r.v.dny) : QString();
     case SazbaRocne:
         return ok && r.v.sazba ? q(textSazbyRocne(r.v.druh, *r.v.sazba, rs_)) : QString();
+    case Uhrazeno: return ok ? q(formatCurrency(r.uhrazeno, rs_)) : QString();
     case Urok: return ok ? q(formatCurrency(r.urok, rs_)) : QString();
+    case UrokUhrazen: return ok ? q(formatCurrency(r.s.urokUhrazen, rs_)) : QString();
+    case UrokZbyva: return ok ? q(formatCurrency(r.s.urokZbyva, rs_)) : QString();
+    case JistinaZbyva: return ok ? q(formatCurrency(r.s.jistinaZbyva, rs_)) : QString();
     // An unpaid invoice not due yet is no error: it bears no interest so far.
-    case Poznamka: return !ok ? q(r.chyba()) : r.neuhrazeno() && r.v.dny == 0 ? q(bezUroku) : q(r.v.zaklad);
+    case Poznamka: return !ok ? q(r.chyba()) : r.neuhrazeno() && r.v.dny == 0 ? q(bezUroku) : q(r.poznamka());
     default: return {};
     }
 }
@@ -104,7 +115,7 @@ QVariant ModelHromadny::data(const QModelIndex& index, int role) const {
         }
     }
     case Qt::TextAlignmentRole:
-        if (sloupec == Castka || sloupec == Sazba || sloupec == Dnu || sloupec == SazbaRocne || sloupec == Urok)
+        if (sloupec == Castka || (sloupec >= Sazba && sloupec <= JistinaZbyva))
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole:
@@ -113,7 +124,7 @@ QVariant ModelHromadny::data(const QModelIndex& index, int role) const {
             f.setBold(true);
             return f;
         }
-        if (sloupec == Zaplaceno && vypocet_.radky()[radek].neuhrazeno()) {
+        if (sloupec == Zaplaceno && (vypocet_.radky()[radek].neuhrazeno() || !vypocet_.radky()[radek].uhrady.empty())) {
             QFont f;
             f.setItalic(true);
             return f;
@@ -146,8 +157,11 @@ Qt::ItemFlags ModelHromadny::flags(const QModelIndex& index) const {
     if (jeCelkem(index.row())) return f;
     const int s = index.column();
     // The rate is typed only for the kinds that take it from the user.
-    const bool sazba = s == Sazba && vypocet_.radky()[index.row()].druhIndex() <= 3;
-    if (s <= Druh || sazba) f |= Qt::ItemIsEditable;
+    const RadekHromadny& r = vypocet_.radky()[index.row()];
+    const bool sazba = s == Sazba && r.druhIndex() <= 3;
+    // With payments the paid date is not read: nothing to type there.
+    const bool zaplaceno = s == Zaplaceno && !r.uhrady.empty();
+    if ((s <= Druh && !zaplaceno) || sazba) f |= Qt::ItemIsEditable;
     return f;
 }
 
@@ -197,6 +211,14 @@ void ModelHromadny::odeberRadky(std::vector<int> radky) {
     }
     vypocet_.prepoctiVse();
     emit dataChanged(index(pocetFaktur(), 0), index(pocetFaktur(), PocetSloupcu - 1));
+}
+
+void ModelHromadny::prepoctiRadek(int radek) {
+    if (radek < 0 || radek >= pocetFaktur()) return;
+    vypocet_.prepocti(static_cast<std::size_t>(radek));
+    emit dataChanged(index(radek, 0), index(radek, PocetSloupcu - 1));
+    emit dataChanged(index(pocetFaktur(), 0), index(pocetFaktur(), PocetSloupcu - 1));
+    emit prepocten(radek, q(vypocet_.radky()[static_cast<std::size_t>(radek)].chyba()));
 }
 
 void ModelHromadny::obnov() {

@@ -12,7 +12,10 @@ class ModelHromadny : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Sloupec { Cislo, Castka, Splatnost, Zaplaceno, Druh, Sazba, Dnu, SazbaRocne, Urok, Poznamka, PocetSloupcu };
+    enum Sloupec {
+        Cislo, Castka, Splatnost, Zaplaceno, Druh, Sazba, Dnu, SazbaRocne,
+        Uhrazeno, Urok, UrokUhrazen, UrokZbyva, JistinaZbyva, Poznamka, PocetSloupcu
+    };
 
     ModelHromadny(kalvion::HromadnyVypocet& vypocet, const kalvion::RegionalSettings& rs, QObject* parent);
 
@@ -35,6 +38,8 @@ public:
     // into keeps its box and its text.
     void obnovHodnoty();
     void vyprazdni();
+    // After the payments of a row changed: the row and the total recomputed and shown.
+    void prepoctiRadek(int radek);
 
     // The table as text, TAB between columns and CR LF after each line, header first.
     QString text() const;

@@ -12,6 +12,7 @@
 #include "RateFiles.h"
 #include "RuntimeError.h"
 #include "Sluzby.h"
+#include "TabulkaHromadna.h"
 #include "TiskHromadny.h"
 #include "TlacitkaVypoctu.h"
 #include "CteniPoli.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -58,7 +60,8 @@ frmHromadny::~frmHromadny() = default;
 
 void frmHromadny::postav() {
     auto* lay = new QVBoxLayout(this);
-    tblFaktury_ = new QTableView(this);
+    auto* tabulka = new TabulkaHromadna(*vypocet_, *model_, this);
+    tblFaktury_ = tabulka;
     tblFaktury_->setObjectName("tblFaktury");
     tblFaktury_->setModel(model_);
     tblFaktury_->setItemDelegate(new EditorHromadny(app_.rs, tblFaktury_));
@@ -74,6 +77,7 @@ void frmHromadny::postav() {
     tblFaktury_->setMinimumSize(400, 200);
     tblFaktury_->installEventFilter(this);
     lay->addWidget(tblFaktury_, 1);
+    lay->addWidget(radekOznameni(this));
 
     auto* radek = new QHBoxLayout;
     auto tlacitko = [&](const char* jmeno, const char* text) {
@@ -94,7 +98,14 @@ void frmHromadny::postav() {
     connect(cmdOdebrat_, &QPushButton::clicked, this, trap("cmdOdebrat_Click", [this] { cmdOdebrat_Click(); }));
     connect(cmdImport_, &QPushButton::clicked, this, trap("cmdImport_Click", [this] { cmdImport_Click(); }));
     connect(cmdExport_, &QPushButton::clicked, this, trap("cmdExport_Click", [this] { cmdExport_Click(); }));
-    connect(model_, &ModelHromadny::prepocten, this, [this](int r, const QString&) { ukazStavRadku(r); });
+    connect(tabulka, &TabulkaHromadna::odebratRadky, this, trap("cmdOdebrat_Click", [this] { cmdOdebrat_Click(); }));
+    connect(model_, &ModelHromadny::prepocten, this, [this](int r, const QString& chyba) {
+        ukazStavRadku(r);
+        oznam(chyba.isEmpty() ? QString() : q(radekText(r)) + chyba);
+    });
+    // What an import or export did stays in sight until the table changes.
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { zrusOznameni(); });
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { zrusOznameni(); });
     // Every change of the table goes to its file soon after.
     const auto zmena = [this] {
         if (nacteno_) tmrUlozeni_->start(ulozeniMs);
@@ -123,19 +134,7 @@ void frmHromadny::Form_Load() {
     zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
         setWindowTitle(u"Hromadný výpočet"_s);
         const Date dnes = naDatum(app_.sluzby.dnes());
-        const SlozkySazeb slozky = slozkySazeb(app_);
-        // Without a rate file the kinds that need it refuse row by row; the others compute.
-        std::string chybaSazeb;
-        try {
-            nactiRepo(souborSazeb(slozky, "repo.dat"), app_.rs, sazby_.repo);
-        } catch (const RuntimeError& e) {
-            chybaSazeb = e.description();
-        }
-        try {
-            nactiCnb(souborSazeb(slozky, "cnb.dat"), app_.rs, dnes, sazby_.cnb);
-        } catch (const RuntimeError& e) {
-            if (chybaSazeb.empty()) chybaSazeb = e.description();
-        }
+        std::string chybaSazeb = nactiSazby();
         vypocet_ = std::make_unique<HromadnyVypocet>(sazby_, app_.mp.varZaokrouhlit, dnes);
         model_ = new ModelHromadny(*vypocet_, app_.rs, this);
         postav();
@@ -160,6 +159,34 @@ void frmHromadny::Form_Load() {
         nacteno_ = true;
         hlavni_.zobrazNapovedu(chybaSazeb.empty() ? textPripraven : q(chybaSazeb));
         tmrDen_->start(kontrolaDneMs);
+    });
+}
+
+std::string frmHromadny::nactiSazby() {
+    const SlozkySazeb slozky = slozkySazeb(app_);
+    // Without a rate file the kinds that need it refuse row by row; the others compute.
+    std::string chyba;
+    sazby_ = {};
+    try {
+        nactiRepo(souborSazeb(slozky, "repo.dat"), app_.rs, sazby_.repo);
+    } catch (const RuntimeError& e) {
+        chyba = e.description();
+    }
+    try {
+        nactiCnb(souborSazeb(slozky, "cnb.dat"), app_.rs, naDatum(app_.sluzby.dnes()), sazby_.cnb);
+    } catch (const RuntimeError& e) {
+        if (chyba.empty()) chyba = e.description();
+    }
+    return chyba;
+}
+
+void frmHromadny::prevezmiNastaveni() {
+    zachytChyby(app_.sluzby, "NacteniSazeb", modul, [&] {
+        const std::string chyba = nactiSazby();
+        vypocet_->noveSazby();
+        aktualizuj();
+        model_->obnov();
+        if (!chyba.empty()) hlavni_.zobrazNapovedu(q(chyba));
     });
 }
 
@@ -192,7 +219,9 @@ void frmHromadny::cmdOdebrat_Click() {
     std::vector<int> radky;
     for (const QModelIndex& i : tblFaktury_->selectionModel()->selectedIndexes()) radky.push_back(i.row());
     if (radky.empty() && tblFaktury_->currentIndex().isValid()) radky.push_back(tblFaktury_->currentIndex().row());
-    model_->odeberRadky(std::move(radky));
+    std::erase_if(radky, [this](int r) { return model_->jeCelkem(r); });
+    if (radky.empty() || !potvrd(u"Odebrat vybrané řádky tabulky?"_s)) return;
+    static_cast<TabulkaHromadna*>(tblFaktury_)->odeber(std::move(radky));
 }
 
 void frmHromadny::cmdImport_Click() {
@@ -223,7 +252,7 @@ void frmHromadny::cmdImport_Click() {
     }
     if (souhrn.vynechanySoucet > 0)
         stav += "; řádek " + std::to_string(souhrn.vynechanySoucet) + " se součtem faktur vynechán";
-    hlavni_.zobrazNapovedu(q(stav));
+    ohlas(q(stav));
 }
 
 void frmHromadny::cmdExport_Click() {
@@ -236,11 +265,15 @@ void frmHromadny::cmdExport_Click() {
         app_.sluzby.zprava("Do souboru " + soubor->toStdString() + " nelze zapisovat", Ikona::Kriticka);
         return;
     }
-    hlavni_.zobrazNapovedu(q("Uloženo řádků: " + std::to_string(vypocet_->radky().size())));
+    ohlas(q("Uloženo řádků: " + std::to_string(vypocet_->radky().size())));
+}
+
+bool frmHromadny::novyPovolen() {
+    return model_->pocetFaktur() == 0 || potvrd(u"Nový výpočet vyprázdní celou tabulku. Pokračovat?"_s);
 }
 
 void frmHromadny::cmdNovy_Click() {
-    model_->vyprazdni();
+    static_cast<TabulkaHromadna*>(tblFaktury_)->vyprazdni();
     const QString soubor = souborTabulky(app_);
     if (!soubor.isEmpty()) QFile::remove(soubor);
 }
@@ -270,15 +303,29 @@ PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
         p.cislo = r.cislo;
         p.castka = *davka::ctiCastku(r.castka);
         p.splatnost = *davka::ctiDatumPole(r.splatnost);
-        if (!r.neuhrazeno()) p.zaplaceno = davka::ctiDatumPole(r.zaplaceno);
+        p.zaplaceno = r.splaceno;
         p.dny = r.v.dny;
         p.druh = r.v.druh;
         p.sazba = r.v.sazba;
         p.urok = r.urok;
+        p.uhrad = r.s.uhrad;
+        p.uhrazeno = r.uhrazeno;
+        p.urokUhrazen = r.s.urokUhrazen;
+        p.urokZbyva = r.s.urokZbyva;
+        p.nakladyZbyva = r.s.nakladyZbyva;
+        p.jistinaZbyva = r.s.jistinaZbyva;
         podklady.polozky.push_back(std::move(p));
     }
     podklady.castkaCelkem = vypocet_->celkemCastka();
     podklady.urokCelkem = vypocet_->celkemUrok();
+    podklady.zapocteni = vypocet_->zapocteni();
+    podklady.keDni = vypocet_->dnes();
+    podklady.naklady = vypocet_->naklady();
+    podklady.uhrazenoCelkem = vypocet_->celkemUhrazeno();
+    podklady.urokUhrazenCelkem = vypocet_->celkemUrokUhrazen();
+    podklady.urokZbyvaCelkem = vypocet_->celkemUrokZbyva();
+    podklady.nakladyZbyvaCelkem = vypocet_->celkemNakladyZbyva();
+    podklady.jistinaZbyvaCelkem = vypocet_->celkemJistinaZbyva();
     return podklady;
 }
 
@@ -290,17 +337,27 @@ std::vector<PohledavkaVyzvy> frmHromadny::pohledavkyVyzvy(Date keDni, bool nakla
     davka::VypocetRadku vypocet(sazby_, volby);
     davka::VolbyVyuctovani vv;
     vv.keDni = keDni;
+    vv.zapocteni = vypocet_->zapocteni();
     vv.naklady = naklady;
+    std::vector<Uhrada> uhrady;
     for (const RadekHromadny& r : vypocet_->radky()) {
         // A row not begun is no receivable.
-        if (davka::orizni(r.cislo).empty() && davka::orizni(r.castka).empty() && davka::orizni(r.splatnost).empty()) continue;
+        if (davka::orizni(r.cislo).empty() && davka::orizni(r.castka).empty() && davka::orizni(r.splatnost).empty())
+            continue;
         PohledavkaVyzvy p;
         p.cislo = r.cislo;
+        p.zapocteni = vv.zapocteni;
         if (const auto c = davka::ctiCastku(r.castka)) p.castka = *c;
         if (const auto d = davka::ctiDatumPole(r.splatnost)) p.splatnost = *d;
-        if (!r.chybaCteni.empty()) p.v.duvod = r.chybaCteni;
-        else vypocet.vyuctuj({r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba},
-                             nullptr, vv, p.v);
+        uhrady.clear();
+        for (const UhradaRadku& u : r.uhrady) {
+            const auto den = davka::ctiDatumPole(u.datum);
+            const auto castka = davka::ctiCastku(u.castka);
+            if (den && castka) uhrady.push_back({*den, *castka});
+        }
+        if (!r.vypocten()) p.v.duvod = r.chyba();
+        else vypocet.vyuctuj({r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba}, r.uhrady.empty() ? nullptr : &uhrady,
+                             vv, p.v);
         v.push_back(std::move(p));
     }
     return v;
@@ -419,10 +476,6 @@ bool frmHromadny::eventFilter(QObject* o, QEvent* e) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke->key() == Qt::Key_Insert) {
             zachytChyby(app_.sluzby, "cmdPridat_Click", modul, [&] { cmdPridat_Click(); });
-            return true;
-        }
-        if (ke->key() == Qt::Key_Delete && ke->modifiers() == Qt::NoModifier) {
-            zachytChyby(app_.sluzby, "cmdOdebrat_Click", modul, [&] { cmdOdebrat_Click(); });
             return true;
         }
     }

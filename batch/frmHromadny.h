@@ -52,8 +52,13 @@ public:
 
 protected:
     void priZavreni() override;
+    bool novyPovolen() override;
     kalvion::dokument::Dokument zadani() override;
     void vlozZadani(const kalvion::dokument::Dokument& d, std::function<void()> hotovo) override;
+    // SledujeNastaveni: the rate files read again, every row computed again.
+    void prevezmiNastaveni() override;
+    // The rate tables from the files; why a file could not be read, empty when both were.
+    std::string nactiSazby();
     bool stejnaPrace(const kalvion::dokument::Dokument& d) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

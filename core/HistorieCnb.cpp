@@ -1,6 +1,9 @@
 #include "HistorieCnb.h"
 
+#include "RateFiles.h"
+
 #include <algorithm>
+#include <system_error>
 
 namespace kalvion {
 
@@ -36,6 +39,43 @@ std::string duvodHlavicky(const std::vector<std::string_view>& radky) {
 
 const char* nazev(DruhHistorie d) { return d == DruhHistorie::Repo ? "repo sazby" : "diskontní sazby"; }
 
+// At most this many characters of a line are quoted: a long line is no help to read
+// whole, and a megabyte of it would stall the message that shows it.
+constexpr std::size_t nejdelsiCitace = 40;
+
+// The text in Czech quotes, cut after 40 characters (UTF-8 sequences kept whole).
+std::string citace(std::string_view text) {
+    std::size_t znaku = 0, i = 0;
+    for (; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (znaku == nejdelsiCitace) break;
+        ++znaku;
+    }
+    return "„" + std::string(text.substr(0, i)) + (i < text.size() ? "…" : "") + "“";
+}
+
+// A rate as written with a decimal comma, a sign and more whole digits than a rate has
+// included, so that a well-formed but impossible rate is refused for what it says.
+std::optional<Setiny> ctiCisloSazby(std::string_view text) {
+    const bool zaporna = !text.empty() && text.front() == '-';
+    if (zaporna) text.remove_prefix(1);
+    const auto carka = text.find(',');
+    const std::string_view cela = text.substr(0, carka);
+    const std::string_view zlomek = carka == std::string_view::npos ? std::string_view() : text.substr(carka + 1);
+    if (!cislice(cela) || cela.size() > 6) return std::nullopt;
+    if (carka != std::string_view::npos && (!cislice(zlomek) || zlomek.size() > 2)) return std::nullopt;
+    Setiny s = hodnota(cela) * 100;
+    if (!zlomek.empty()) s += hodnota(zlomek) * (zlomek.size() == 1 ? 10 : 1);
+    return zaporna ? -s : s;
+}
+
+// A file saved as "Unicode" by a Windows editor: a byte-order mark of UTF-16, or the
+// header's letters each followed or preceded by a zero byte.
+bool vUtf16(std::string_view obsah) {
+    if (obsah.starts_with("\xFF\xFE") || obsah.starts_with("\xFE\xFF")) return true;
+    return obsah.size() >= 2 && (obsah[0] == '\0') != (obsah[1] == '\0');
+}
+
 } // namespace
 
 OdmitnutaHistorie::OdmitnutaHistorie(std::size_t radek, std::string duvod)
@@ -59,7 +99,11 @@ std::string textSetin(Setiny s) {
     return std::to_string(s / 100) + "," + setiny;
 }
 
-HistorieCnb ctiHistoriiCnb(std::string_view obsah, std::optional<DruhHistorie> ocekavany) {
+Date prvniDenHistorie() { return *makeDate(1990, 1, 1); }
+
+HistorieCnb ctiHistoriiCnb(std::string_view obsah, std::optional<DruhHistorie> ocekavany, std::optional<Date> dnes) {
+    if (obsah.size() > nejvetsiHistorie) throw OdmitnutaHistorie(1, "soubor je větší než 1 MB");
+    if (vUtf16(obsah)) throw OdmitnutaHistorie(1, "soubor v kódování UTF-16, uložte jej jako UTF-8");
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (obsah.substr(0, bom.size()) == bom) obsah.remove_prefix(bom.size());
 
@@ -96,23 +140,38 @@ HistorieCnb ctiHistoriiCnb(std::string_view obsah, std::optional<DruhHistorie> o
         if (r.front() == '<') throw OdmitnutaHistorie(cislo, "stránka HTML, ne soubor sazeb ČNB");
         const auto svislitko = r.find('|');
         if (svislitko != 8 || !cislice(r.substr(0, 8)))
-            throw OdmitnutaHistorie(cislo, "očekáváno RRRRMMDD|sazba, je „" + std::string(r) + "“");
+            throw OdmitnutaHistorie(cislo, "očekáváno RRRRMMDD|sazba, je " + citace(r));
         const std::string_view datum = r.substr(0, 8);
         const auto od = makeDate(static_cast<int>(hodnota(datum.substr(0, 4))),
                                  static_cast<int>(hodnota(datum.substr(4, 2))),
                                  static_cast<int>(hodnota(datum.substr(6, 2))));
-        if (!od || hodnota(datum.substr(0, 4)) < 1900)
-            throw OdmitnutaHistorie(cislo, "neplatné datum „" + std::string(datum) + "“");
+        if (!od) throw OdmitnutaHistorie(cislo, "neplatné datum " + citace(datum));
+        if (*od < prvniDenHistorie())
+            throw OdmitnutaHistorie(cislo, "nepravděpodobné datum " + citace(datum) + ", sazby ČNB začínají rokem 1990");
+        if (dnes && *od > *dnes)
+            throw OdmitnutaHistorie(cislo, "nepravděpodobné datum " + citace(datum) + ", pozdější než dnešek");
         const std::string_view text = r.substr(9);
-        const auto sazba = ctiSetiny(text);
-        if (!sazba) throw OdmitnutaHistorie(cislo, "neplatná sazba „" + std::string(text) + "“");
+        const auto sazba = ctiCisloSazby(text);
+        if (!sazba) throw OdmitnutaHistorie(cislo, "neplatná sazba " + citace(text));
+        if (*sazba < 0 || *sazba > 100 * 100)
+            throw OdmitnutaHistorie(cislo, "nepravděpodobná sazba " + citace(text) + ", mimo 0–100 %");
         if (!h.zmeny.empty() && *od == h.zmeny.back().od)
             throw OdmitnutaHistorie(cislo, "datum " + std::string(datum) + " se opakuje");
         if (!h.zmeny.empty() && *od < h.zmeny.back().od)
             throw OdmitnutaHistorie(cislo, "datum " + std::string(datum) + " je dřívější než na předchozím řádku");
+        if (h.zmeny.size() == nejviceZmen)
+            throw OdmitnutaHistorie(cislo, "nepravděpodobný počet změn sazby, více než 1 000");
         h.zmeny.push_back({*od, *sazba});
     }
     return h;
+}
+
+HistorieCnb ctiSouborHistorieCnb(const std::filesystem::path& soubor, std::optional<DruhHistorie> ocekavany,
+                                 std::optional<Date> dnes) {
+    std::error_code ec;
+    const auto velikost = std::filesystem::file_size(soubor, ec);
+    if (!ec && velikost > nejvetsiHistorie) throw OdmitnutaHistorie(1, "soubor je větší než 1 MB");
+    return ctiHistoriiCnb(nactiSoubor(soubor), ocekavany, dnes);
 }
 
 } // namespace kalvion

@@ -28,6 +28,20 @@ bool stejneObdobi(const ObdobiCnb& a, const ObdobiCnb& b) {
     return a.doDne == b.doDne && stejnaSazba(a.diskont, b.diskont) && stejnaSazba(a.zakonna, b.zakonna);
 }
 
+// The first day of the half-year that d falls in.
+Date zacatekPololeti(Date d) { return *makeDate(rok(d), mesic(d) <= 6 ? 1 : 7, 1); }
+
+// The newest change after the first day of the half-year of `dnes`, or later: the
+// half-year rows it decides do not exist yet. The first half-year it decides is the
+// first one beginning on or after its day.
+std::optional<CekajiciZmena> cekajiciZmena(const HistorieCnb& repo, Date dnes) {
+    if (repo.zmeny.empty() || repo.zmeny.back().od <= zacatekPololeti(dnes)) return std::nullopt;
+    const Date den = repo.zmeny.back().od;
+    Date pololeti = zacatekPololeti(den);
+    if (pololeti < den) pololeti = pridejMesice(pololeti, 6);
+    return CekajiciZmena{den, pololeti};
+}
+
 std::string spojRadky(const std::vector<std::string>& radky) {
     std::string s;
     for (const auto& r : radky) s += r + "\r\n";
@@ -63,6 +77,7 @@ NovySoubor novyRepoDat(std::string_view stary, const HistorieCnb& repo, Date dne
     const auto puvodni = radkyRepoSouboru(stary);
     const auto nove = radkyRepoDat(repo, dnes);
     NovySoubor n;
+    n.souhrn.cekajici = cekajiciZmena(repo, dnes);
     if (nove.empty()) {
         n.obsah = stary;
         return n;
@@ -169,6 +184,11 @@ std::string textSouhrnu(const SouhrnZmen& s) {
     oddil("Odebrané řádky", s.odebrane);
     oddil("Doplněné mezery", s.doplneneMezery);
     return t;
+}
+
+std::string textCekajiciZmeny(const CekajiciZmena& z) {
+    return "Změna sazby ze dne " + datumDMY(z.den) + " se použije pro prodlení, která začnou od " +
+           datumDMY(z.pololeti) + "; soubor načtěte znovu po tomto dni";
 }
 
 } // namespace kalvion

@@ -6,17 +6,28 @@
 #include "HistorieCnb.h"
 #include "ProjekceHistorie.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kalvion {
 
+// A repo change after the first day of its half-year: the statutory rate of a delay
+// follows the repo rate in force when the delay's half-year began, so the change
+// decides only the next half-year, whose row the file may get once it has begun.
+struct CekajiciZmena {
+    Date den;      // the day the changed rate holds from
+    Date pololeti; // the first day of the half-year it decides
+};
+
 struct SouhrnZmen {
     std::vector<std::string> pridane;        // "1.1.2027  3,75"
     std::vector<std::string> zmenene;        // "1.7.2026  3,75 → 3,50"
     std::vector<std::string> odebrane;       // rows of the file that the history does not have
     std::vector<std::string> doplneneMezery; // "1.1.1994–22.12.1998"
+    std::optional<CekajiciZmena> cekajici;   // the newest change no row has taken yet
+    // No row changes (a waiting change writes nothing).
     bool prazdny() const { return pridane.empty() && zmenene.empty() && odebrane.empty() && doplneneMezery.empty(); }
 };
 
@@ -49,5 +60,7 @@ NovySoubor novyCnbDat(std::string_view stary, const HistorieCnb& diskont);
 
 // The summary as the confirmation shows it, one section per kind of change.
 std::string textSouhrnu(const SouhrnZmen& s);
+// "Změna sazby ze dne 5.11.2026 se použije pro prodlení, která začnou od 1.1.2027; …".
+std::string textCekajiciZmeny(const CekajiciZmena& z);
 
 } // namespace kalvion

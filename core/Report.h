@@ -5,8 +5,11 @@
 #include "TextForms.h"
 #include "ZakonnaSazba.h"
 
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalvion::report {
 inline constexpr std::string_view crlf = "\r\n";
@@ -37,6 +40,18 @@ inline std::string textSazby(float sazba, std::string_view druhText, const Regio
     else if (druhText == druh::Zakonny) t += zakonnaJednotka;
     else (t += ' ') += druhText;
     return t;
+}
+
+// The first day of the delay, the day after the due date: the interest runs from it.
+inline std::string prvniDenProdleni(Date splatnost, const RegionalSettings& rs) {
+    return textDatum(splatnost + std::chrono::days{1}, rs);
+}
+
+// The first day of the i-th period of the repo engine's list: its first period starts
+// at the due day, which it does not count, so the report gives the delay's first day.
+inline std::string odDneObdobi(const std::vector<std::string>& lstOd, std::size_t i, Date splatnost,
+                               const RegionalSettings& rs) {
+    return i == 0 ? prvniDenProdleni(splatnost, rs) : lstOd[i];
 }
 
 // The two header lines of every report.

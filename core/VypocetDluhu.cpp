@@ -70,11 +70,16 @@ SazbySplatnosti sazbySplatnosti(Date splatnost, const RepoTable& repo, const Cnb
 }
 
 double procentRocne(int druh, float sazba) {
-    // The shortest digits of the single, read as a double, then scaled by the unit.
-    char buf[64];
-    const auto [konec, ec] = std::to_chars(buf, buf + sizeof buf, sazba);
-    double d = sazba;
-    if (ec == std::errc()) std::from_chars(buf, konec, d);
+    // The shortest digits of the single, read as a double, then scaled by the unit; a
+    // table of debts meets the same few rates on every row.
+    thread_local MalaPamet<double> pamet;
+    const double d = pamet(std::bit_cast<std::uint32_t>(sazba), [&] {
+        char buf[64];
+        const auto [konec, ec] = std::to_chars(buf, buf + sizeof buf, sazba);
+        double x = sazba;
+        if (ec == std::errc()) std::from_chars(buf, konec, x);
+        return x;
+    });
     switch (druh) {
     case pozice::ProcentDenne: return d * 365;
     case pozice::PromileDenne: return d * 365 / 10;

@@ -44,11 +44,16 @@ public:
     }
 
     void spocti() {
-        if (z_.naklady && z_.zapocteni == Zapocteni::Spotrebitel) {
-            v_.duvod = vyuctovani::NakladySpotrebitel;
-            return;
+        if (z_.naklady) {
+            // Claimed from a consumer the statement is refused; a delay before the
+            // compensation existed only goes without it.
+            const std::string_view bez = bezNahradyNakladu(z_.splatnost, z_.zapocteni == Zapocteni::Spotrebitel);
+            if (bez == vyuctovani::NakladySpotrebitel) {
+                v_.duvod = bez;
+                return;
+            }
+            v_.poznamka = bez;
         }
-        if (z_.naklady && z_.splatnost + days{1} < pocatekNahrady) v_.poznamka = vyuctovani::NakladyPred2013;
         nakladyNalezi_ = z_.naklady && v_.poznamka.empty();
         // The kind the due date demands and its rate, or why there is none: the debt to
         // the statement day as one calculation gives it.
@@ -208,11 +213,26 @@ private:
 
 } // namespace
 
+std::string_view bezNahradyNakladu(Date splatnost, bool spotrebitel) {
+    if (spotrebitel) return vyuctovani::NakladySpotrebitel;
+    if (splatnost + days{1} < pocatekNahrady) return vyuctovani::NakladyPred2013;
+    return {};
+}
+
 std::string_view textZapocteni(Zapocteni z) {
     switch (z) {
     case Zapocteni::NaJistinu: return vyuctovani::NaJistinu;
     case Zapocteni::Par1932Odst1: return vyuctovani::Par1932Odst1;
     case Zapocteni::Spotrebitel: return vyuctovani::Spotrebitel;
+    }
+    return {};
+}
+
+std::string_view radekZapocteni(Zapocteni z) {
+    switch (z) {
+    case Zapocteni::NaJistinu: return "Úhrady započteny na jistinu";
+    case Zapocteni::Par1932Odst1: return "Úhrady započteny podle § 1932 odst. 1 zákona č. 89/2012 Sb., občanský zákoník";
+    case Zapocteni::Spotrebitel: return "Úhrady započteny podle § 1932 odst. 2 zákona č. 89/2012 Sb., občanský zákoník";
     }
     return {};
 }

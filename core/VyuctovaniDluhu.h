@@ -30,6 +30,8 @@ inline constexpr std::string_view NakladyPred2013 = "Náhrada nákladů 1 200 K�
 
 // The order's name as the box "Započtení úhrad" lists it.
 std::string_view textZapocteni(Zapocteni z);
+// The line that names the order on a statement's report, printout and invoice.
+std::string_view radekZapocteni(Zapocteni z);
 
 struct Uhrada {
     Date den{};
@@ -84,5 +86,11 @@ VyuctovaniDluhu vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, co
 // The same into v, for a caller of many debts: v's lists keep their room.
 void vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
                  Hlaseni& hlaseni, const SazbySplatnosti* predem, VyuctovaniDluhu& v);
+
+// Why a receivable due on splatnost bears no compensation of recovery costs, or nothing
+// when it bears 1 200 Kč: the compensation exists for delays that began from 1.7.2013
+// (the day after the due date), and never from a consumer (vyuctovani::NakladySpotrebitel,
+// vyuctovani::NakladyPred2013). Every calculation, window and invoice asks this alone.
+std::string_view bezNahradyNakladu(Date splatnost, bool spotrebitel);
 
 } // namespace kalvion

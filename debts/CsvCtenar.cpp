@@ -10,9 +10,11 @@ namespace kalvion::davka {
 
 namespace {
 constexpr std::size_t blok = 1 << 16;
+// Bytes after the input's end that the sixteen-byte search may read, never filled.
+constexpr std::size_t rezerva = 32;
 } // namespace
 
-CsvCtenar::CsvCtenar(std::istream& vstup) : vstup_(vstup), buf_(blok) {}
+CsvCtenar::CsvCtenar(std::istream& vstup) : vstup_(vstup), buf_(blok + rezerva) {}
 
 // Keeps the bytes not taken yet and reads more after them; false when nothing more came.
 bool CsvCtenar::doplnit() {
@@ -23,8 +25,8 @@ bool CsvCtenar::doplnit() {
         konec_ -= pozice_;
         pozice_ = 0;
     }
-    if (konec_ + blok > buf_.size()) buf_.resize(konec_ + blok);
-    vstup_.read(buf_.data() + konec_, static_cast<std::streamsize>(buf_.size() - konec_));
+    if (konec_ + blok + rezerva > buf_.size()) buf_.resize(konec_ + blok + rezerva);
+    vstup_.read(buf_.data() + konec_, static_cast<std::streamsize>(buf_.size() - rezerva - konec_));
     const auto n = static_cast<std::size_t>(vstup_.gcount());
     if (n == 0) {
         eof_ = true;
@@ -73,6 +75,7 @@ bool CsvCtenar::dalsi(std::vector<std::string>& pole) {
     if (pozice_ == konec_ && !doplnit()) return false;
     ++cislo_;
     neukoncene_ = false;
+    if (rychle(pole)) return true;
 
     std::size_t n = 0;
     auto nove = [&]() -> std::string* {
@@ -130,11 +133,54 @@ bool CsvCtenar::dalsi(std::vector<std::string>& pole) {
         }
     }
     unsigned char vysoke = 0;
+    neplatny_ = false;
     for (std::size_t i = 0; i < n; ++i)
-        for (char c : pole[i]) vysoke |= static_cast<unsigned char>(c);
+        for (char c : pole[i]) {
+            vysoke |= static_cast<unsigned char>(c);
+            neplatny_ = neplatny_ || davka::neplatnyZnak(static_cast<unsigned char>(c));
+        }
     pole.resize(n);
     if (vysoke & 0x80) dekoduj(pole, n);
     return true;
+}
+
+bool CsvCtenar::rychle(std::vector<std::string>& pole) {
+    const char* const z = buf_.data() + pozice_;
+    const char* const k = buf_.data() + konec_;
+    std::size_t n = 0;
+    const char* odPole = z;
+    const auto pridej = [&](const char* konecPole) {
+        if (n == pole.size()) pole.emplace_back();
+        pole[n++].assign(odPole, konecPole);
+    };
+    std::uint32_t vysoke = 0, ridici = 0;
+    for (const char* p = z; p < k; p += 16) {
+        const Masky16 m = masky16(p, oddelovac_);
+        const std::uint32_t platne = k - p >= 16 ? 0xFFFFu : (1u << (k - p)) - 1;
+        const std::uint32_t lf = m.lf & platne;
+        // The bytes of the record in these sixteen: those before its line end.
+        const std::uint32_t radek = lf ? (lf & (0u - lf)) - 1 : platne;
+        if ((m.uvozovka | m.crBezLf) & radek) return false;
+        vysoke |= m.vysoke & radek;
+        ridici |= m.ridici & radek;
+        for (std::uint32_t s = m.oddelovac & radek; s; s &= s - 1) {
+            const char* e = p + __builtin_ctz(s);
+            pridej(e);
+            odPole = e + 1;
+        }
+        if (!lf) continue;
+        const char* e = p + __builtin_ctz(lf);
+        if (static_cast<std::size_t>(e - z) > maxZaznam) return false;
+        // CR LF ends the line as LF does.
+        pridej(e > odPole && e[-1] == '\r' ? e - 1 : e);
+        pozice_ += static_cast<std::size_t>(e + 1 - z);
+        pole.resize(n);
+        neplatny_ = ridici != 0;
+        if (vysoke) dekoduj(pole, n);
+        return true;
+    }
+    // No line end in what has been read: the full reading takes more.
+    return false;
 }
 
 void CsvCtenar::dekoduj(std::vector<std::string>& pole, std::size_t n) {

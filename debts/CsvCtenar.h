@@ -44,11 +44,16 @@ public:
     long cislo() const { return cislo_; }
     // The last record ran into the end of the input inside quotes.
     bool neukonceneUvozovky() const { return neukoncene_; }
+    // A field of the last record holds a control byte other than TAB, CR or LF, or DEL.
+    bool neplatnyZnak() const { return neplatny_; }
     // Bytes of the input taken so far.
     std::uint64_t precteno() const { return precteno_ + pozice_; }
 
 private:
     bool doplnit();
+    // A whole record of fields without quotes, ended by a line end already read: split
+    // at once. False, with nothing taken, for any other record.
+    bool rychle(std::vector<std::string>& pole);
     void urciOddelovac();
     void dekoduj(std::vector<std::string>& pole, std::size_t n);
 
@@ -56,7 +61,7 @@ private:
     std::vector<char> buf_;
     std::size_t pozice_ = 0, konec_ = 0;
     std::uint64_t precteno_ = 0;
-    bool eof_ = false, zacatek_ = true, bom_ = false, neukoncene_ = false;
+    bool eof_ = false, zacatek_ = true, bom_ = false, neukoncene_ = false, neplatny_ = false;
     char oddelovac_ = ';';
     Kodovani kodovani_ = Kodovani::Ascii;
     long cislo_ = 0;

@@ -34,7 +34,7 @@ std::optional<int> cislo(std::string_view t, std::size_t& i, std::size_t max) {
 }
 } // namespace
 
-std::string_view orizni(std::string_view t) {
+std::string_view orizniOkraje(std::string_view t) {
     for (;;) {
         if (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
         else if (t.starts_with("\u00A0")) t.remove_prefix(2);

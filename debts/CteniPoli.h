@@ -38,6 +38,14 @@ auto bezPreteceni(Cteni&& cteni) -> decltype(cteni()) {
 std::optional<int> ctiDruh(std::string_view text);
 
 // The text without blanks (and no-break blanks) at either end.
-std::string_view orizni(std::string_view text);
+std::string_view orizniOkraje(std::string_view text);
+inline std::string_view orizni(std::string_view text) {
+    // Most fields have none: their first and last bytes tell.
+    if (!text.empty()) {
+        const char a = text.front(), b = text.back();
+        if (a != ' ' && a != '\t' && a != '\xC2' && b != ' ' && b != '\t' && b != '\xA0') return text;
+    }
+    return orizniOkraje(text);
+}
 
 } // namespace kalvion::davka

@@ -121,12 +121,14 @@ bool CteniTabulky::precti() {
         pole_ = std::move(napred_->pole);
         cislo_ = napred_->cislo;
         neukoncene_ = napred_->neukoncene;
+        neplatny_ = napred_->neplatny;
         napred_.reset();
         return true;
     }
     while (ctenar_.dalsi(pole_)) {
         cislo_ = ctenar_.cislo();
         neukoncene_ = ctenar_.neukonceneUvozovky();
+        neplatny_ = ctenar_.neplatnyZnak();
         if (pole_.size() != 1 || !pole_[0].empty() || neukoncene_) return true;
     }
     return false;
@@ -141,51 +143,25 @@ bool CteniTabulky::dalsi() {
     const std::string prvni = nazevSloupce(bunka);
     if (prvni != "celkem" && prvni != "soucet") return true;
     // Is it the last? The record after it, if any, waits for the next call.
-    Zaznam soucet{std::move(pole_), cislo_, neukoncene_};
+    Zaznam soucet{std::move(pole_), cislo_, neukoncene_, neplatny_};
     if (precti()) {
-        napred_ = Zaznam{std::move(pole_), cislo_, neukoncene_};
+        napred_ = Zaznam{std::move(pole_), cislo_, neukoncene_, neplatny_};
         pole_ = std::move(soucet.pole);
         cislo_ = soucet.cislo;
         neukoncene_ = soucet.neukoncene;
+        neplatny_ = soucet.neplatny;
         return true;
     }
     vynechanySoucet_ = soucet.cislo;
     return false;
 }
 
-namespace {
-
-bool neplatny(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F; }
-
-// Every byte of every record is looked at: eight at a time, and only a group that holds
-// a byte below the blank or a DEL byte by byte.
-bool maNeplatnyZnak(std::string_view t) {
-    constexpr std::uint64_t jednicky = 0x0101010101010101ull, horni = 0x8080808080808080ull;
-    std::size_t i = 0;
-    for (; i + 8 <= t.size(); i += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, t.data() + i, 8);
-        const std::uint64_t podMezerou = (x - 0x20 * jednicky) & ~x & horni;
-        const std::uint64_t y = x ^ (0x7F * jednicky);
-        const std::uint64_t del = (y - jednicky) & ~y & horni;
-        if ((podMezerou | del) == 0) continue;
-        for (std::size_t k = i; k < i + 8; ++k)
-            if (neplatny(static_cast<unsigned char>(t[k]))) return true;
-    }
-    for (; i < t.size(); ++i)
-        if (neplatny(static_cast<unsigned char>(t[i]))) return true;
-    return false;
-}
-
-} // namespace
-
 std::string CteniTabulky::vada() const {
     // Quotes open to the end took every line after them into one field.
     if (neukoncene_) return "Neukončené uvozovky od řádku " + std::to_string(cislo_);
     // A tab and a line break are text a quoted field may hold; a NUL byte or another
     // control character is no text of an export.
-    for (const std::string& p : pole_)
-        if (maNeplatnyZnak(p)) return "Pole obsahuje neplatný znak";
+    if (neplatny_) return "Pole obsahuje neplatný znak";
     for (std::size_t i = zahlavi_.nazvy.size(); i < pole_.size(); ++i)
         if (!orizni(pole_[i]).empty()) return "Řádek má více polí než záhlaví";
     return {};

@@ -74,12 +74,12 @@ private:
     std::vector<std::string> pole_;
     Zahlavi zahlavi_;
     long cislo_ = 1, vynechanySoucet_ = 0;
-    bool neukoncene_ = false;
+    bool neukoncene_ = false, neplatny_ = false;
     // A record read past a sum line to learn whether that line was the last.
     struct Zaznam {
         std::vector<std::string> pole;
         long cislo = 0;
-        bool neukoncene = false;
+        bool neukoncene = false, neplatny = false;
     };
     std::optional<Zaznam> napred_;
 };

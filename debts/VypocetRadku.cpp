@@ -157,24 +157,29 @@ void VypocetRadku::vypocti(const ZadaniRadku& z, VysledekRadku& v) {
     v.druh = d.druh;
     v.dny = d.dny;
 
-    // A refusal names the day that causes it.
-    const auto sDnem = [&](std::string_view duvod, const char* popis, Date den) {
-        v.chyba = std::string(duvod) + " (" + popis + " " + textDatum(den, rs_) + ")";
-    };
-    switch (d.stav) {
-    case StavDluhu::Urok:
-    case StavDluhu::BezProdleni: break;
-    case StavDluhu::BezDiskontniSazby:
-    case StavDluhu::RepoNenalezena: sDnem(d.duvod, "splatnost", *splatnost); return;
-    case StavDluhu::RepoVysokeDatum: sDnem(d.duvod, "zaplaceno", *zaplaceni); return;
-    case StavDluhu::ZakonnaNeznama: sDnem(d.duvod, "první den prodlení", d.zakonna.prvniDen); return;
-    case StavDluhu::BezSazby:
-    case StavDluhu::NeznamyDruh: v.chyba = "Neznámý druh sazby"; return;
-    }
+    if (odmitnuti(d, *splatnost, *zaplaceni, v.chyba)) return;
     if (d.stav == StavDluhu::Urok && !d.pololetni) v.sazba = d.sazba;
     if (d.stav == StavDluhu::Urok && d.druh == pozice::Zakonny) v.zaklad = s->zaklad;
     v.urok = d.urok;
     v.celkem = Currency::fromDouble(v.urok) + *castka;
+}
+
+bool VypocetRadku::odmitnuti(const VysledekDluhu& d, Date splatnost, Date zaplaceni, std::string& chyba) const {
+    // A refusal names the day that causes it.
+    const auto sDnem = [&](std::string_view duvod, const char* popis, Date den) {
+        chyba = std::string(duvod) + " (" + popis + " " + textDatum(den, rs_) + ")";
+    };
+    switch (d.stav) {
+    case StavDluhu::Urok:
+    case StavDluhu::BezProdleni: return false;
+    case StavDluhu::BezDiskontniSazby:
+    case StavDluhu::RepoNenalezena: sDnem(d.duvod, "splatnost", splatnost); break;
+    case StavDluhu::RepoVysokeDatum: sDnem(d.duvod, "zaplaceno", zaplaceni); break;
+    case StavDluhu::ZakonnaNeznama: sDnem(d.duvod, "první den prodlení", d.zakonna.prvniDen); break;
+    case StavDluhu::BezSazby:
+    case StavDluhu::NeznamyDruh: chyba = "Neznámý druh sazby"; break;
+    }
+    return true;
 }
 
 // The rates of the files are looked up once per due date, for the kind the due date demands.
@@ -211,6 +216,9 @@ void VypocetRadku::vyuctuj(const ZadaniRadku& z, const std::vector<Uhrada>* uhra
         else if (!orizni(z.zaplaceni).empty()) zv.uhrady.push_back({d.zaplaceni, castka});
         const auto p = prepnutiDruhu(d.splatnost, d.druh);
         vyuctujDluh(zv, sazby_.repo, sazby_.cnb, rs_, hlaseni_, &splatnost_(d.splatnost, p ? p->index : d.druh)->sazby, out);
+        // The refusals of the rate tables as a row of the table says them, naming the day.
+        if (!out.duvod.empty() && out.stav != StavDluhu::Urok && out.stav != StavDluhu::BezProdleni)
+            odmitnuti(out.dluh, d.splatnost, vv.keDni, out.duvod);
     } catch (const RuntimeError& e) {
         out.duvod = e.number() == chyba::Preteceni ? "Přetečení: částka nebo úrok je mimo rozsah"
                                                    : textChyby(e.number(), e.description(), "vyuctuj", "VypocetRadku");

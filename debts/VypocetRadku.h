@@ -105,6 +105,8 @@ private:
     bool pripravZadani(const ZadaniRadku& z, bool sPlatbou, std::string& chyba, ZadaniDluhu& zadani,
                        Currency& castka);
     void vypocti(const ZadaniRadku& z, VysledekRadku& v);
+    // Why the debt has no interest, as the row says it: true with the reason in chyba.
+    bool odmitnuti(const VysledekDluhu& d, Date splatnost, Date zaplaceni, std::string& chyba) const;
     // The rates of a due date with the statutory kind's basis as the table states it.
     struct Splatnost {
         SazbySplatnosti sazby;

@@ -2,6 +2,7 @@
 
 #include "Bajty.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kalvion::davka {
@@ -23,9 +24,13 @@ CsvZapis::CsvZapis(std::ostream& vystup, char oddelovac, bool bom) : vystup_(vys
 CsvZapis::~CsvZapis() { dokonci(); }
 
 void CsvZapis::zaznam(const std::vector<std::string_view>& pole) {
+    const std::size_t kde = buf_.size();
+    if (prosty(pole)) {
+        if (buf_.size() >= blok) vypust(vystup_, buf_);
+        return;
+    }
     std::size_t nejvic = 2 + pole.size();
     for (auto f : pole) nejvic += 2 * f.size() + 2;
-    std::size_t kde = buf_.size();
     buf_.resize(kde + nejvic);
     char* o = buf_.data() + kde;
     for (std::size_t i = 0; i < pole.size(); ++i) {
@@ -48,6 +53,40 @@ void CsvZapis::zaznam(const std::vector<std::string_view>& pole) {
     *o++ = '\n';
     buf_.resize(static_cast<std::size_t>(o - buf_.data()));
     if (buf_.size() >= blok) vypust(vystup_, buf_);
+}
+
+bool CsvZapis::prosty(const std::vector<std::string_view>& pole) {
+    // The fields as they stand, then the record searched once: it needs no quotes when
+    // its only separators are those written between the fields.
+    std::size_t delka = pole.size() + 1;
+    for (auto f : pole) delka += f.size();
+    const std::size_t kde = buf_.size();
+    buf_.resize(kde + delka + 17);
+    char* const z = buf_.data() + kde;
+    char* o = z;
+    for (std::size_t i = 0; i < pole.size(); ++i) {
+        if (i > 0) *o++ = oddelovac_;
+        if (!pole[i].empty()) std::memcpy(o, pole[i].data(), pole[i].size());
+        o += pole[i].size();
+    }
+    std::size_t oddelovacu = 0;
+    for (const char* p = z; p < o; p += 16) {
+        const Masky16 m = masky16(p, oddelovac_);
+        const std::uint32_t platne = o - p >= 16 ? 0xFFFFu : (1u << (o - p)) - 1;
+        if ((m.uvozovka | m.lf | m.cr) & platne) {
+            buf_.resize(kde);
+            return false;
+        }
+        oddelovacu += static_cast<std::size_t>(pocetBitu16(m.oddelovac & platne));
+    }
+    if (oddelovacu + 1 != std::max<std::size_t>(pole.size(), 1)) {
+        buf_.resize(kde);
+        return false;
+    }
+    *o++ = '\r';
+    *o++ = '\n';
+    buf_.resize(static_cast<std::size_t>(o - buf_.data()));
+    return true;
 }
 
 void CsvZapis::dokonci() {

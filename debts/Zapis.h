@@ -19,6 +19,8 @@ public:
     void dokonci();
 
 private:
+    // The record when none of its fields needs quotes; false, with nothing written, else.
+    bool prosty(const std::vector<std::string_view>& pole);
     std::ostream& vystup_;
     char oddelovac_;
     std::string buf_;

@@ -163,6 +163,9 @@ Json zapisZadani(const Postupny& z) {
     for (const auto& u : z.uhrady) uhrady.push_back(Json{{"castka", u.castka}, {"datum", u.datum}});
     o["uhrady"] = std::move(uhrady);
     o["rozepsanaUhrada"] = Json{{"castka", z.rozepsana.castka}, {"datum", z.rozepsana.datum}};
+    o["zapocteni"] = z.zapocteni;
+    o["naklady"] = z.naklady;
+    o["keDni"] = z.keDni;
     return o;
 }
 
@@ -200,6 +203,16 @@ Postupny ctiPostupny(const Json& o) {
     z.rozepsana.castka = cislo(r, "castka");
     // A payment not begun may have no date yet.
     z.rozepsana.datum = text(r, "datum", 16).empty() ? std::string() : datum(r, "datum");
+    if (najdi(o, "zapocteni")) {
+        z.zapocteni = text(o, "zapocteni", 16);
+        if (z.zapocteni != "jistina" && z.zapocteni != "1932" && z.zapocteni != "spotrebitel")
+            chyba("zapocteni", "není způsob započtení úhrad");
+    }
+    if (const Json* j = najdi(o, "naklady")) {
+        if (!j->is_boolean()) chyba("naklady", "má být true nebo false");
+        z.naklady = j->get<bool>();
+    }
+    z.keDni = text(o, "keDni", 16).empty() ? std::string() : datum(o, "keDni");
     return z;
 }
 
@@ -247,6 +260,8 @@ std::string zapis(const Dokument& d) {
         Json f;
         polozkyFaktury(d.faktura, [&](const char* k, const std::string& v) { f[k] = v; });
         f["nahrada"] = d.faktura.nahrada;
+        // Written only when set: a file of a business customer stays as before.
+        if (d.faktura.spotrebitel) f["spotrebitel"] = true;
         o["faktura"] = std::move(f);
     }
     if (!d.vysledek.empty()) {
@@ -293,6 +308,10 @@ Dokument cti(std::string_view vstup) {
     if (const Json* n = najdi(f, "nahrada")) {
         if (!n->is_boolean()) chyba("nahrada", "má být true nebo false");
         d.faktura.nahrada = n->get<bool>();
+    }
+    if (const Json* n = najdi(f, "spotrebitel")) {
+        if (!n->is_boolean()) chyba("spotrebitel", "má být true nebo false");
+        d.faktura.spotrebitel = n->get<bool>();
     }
     const Json& v = objekt(o, "vysledek");
     if (v.size() > nejvicCisel) chyba("vysledek", "má příliš mnoho položek");

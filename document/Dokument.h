@@ -51,6 +51,11 @@ struct Postupny {
     std::string sazba;
     std::vector<Uhrada> uhrady; // the payments added, in their order
     Uhrada rozepsana;           // the payment typed but not yet added (its amount may be empty)
+    // How the payments are set off: "jistina", "1932" or "spotrebitel"; on the principal
+    // in a file written before the orders were kept.
+    std::string zapocteni = "jistina";
+    bool naklady = false;  // the compensation of 1 200 Kč claimed
+    std::string keDni;     // the statement day; empty in an older file
     bool operator==(const Postupny&) const = default;
 };
 
@@ -71,6 +76,7 @@ struct Faktura {
     std::string cislo, puvodni, splatnostDnu; // fields 0, 7, 14
     std::string nazev, ulice, obec, psc, ico, dic; // the customer, fields 1–6
     bool nahrada = false;
+    bool spotrebitel = false; // the customer is a consumer: no compensation is due from him
     bool operator==(const Faktura&) const = default;
 };
 

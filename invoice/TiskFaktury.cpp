@@ -2,27 +2,19 @@
 
 #include "Adresy.h"
 #include "DruhySazby.h"
-#include "Numeric.h"
-#include "QrKod.h"
 #include "ProstyText.h"
-#include "QrPlatba.h"
+#include "QrKod.h"
 #include "Report.h"
 #include "TabulkaPolozek.h"
 #include "TextForms.h"
-#include "Ucet.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace kalvion;
+using doklad::Doklad;
+using doklad::Polozka;
 
 namespace {
-
-// The first-run text in place of the account is no account: the invoice keeps its filler lines.
-bool uvedenUcet(const std::string& strBanka) {
-    const std::string_view banka = bezMezerOkolo(strBanka);
-    return !banka.empty() && banka != nastaveni::vychoziBanka;
-}
 
 const std::string cara = "|" + std::string(84, '-') + "|";
 
@@ -33,12 +25,16 @@ const std::string cara = "|" + std::string(84, '-') + "|";
 // always stood where the bar would.
 std::string vPoli(std::string_view text, int od, int po) { return prostyText(text, static_cast<std::size_t>(po - od)); }
 const std::string podpis(43, '-');
+const std::string uhraduNa = "Úhradu proveďte na číslo účtu ";
+
+std::string castka(double x, const RegionalSettings& rs) { return formatCurrency(x, rs); }
 
 // A printed line inside the box: the left bar at column 5, the right one at column 90
 // (on a new line at column 90 when a field has filled the box).
 class Faktura {
 public:
-    explicit Faktura(PrintSurface& p) : p_(p) {}
+    Faktura(PrintSurface& p, const Doklad& d, const RegionalSettings& rs)
+        : p_(p), d_(d), rs_(rs), kod_(d.qrPlatba ? qrKod(*d.qrPlatba) : QrMatice{}) {}
 
     void pravitko() {
         p_.spc(4).text(cara);
@@ -55,8 +51,16 @@ public:
         for (int i = 0; i < kolik; ++i) radek([](PrintSurface&) {});
     }
     void tucne(bool b) { p_.fontBold(b); }
-    // Completed lines so far.
+    // Completed lines so far, and those of the current page.
     int radku() const { return p_.lineCount() - 1; }
+    int radkuStrany() const { return radku() - zacatekStrany_; }
+
+    // Lines 1 to 18, the same on every invoice: the title, the dates, the supplier and
+    // the customer, the register, the head of the items.
+    void hlavicka();
+    // The interest line and, with the compensation of recovery costs, the compensations
+    // and the total to pay.
+    void castky();
     // "Právní předpis: " and the regulation in the empty box line after the rate line;
     // a regulation too long for the box puts its amendment on the next line, under the
     // regulation. The number of lines printed.
@@ -68,11 +72,42 @@ public:
             radek([&](PrintSurface& s) { (i == 0 ? s.tab(6).text(popis) : s).tab(od).text(casti[i]); });
         return static_cast<int>(casti.size());
     }
+    // The account and its code: beside each other when the account leaves room for the
+    // code, unless nadKodem puts the account above it always (and its lines even
+    // without an account).
+    void platba(bool nadKodem = false);
+    // The lines platba() takes.
+    int radkuPlatby(bool nadKodem = false) const {
+        return (nadKodem || (ucet() && !vedleUctu()) ? 2 : 0) + (kod() ? qrRadku + 1 : 0);
+    }
+    bool ucet() const { return d_.uvedenUcet(); }
+    bool kod() const { return kod_.strana > 0; }
+    // A full page closes its box; the list goes on under its header on the next.
+    template <class Zahlavi>
+    void novaStrana(Zahlavi&& zahlavi) {
+        pravitko();
+        p_.newPage();
+        zacatekStrany_ = radku();
+        pravitko();
+        zahlavi();
+    }
+    // The signature line with the blank lines after it.
+    void podepsano(int prazdnych) {
+        radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });
+        radek([&](PrintSurface& s) { s.tab(34).text("Razítko a podpis"); });
+        prazdny(prazdnych);
+    }
+    // The footnotes, the closing rule and the line of the program that issued the invoice.
+    void paticka();
 
+    static constexpr int qrSloupec = 68, qrSloupcu = 20, qrRadku = 10;
+
+private:
+    bool vedleUctu() const { return kod() && 6 + pocetZnaku(d_.ucet) < qrSloupec; }
     // The QR code at the right of ten box lines (with the texts at column 6 beside it),
     // its caption centred on the line under it.
-    void qrBlok(const QrMatice& kod, std::initializer_list<const std::string*> vedle = {}) {
-        p_.qr(kod, qrSloupec, qrSloupcu, qrRadku);
+    void qrBlok(std::initializer_list<const std::string*> vedle = {}) {
+        p_.qr(kod_, qrSloupec, qrSloupcu, qrRadku);
         auto text = vedle.begin();
         for (int i = 0; i < qrRadku; ++i, text != vedle.end() ? ++text : text) {
             if (text != vedle.end()) radek([&](PrintSurface& s) { s.tab(6).text(**text); });
@@ -80,231 +115,179 @@ public:
         }
         radek([](PrintSurface& s) { s.tab(qrSloupec + (qrSloupcu - 9) / 2).text("QR Platba"); });
     }
-    static constexpr int qrSloupec = 68, qrSloupcu = 20, qrRadku = 10;
 
-private:
     PrintSurface& p_;
+    const Doklad& d_;
+    const RegionalSettings& rs_;
+    const QrMatice kod_;
+    int zacatekStrany_ = 0; // the recorded line the page starts with
 };
 
-std::string castka(double x, const RegionalSettings& rs) { return formatCurrency(x, rs); }
-
-const std::string uhraduNa = "Úhradu proveďte na číslo účtu ";
-
-} // namespace
-
-std::optional<std::string> qrPlatbaFaktury(const std::string& strBanka, double castka, Date splatnost,
-                                           const PoleFaktury& pole) {
-    const auto iban = ibanUctu(strBanka);
-    if (!iban) return std::nullopt;
-    return textQrPlatby({*iban, castka, splatnost, pole[0], pole[7]});
+void Faktura::hlavicka() {
+    const auto& dod = d_.dodavatel;
+    const auto& odb = d_.odberatel;
+    p_.fontName("Courier New CE");
+    p_.fontBold(true);
+    p_.fontSize(10);
+    p_.endLine();
+    p_.endLine();
+    p_.spc(4).tab(9).text("Penalizační faktura číslo : " + vPoli(d_.cislo, 37, 90));
+    p_.endLine();
+    tucne(false);
+    pravitko();
+    radek([&](PrintSurface& s) { s.tab(9).text("Variabilní symbol").tab(30).text(vPoli(d_.cislo, 30, 90)); });
+    radek([&](PrintSurface& s) { s.tab(9).text("Datum vystavení").tab(30).text(textDatum(d_.vystaveno, rs_)); });
+    radek([&](PrintSurface& s) { s.tab(9).text("Datum splatnosti").tab(30).text(textDatum(d_.splatnost, rs_)); });
+    pravitko();
+    radek([&](PrintSurface& s) {
+        s.tab(9).text("Dodavatel").tab(26).text("IČO " + vPoli(dod.ico, 30, 48)).tab(48).text("|").tab(51).text("Odběratel");
+        s.tab(67).text("IČO ").tab(71).text(vPoli(odb.ico, 71, 90));
+    });
+    radek([&](PrintSurface& s) {
+        s.tab(26).text("DIČ " + vPoli(dod.dic, 30, 48)).tab(48).text("|").tab(67).text("DIČ ").tab(71).text(vPoli(odb.dic, 71, 90));
+    });
+    radek([&](PrintSurface& s) { s.tab(16).text(vPoli(dod.nazev, 16, 48)).tab(48).text("|").tab(59).text(vPoli(odb.nazev, 59, 91)); });
+    radek([&](PrintSurface& s) { s.tab(16).text(vPoli(dod.ulice, 16, 48)).tab(48).text("|").tab(59).text(vPoli(odb.ulice, 59, 91)); });
+    radek([&](PrintSurface& s) {
+        s.tab(9).text(vPoli(dod.psc, 9, 16)).tab(16).text(vPoli(dod.obec, 16, 48)).tab(48).text("|").tab(51);
+        s.text(vPoli(odb.psc, 51, 59)).tab(59).text(vPoli(odb.obec, 59, 91));
+    });
+    pravitko();
+    radek([&](PrintSurface& s) { s.tab(6).text(vPoli(d_.rejstrik, 6, 90)); });
+    pravitko();
+    tucne(true);
+    radek([&](PrintSurface& s) { s.tab(6).text("Položka - popis").tab(74).text("Částka v Kč"); });
+    tucne(false);
+    pravitko();
 }
 
-namespace {
-
-// Lines 1 to 18, the same on every invoice: the title, the dates, the supplier and the
-// customer, the register, the head of the items. The due date of the invoice.
-Date hlavicka(Faktura& f, PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pf, Date dnes,
-              const RegionalSettings& rs) {
-    p.fontName("Courier New CE");
-    p.fontBold(true);
-    p.fontSize(10);
-    p.endLine();
-    p.endLine();
-    p.spc(4).tab(9).text("Penalizační faktura číslo : " + vPoli(pf[0], 37, 90));
-    p.endLine();
-    f.tucne(false);
-    f.pravitko();
-    f.radek([&](PrintSurface& s) { s.tab(9).text("Variabilní symbol").tab(30).text(vPoli(pf[0], 30, 90)); });
-    f.radek([&](PrintSurface& s) { s.tab(9).text("Datum vystavení").tab(30).text(textDatum(dnes, rs)); });
-    // The leading number of the due days, read as a plain number; whole days only, so
-    // that the due date has no time of day.
-    const double dny = std::floor(prosteCteni(pf[14]));
-    const Date splatnostFaktury = dnes + std::chrono::days{std::isfinite(dny) && std::fabs(dny) < 1e6 ? static_cast<long>(dny) : 0};
-    f.radek([&](PrintSurface& s) { s.tab(9).text("Datum splatnosti").tab(30).text(textDatum(splatnostFaktury, rs)); });
-    f.pravitko();
-    f.radek([&](PrintSurface& s) {
-        s.tab(9).text("Dodavatel").tab(26).text("IČO " + vPoli(mp.strICO, 30, 48)).tab(48).text("|").tab(51).text("Odběratel");
-        s.tab(67).text("IČO ").tab(71).text(vPoli(pf[5], 71, 90));
-    });
-    f.radek([&](PrintSurface& s) {
-        s.tab(26).text("DIČ " + vPoli(mp.strDIC, 30, 48)).tab(48).text("|").tab(67).text("DIČ ").tab(71).text(vPoli(pf[6], 71, 90));
-    });
-    f.radek([&](PrintSurface& s) { s.tab(16).text(vPoli(mp.strNazev, 16, 48)).tab(48).text("|").tab(59).text(vPoli(pf[1], 59, 91)); });
-    f.radek([&](PrintSurface& s) { s.tab(16).text(vPoli(mp.strUlice, 16, 48)).tab(48).text("|").tab(59).text(vPoli(pf[2], 59, 91)); });
-    f.radek([&](PrintSurface& s) {
-        s.tab(9).text(vPoli(mp.strPSC, 9, 16)).tab(16).text(vPoli(mp.strObec, 16, 48)).tab(48).text("|").tab(51);
-        s.text(vPoli(pf[4], 51, 59)).tab(59).text(vPoli(pf[3], 59, 91));
-    });
-    f.pravitko();
-    f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(mp.strRejstrik, 6, 90)); });
-    f.pravitko();
-    f.tucne(true);
-    f.radek([&](PrintSurface& s) { s.tab(6).text("Položka - popis").tab(74).text("Částka v Kč"); });
-    f.tucne(false);
-    f.pravitko();
-    return splatnostFaktury;
-}
-
-// The interest line and, with the compensation of recovery costs, one compensation for
-// each receivable and the total to pay. The total.
-double castkyFaktury(Faktura& f, const ModPromenne& mp, double urok, int pohledavek, bool sNahradou,
-                     const RegionalSettings& rs) {
-    f.tucne(true);
-    f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(mp.strTextRadku, 6, 74)).tab(74).text(castka(urok, rs)); });
-    f.tucne(false);
-    const double nahrada = nahradaNakladu * pohledavek;
-    const double celkem = sNahradou ? urok + nahrada : urok;
-    if (sNahradou) {
-        const std::string popis = pohledavek == 1 ? std::string("Náhrada nákladů spojených s uplatněním pohledávky")
-                                                  : "Náhrada nákladů spojených s uplatněním pohledávek (" +
-                                                        std::to_string(pohledavek) + " × 1 200 Kč)";
-        f.radek([&](PrintSurface& s) { s.tab(6).text(popis).tab(74).text(castka(nahrada, rs)); });
-        f.tucne(true);
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Celkem k úhradě").tab(74).text(castka(celkem, rs)); });
-        f.tucne(false);
+void Faktura::castky() {
+    tucne(true);
+    radek([&](PrintSurface& s) { s.tab(6).text(vPoli(d_.textRadku, 6, 74)).tab(74).text(castka(d_.urok, rs_)); });
+    tucne(false);
+    if (d_.sNahradou) {
+        const std::string popis = d_.nahrad == 1 ? std::string("Náhrada nákladů spojených s uplatněním pohledávky")
+                                                 : "Náhrada nákladů spojených s uplatněním pohledávek (" +
+                                                       std::to_string(d_.nahrad) + " × 1 200 Kč)";
+        radek([&](PrintSurface& s) { s.tab(6).text(popis).tab(74).text(castka(d_.nahrada, rs_)); });
+        tucne(true);
+        radek([&](PrintSurface& s) { s.tab(6).text("Celkem k úhradě").tab(74).text(castka(d_.celkem, rs_)); });
+        tucne(false);
     } else {
-        f.prazdny(2);
+        prazdny(2);
     }
-    return celkem;
 }
 
-// The footnotes, the closing rule and the line of the program that issued the invoice.
-void paticka(Faktura& f, PrintSurface& p, const ModPromenne& mp) {
-    for (const std::string* dovetek : {&mp.strDovetek0, &mp.strDovetek1, &mp.strDovetek2})
-        f.radek([&](PrintSurface& s) { s.text(vPoli(*dovetek, 6, 90)); });
-    f.prazdny(2);
-    f.pravitko();
-    p.fontSize(8);
-    p.spc(5).text(std::string("Faktura byla vystavena v programu Kalvion, kontakt ") + adresy::email);
-    p.endLine();
-    p.fontSize(10);
-    p.pageToSheet();
-    p.endDoc();
+void Faktura::platba(bool nadKodem) {
+    if (nadKodem || (ucet() && !vedleUctu())) {
+        radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
+        radek([&](PrintSurface& s) { s.tab(6).text(vPoli(d_.ucet, 6, 90)); });
+    }
+    if (!nadKodem && vedleUctu()) qrBlok({&uhraduNa, &d_.ucet});
+    else if (kod()) qrBlok();
 }
 
-} // namespace
+void Faktura::paticka() {
+    for (const std::string& dovetek : d_.dovetky) radek([&](PrintSurface& s) { s.text(vPoli(dovetek, 6, 90)); });
+    prazdny(2);
+    pravitko();
+    p_.fontSize(8);
+    p_.spc(5).text(std::string("Faktura byla vystavena v programu Kalvion, kontakt ") + adresy::email);
+    p_.endLine();
+    p_.fontSize(10);
+    p_.pageToSheet();
+    p_.endDoc();
+}
 
-void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pf, const PodkladyFaktury& podklady,
-                     Date dnes, const RegionalSettings& rs, bool sNahradou) {
-    Faktura f(p);
-    const Date splatnostFaktury = hlavicka(f, p, mp, pf, dnes, rs);
-    f.prazdny(2);
-    const double urok = mp.blnJednotlivy ? mp.dblPenale : mp.curUrokCelkem.toDouble();
-    const double celkem = castkyFaktury(f, mp, urok, 1, sNahradou, rs);
-    f.pravitko();
-    f.prazdny();
+// The rate line of a single or progressive invoice. The statutory kind prints as the
+// kind it mirrors: the half-year rule as the repo kind, a fixed rate as a yearly one.
+void radekSazby(Faktura& f, const doklad::Sazba& z, bool jednotliva, const RegionalSettings& rs) {
+    const std::string sazba = textSingle(z.sazba, rs);
+    const int druh = z.druh;
+    const auto radek = [&](auto&& obsah) { f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba "); obsah(s); }); };
+    if (jednotliva && druh >= pozice::ProcentDenne && druh <= pozice::Diskontni)
+        radek([&](PrintSurface& s) { s.tab(74).number(sazba).text(druh == pozice::Diskontni ? " %" : " " + z.jednotka); });
+    else if (!jednotliva && druh >= pozice::ProcentDenne && druh <= pozice::PromileRocne)
+        radek([&](PrintSurface& s) { s.tab(73).number(sazba).text(" " + z.jednotka); });
+    else if (!jednotliva && druh == pozice::Diskontni)
+        radek([&](PrintSurface& s) { s.tab(74).text("2*diskontní ČNB"); });
+    else if (z.poObdobich)
+        radek([&](PrintSurface& s) { s.tab(74).text(jednotliva ? "2T REPO + 7 %" : "2T REPO ČNB + 7%"); });
+    else if (druh == pozice::Zakonny)
+        radek([&](PrintSurface& s) { s.tab(74).text(sazba + std::string(report::zakonnaJednotka)); });
+}
 
-    const auto spayd = qrPlatbaFaktury(mp.strBanka, celkem, splatnostFaktury, pf);
-    const QrMatice kod = spayd ? qrKod(*spayd) : QrMatice{};
-    const std::string sazba = textSingle(mp.sngSazba, rs);
-    const int druh = podklady.druhIndex;
-    // The statutory kind prints as the kind it mirrors: the half-year rule as the repo
-    // kind, a fixed rate as a yearly one; the regulation follows the rate line.
-    const bool zakonny = druh == pozice::Zakonny;
-    const bool poObdobich = report::poObdobich(druh, mp.zakonnaSazba);
-    const auto zakonnaSazba = [&](PrintSurface& s) {
-        s.tab(6).text("Úroková sazba ").tab(74).text(sazba + std::string(report::zakonnaJednotka));
-    };
-    if (mp.blnJednotlivy) {
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(vPoli(pf[7], 74, 90)); });
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Na částku ").tab(74).text(formatCurrency(mp.curDluh, rs)); });
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Splatná dne ").tab(74).text(textDatum(mp.datSplatnost, rs)); });
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Uhrazená dne ").tab(74).text(textDatum(mp.datZaplaceni, rs)); });
+void jednotliva(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
+    const Polozka& x = d.polozky.at(0);
+    f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(vPoli(x.cislo, 74, 90)); });
+    f.radek([&](PrintSurface& s) { s.tab(6).text("Na částku ").tab(74).text(formatCurrency(x.castka, rs)); });
+    f.radek([&](PrintSurface& s) { s.tab(6).text("Splatná dne ").tab(74).text(textDatum(x.splatnost, rs)); });
+    f.radek([&](PrintSurface& s) {
+        s.tab(6).text("Uhrazená dne ").tab(74).text(x.zaplaceno ? textDatum(*x.zaplaceno, rs) : std::string());
+    });
+    f.radek([&](PrintSurface& s) { s.tab(6).text("Počet dnů prodlení ").tab(73).number(std::to_string(x.dny)); });
+    radekSazby(f, x.sazba, true, rs);
+    const bool zakonny = x.sazba.druh == pozice::Zakonny;
+    f.prazdny(2 - (zakonny ? f.predpis(x.sazba.predpis) : 0));
+    f.platba(true);
+    f.prazdny(f.kod() ? 1 : 12);
+    f.podepsano(7);
+}
+
+void postupna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
+    const Polozka& x = d.polozky.at(0);
+    f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(vPoli(x.cislo, 74, 90)); });
+    f.radek([&](PrintSurface& s) { s.tab(6).text("Splatná dne ").tab(74).text(textDatum(x.splatnost, rs)); });
+    radekSazby(f, x.sazba, false, rs);
+    const bool zakonny = x.sazba.druh == pozice::Zakonny;
+    // A regulation in two lines takes one filler line, so that the page keeps its length.
+    const int radkyPredpisu = zakonny ? f.predpis(x.sazba.predpis) : 0;
+    f.prazdny(1 - radkyPredpisu);
+    auto zahlavi = [&] {
         f.radek([&](PrintSurface& s) {
-            s.tab(6).text("Počet dnů prodlení ").tab(73).number(std::to_string(mp.lngPocetDnu));
+            s.tab(6).text("Datum úhrady").tab(26).text("Výše úhrady").tab(46).text("Zůstatek dluhu").tab(74).text("Úrok z prod.");
         });
-        if (druh >= pozice::ProcentDenne && druh <= pozice::Diskontni)
+    };
+    zahlavi();
+    const int zaTabulkou = f.radkuPlatby() + (f.ucet() ? 1 : 0) + 13;
+    // With the repo rate the interest list holds one entry per rate period, not per
+    // payment: no rows, but the payments still count for the filler lines.
+    if (!x.sazba.poObdobich) {
+        const std::size_t n = x.platby.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            // The last row goes with what follows the table.
+            if (f.radkuStrany() + 1 + (i + 1 == n ? zaTabulkou : 1) > radkuNaStranu) f.novaStrana(zahlavi);
+            const doklad::Platba& pl = x.platby[i];
             f.radek([&](PrintSurface& s) {
-                s.tab(6).text("Úroková sazba ").tab(74).number(sazba).text(druh == pozice::Diskontni ? " %" : " " + mp.strDruhSazby);
+                s.tab(6).text(pl.den).tab(26).text(formatCurrency(pl.castka, rs));
+                s.tab(46).text(formatCurrency(pl.zustatek, rs)).tab(74).text(castka(pl.urok, rs));
             });
-        else if (poObdobich)
-            f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO + 7 %"); });
-        else if (zakonny)
-            f.radek(zakonnaSazba);
-        f.prazdny(2 - (zakonny ? f.predpis(mp.zakonnaSazba.pravniPredpis) : 0));
-        f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
-        f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(mp.strBanka, 6, 90)); });
-        if (kod.strana > 0) {
-            f.qrBlok(kod);
-            f.prazdny();
-        } else {
-            f.prazdny(12);
         }
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });
-        f.radek([&](PrintSurface& s) { s.tab(34).text("Razítko a podpis"); });
-        f.prazdny(7);
-    } else {
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(vPoli(pf[7], 74, 90)); });
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Splatná dne ").tab(74).text(textDatum(mp.datSplatnost, rs)); });
-        if (druh >= pozice::ProcentDenne && druh <= pozice::PromileRocne)
-            f.radek([&](PrintSurface& s) {
-                s.tab(6).text("Úroková sazba ").tab(73).number(sazba).text(" " + mp.strDruhSazby);
-            });
-        else if (druh == pozice::Diskontni)
-            f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2*diskontní ČNB"); });
-        else if (poObdobich)
-            f.radek([&](PrintSurface& s) { s.tab(6).text("Úroková sazba ").tab(74).text("2T REPO ČNB + 7%"); });
-        else if (zakonny)
-            f.radek(zakonnaSazba);
-        // A regulation in two lines takes one filler line, so that the page keeps its length.
-        const int radkyPredpisu = zakonny ? f.predpis(mp.zakonnaSazba.pravniPredpis) : 0;
-        f.prazdny(1 - radkyPredpisu);
-        auto zahlavi = [&] {
-            f.radek([&](PrintSurface& s) {
-                s.tab(6).text("Datum úhrady").tab(26).text("Výše úhrady").tab(46).text("Zůstatek dluhu").tab(74).text("Úrok z prod.");
-            });
-        };
-        zahlavi();
-        // The account and its code beside each other when the account leaves room.
-        const bool ucet = uvedenUcet(mp.strBanka);
-        const bool vedleUctu = kod.strana > 0 && 6 + pocetZnaku(mp.strBanka) < Faktura::qrSloupec;
-        const int zaTabulkou = (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + (ucet ? 1 : 0) + (ucet && !vedleUctu ? 2 : 0) + 13;
-        // With the repo rate the interest list holds one entry per rate period, not per
-        // payment: no rows, but the payments still count for the filler lines.
-        if (!poObdobich) {
-            const std::size_t n = podklady.List1.size();
-            for (std::size_t i = 0; i < n; ++i) {
-                // A full page closes its box; the table goes on under its header. The last
-                // row goes with what follows the table.
-                if (f.radku() + 1 + (i + 1 == n ? zaTabulkou : 1) > radkuNaStranu) {
-                    f.pravitko();
-                    p.newPage();
-                    f.pravitko();
-                    zahlavi();
-                }
-                const double urokPlatby = i < podklady.List4.size() ? naDouble(podklady.List4[i], rs) : 0;
-                f.radek([&](PrintSurface& s) {
-                    s.tab(6).text(podklady.List2[i]).tab(26).text(formatCurrency(naMenu(podklady.List1[i], rs), rs));
-                    s.tab(46).text(formatCurrency(naMenu(podklady.List3[i], rs), rs)).tab(74).text(castka(urokPlatby, rs));
-                });
-            }
-        }
-        // The account and the code take the place of filler lines.
-        const int predUctem = f.radku();
-        if (ucet) f.prazdny(); // the account and the code keep clear of the table
-        if (ucet && !vedleUctu) {
-            f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
-            f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(mp.strBanka, 6, 90)); });
-        }
-        if (vedleUctu) f.qrBlok(kod, {&uhraduNa, &mp.strBanka});
-        else if (kod.strana > 0) f.qrBlok(kod);
-        const long pocet = 29 + static_cast<long>(podklady.List1.size()) + (f.radku() - predUctem) +
-                           std::max(0, radkyPredpisu - 1);
-        if (pocet < 65 && 57 - pocet > 0) f.prazdny(static_cast<int>(57 - pocet));
-        f.prazdny();
-        f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });
-        f.radek([&](PrintSurface& s) { s.tab(34).text("Razítko a podpis"); });
-        f.prazdny(3);
     }
-    paticka(f, p, mp);
+    // The account and the code take the place of filler lines.
+    const int predUctem = f.radku();
+    if (f.ucet()) f.prazdny(); // the account and the code keep clear of the table
+    f.platba();
+    const long pocet = 29 + static_cast<long>(x.platby.size()) + (f.radku() - predUctem) + std::max(0, radkyPredpisu - 1);
+    if (pocet < 65 && 57 - pocet > 0) f.prazdny(static_cast<int>(57 - pocet));
+    f.prazdny();
+    f.podepsano(3);
 }
 
-void vytiskniHromadnouFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole,
-                              const PodkladyHromadneFaktury& podklady, Date dnes, const RegionalSettings& rs,
-                              bool sNahradou) {
-    Faktura f(p);
-    const Date splatnostFaktury = hlavicka(f, p, mp, pole, dnes, rs);
-    int zacatekStrany = 0; // the recorded line the page starts with
+PolozkaHromadneFaktury radekTabulky(const Polozka& x) {
+    PolozkaHromadneFaktury r;
+    r.cislo = x.cislo;
+    r.castka = x.castka;
+    r.splatnost = x.splatnost;
+    r.zaplaceno = x.zaplaceno;
+    r.dny = x.dny;
+    r.druh = x.sazba.druh;
+    if (!x.sazba.poObdobich) r.sazba = x.sazba.sazba;
+    r.urok = Currency::fromDouble(x.urok);
+    return r;
+}
+
+void hromadna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
     const auto zahlavi = [&] {
         f.tucne(true);
         f.radek([&](PrintSurface& s) { zahlaviPolozek(s); });
@@ -312,43 +295,50 @@ void vytiskniHromadnouFakturu(PrintSurface& p, const ModPromenne& mp, const Pole
     };
     f.prazdny();
     zahlavi();
-    const double urok = podklady.urokCelkem.toDouble();
-    const int pohledavek = static_cast<int>(podklady.polozky.size());
-    const double celkem = sNahradou ? urok + nahradaNakladu * pohledavek : urok;
-    const auto spayd = qrPlatbaFaktury(mp.strBanka, celkem, splatnostFaktury, pole);
-    const QrMatice kod = spayd ? qrKod(*spayd) : QrMatice{};
-    const bool ucet = uvedenUcet(mp.strBanka);
-    const bool vedleUctu = kod.strana > 0 && 6 + pocetZnaku(mp.strBanka) < Faktura::qrSloupec;
     // After the items: the sums, the account with its code, the signature and the footer.
     constexpr int paty = 12; // from "Fakturoval" to the last line
-    const int zaPolozkami = 4 + 1 + 1 + (ucet && !vedleUctu ? 2 : 0) + (kod.strana > 0 ? Faktura::qrRadku + 1 : 0) + 1 + paty;
-    const std::size_t n = podklady.polozky.size();
+    const int zaPolozkami = 4 + 1 + 1 + f.radkuPlatby() + 1 + paty;
+    const std::size_t n = d.polozky.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // A full page closes its box; the items go on under their header. The last item
-        // goes with what follows the items.
-        if (f.radku() - zacatekStrany + 1 + (i + 1 == n ? zaPolozkami : 1) > radkuNaStranu) {
-            f.pravitko();
-            p.newPage();
-            zacatekStrany = f.radku();
-            f.pravitko();
-            zahlavi();
-        }
-        f.radek([&](PrintSurface& s) { polozka(s, podklady.polozky[i], rs); });
+        // The last item goes with what follows the items.
+        if (f.radkuStrany() + 1 + (i + 1 == n ? zaPolozkami : 1) > radkuNaStranu) f.novaStrana(zahlavi);
+        f.radek([&](PrintSurface& s) { polozka(s, radekTabulky(d.polozky[i]), rs); });
     }
     f.prazdny();
-    castkyFaktury(f, mp, urok, pohledavek, sNahradou, rs);
+    f.castky();
     f.pravitko();
     f.prazdny();
-    if (ucet && !vedleUctu) {
-        f.radek([&](PrintSurface& s) { s.tab(6).text(uhraduNa); });
-        f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(mp.strBanka, 6, 90)); });
-    }
-    if (vedleUctu) f.qrBlok(kod, {&uhraduNa, &mp.strBanka});
-    else if (kod.strana > 0) f.qrBlok(kod);
+    f.platba();
     // A short invoice is as long as the single one, 63 lines: empty box lines fill it.
-    f.prazdny(std::max(1, 63 - paty - (f.radku() - zacatekStrany)));
-    f.radek([&](PrintSurface& s) { s.tab(6).text("Fakturoval ").tab(34).text(podpis); });
-    f.radek([&](PrintSurface& s) { s.tab(34).text("Razítko a podpis"); });
-    f.prazdny(3);
-    paticka(f, p, mp);
+    f.prazdny(std::max(1, 63 - paty - f.radkuStrany()));
+    f.podepsano(3);
+}
+
+} // namespace
+
+void vytiskniFakturu(PrintSurface& p, const Doklad& d, const RegionalSettings& rs) {
+    Faktura f(p, d, rs);
+    f.hlavicka();
+    if (d.druh == doklad::Druh::Hromadna) {
+        hromadna(f, d, rs);
+    } else {
+        f.prazdny(2);
+        f.castky();
+        f.pravitko();
+        f.prazdny();
+        if (d.druh == doklad::Druh::Jednotliva) jednotliva(f, d, rs);
+        else postupna(f, d, rs);
+    }
+    f.paticka();
+}
+
+void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,
+                     Date dnes, const RegionalSettings& rs, bool sNahradou) {
+    vytiskniFakturu(p, doklad::zVypoctu({mp, pole, dnes, rs, sNahradou}, podklady), rs);
+}
+
+void vytiskniHromadnouFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole,
+                              const PodkladyHromadneFaktury& podklady, Date dnes, const RegionalSettings& rs,
+                              bool sNahradou) {
+    vytiskniFakturu(p, doklad::zHromadneho({mp, pole, dnes, rs, sNahradou}, podklady), rs);
 }

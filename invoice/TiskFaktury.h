@@ -1,39 +1,22 @@
-// The printed penalty invoice: one boxed page in a fixed-pitch font with the supplier
-// from the settings, the customer from the invoice window, the interest line, and a
-// lower part for the single or the progressive calculation; with the supplier's
-// account a QR Platba code, and on request the fixed compensation of recovery costs.
+// The printed penalty invoice: one boxed page in a fixed-pitch font with the supplier,
+// the customer, the interest line, and a lower part for the single or the progressive
+// calculation or the items of a batch; with the supplier's account a QR Platba code,
+// and on request the fixed compensation of recovery costs. It lays out a document
+// (Doklad.h): what it bills is decided there.
 #pragma once
 
-#include "HromadnaFaktura.h"
-#include "PodkladyFaktury.h"
-#include "ModPromenne.h"
+#include "Doklad.h"
 #include "PrintSurface.h"
 #include "Regional.h"
 
-#include <array>
-#include <optional>
-#include <string>
-
-// The fields txtFaktura(0) to txtFaktura(14) of the invoice window.
-using PoleFaktury = std::array<std::string, 15>;
-
-// The compensation of recovery costs a business may charge for each receivable
-// (§ 1972 of the Civil Code, § 3 of nařízení vlády č. 351/2013 Sb.).
-inline constexpr double nahradaNakladu = 1200;
-
 // Prints onto the surface, copies set by the caller; sets the font and ends the document.
+// The batch invoice lists one item line per overdue invoice and continues on further
+// pages under its header.
+void vytiskniFakturu(PrintSurface& p, const doklad::Doklad& d, const kalvion::RegionalSettings& rs);
+
+// The invoice of the completed calculation, or of a batch, made and printed.
 void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,
                      kalvion::Date dnes, const kalvion::RegionalSettings& rs, bool sNahradou = false);
-
-// The penalty invoice of a batch: one item line per overdue invoice, the total interest
-// and, with the compensation, 1 200 Kč for each listed invoice; the items continue on
-// further pages under their header.
 void vytiskniHromadnouFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole,
                               const PodkladyHromadneFaktury& podklady, kalvion::Date dnes,
                               const kalvion::RegionalSettings& rs, bool sNahradou);
-
-// The QR Platba text of an invoice: to the supplier's account (strBanka, a Czech account
-// or an IBAN), the amount, the due date, field 0 and field 7; nothing when the account
-// is neither form or the amount cannot be paid by it.
-std::optional<std::string> qrPlatbaFaktury(const std::string& strBanka, double castka, kalvion::Date splatnost,
-                                           const PoleFaktury& pole);

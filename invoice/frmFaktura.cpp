@@ -1,5 +1,6 @@
 #include "frmFaktura.h"
 
+#include "Ico.h"
 #include "Napovedy.h"
 #include "NazevPdf.h"
 #include "Numeric.h"
@@ -8,13 +9,16 @@
 #include "QtTexty.h"
 #include "Sluzby.h"
 #include "TextForms.h"
+#include "VyuctovaniDluhu.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +26,12 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,13 +46,38 @@ const int maxima[15] = {12, 32, 32, 32, 6, 12, 18, 14, 32, 32, 32, 6, 12, 18, 14
 // The order in which Enter and Tab move through the fields (the display box after field 6).
 const int poradi[] = {7, 0, 14, 1, 2, 3, 4, 5, 6, -1, 8, 9, 10, 11, 12, 13};
 // Two lines joined by a carriage return alone, as the invoice's messages have them.
-const char* const chybiPovinne = "Nejsou vyplněny povinné položky faktury,\rvraťte se prosím k zadání";
+const char* const chybiPovinne = "Nejsou vyplněny povinné položky faktury";
+const char* const vratteSe = ",\rvraťte se prosím k zadání";
+// The numbers that stand in the table more than once, named.
+std::string textOpakovanych(const std::vector<std::string>& cisla) {
+    std::string t = "Čísla faktur se v tabulce opakují: ";
+    for (std::size_t i = 0; i < cisla.size(); ++i) t += (i ? ", " : "") + cisla[i];
+    return t;
+}
+const char* const jednou = ",\rkaždou fakturu lze vyúčtovat jen jednou";
 const char* const spatneDny = "Nesprávně vyplněn počet dnů splatnosti,\rvraťte se prosím k zadání";
 constexpr double nejvicDnuSplatnosti = 1e6;
 const char* const prilisDnu = "Počet dnů splatnosti musí být menší než 1 000 000,\rvraťte se prosím k zadání";
 // The compensation is due only from a business or a public contracting authority, never from a consumer.
 const char* const jenMeziPodnikateli =
     "Jen mezi podnikateli nebo vůči veřejnému zadavateli, nikdy vůči spotřebiteli (§ 1972 občanského zákoníku)";
+
+// The lines of the compensation and of the total as the invoice prints them.
+std::string popisNahrady(int pohledavek) {
+    return pohledavek == 1 ? std::string("Náhrada nákladů spojených s uplatněním pohledávky")
+                           : "Náhrada nákladů spojených s uplatněním pohledávek (" + std::to_string(pohledavek) +
+                                 " × 1 200 Kč)";
+}
+const char* const celkemKUhrade = "Celkem k úhradě";
+
+// Why an IČO is none, or nothing when it is one.
+std::string chybaIco(const std::string& ico, const char* koho) {
+    if (jePlatneIco(ico)) return {};
+    const std::string_view t = bezMezerOkolo(ico);
+    const bool cislice = t.size() <= 8 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return "IČO " + std::string(koho) + " " + std::string(t) +
+           (cislice ? " má chybnou kontrolní číslici" : " není platné: IČO má 8 číslic");
+}
 } // namespace
 
 frmFaktura::frmFaktura(Aplikace& app, HlavniOkno& hlavni, ZdrojHromadne hromadna)
@@ -88,7 +120,9 @@ void frmFaktura::postav() {
     lay->addLayout(horni);
     txtTextFaktury_ = new QPlainTextEdit(this);
     txtTextFaktury_->setObjectName("txtTextFaktury");
-    txtTextFaktury_->setFixedHeight(56);
+    // The interest line and, with the compensation, its line and the total.
+    txtTextFaktury_->setReadOnly(true);
+    txtTextFaktury_->setFixedHeight(QFontMetrics(txtTextFaktury_->font()).lineSpacing() * 3 + 16);
     QTextOption volba = txtTextFaktury_->document()->defaultTextOption();
     volba.setTabStopDistance(QFontMetricsF(txtTextFaktury_->font()).horizontalAdvance(QLatin1Char('0')) * 48);
     txtTextFaktury_->document()->setDefaultTextOption(volba);
@@ -96,7 +130,36 @@ void frmFaktura::postav() {
     chkNahrada_ = new QCheckBox(u"Účtovat náhradu nákladů 1 200 Kč"_s, this);
     chkNahrada_->setObjectName(u"chkNahrada"_s);
     chkNahrada_->setToolTip(q(jenMeziPodnikateli));
-    lay->addWidget(chkNahrada_);
+    chkSpotrebitel_ = new QCheckBox(u"Odběratel je spotřebitel"_s, this);
+    chkSpotrebitel_->setObjectName(u"chkSpotrebitel"_s);
+    chkSpotrebitel_->setToolTip(q(vyuctovani::NakladySpotrebitel));
+    auto* volby = new QHBoxLayout;
+    volby->addWidget(chkNahrada_);
+    volby->addWidget(chkSpotrebitel_);
+    volby->addStretch(1);
+    lay->addLayout(volby);
+    if (hromadna_) {
+        // Each invoice of the batch with its interest and its compensation, or why it has none.
+        lstPolozky_ = new QTreeWidget(this);
+        lstPolozky_->setObjectName(u"lstPolozky"_s);
+        lstPolozky_->setRootIsDecorated(false);
+        lstPolozky_->setUniformRowHeights(true);
+        lstPolozky_->setSelectionMode(QAbstractItemView::NoSelection);
+        lstPolozky_->setHeaderLabels({u"Faktura číslo"_s, u"Splatná"_s, u"Úrok z prod."_s, u"Náhrada nákladů"_s});
+        lstPolozky_->header()->setStretchLastSection(true);
+        lstPolozky_->setFixedHeight(QFontMetrics(lstPolozky_->font()).lineSpacing() * 8);
+        const int sirky[] = {110, 80, 110};
+        for (int s = 0; s < 3; ++s) lstPolozky_->setColumnWidth(s, sirky[s]);
+        lay->addWidget(lstPolozky_);
+    }
+    // Why something will not print as the user may expect; printing is not refused for it.
+    lblUpozorneni_ = new QLabel(this);
+    lblUpozorneni_->setObjectName(u"lblUpozorneni"_s);
+    lblUpozorneni_->setWordWrap(true);
+    lblUpozorneni_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblUpozorneni_->setStyleSheet(u"color: #a00000"_s);
+    lblUpozorneni_->setFixedHeight(QFontMetrics(lblUpozorneni_->font()).lineSpacing() * 4);
+    lay->addWidget(lblUpozorneni_);
     auto* tlacitka = new QHBoxLayout;
     cmdHelp_ = new QPushButton(u"&Nápověda"_s, this);
     cmdHelp_->setObjectName("cmdHelp");
@@ -116,8 +179,11 @@ void frmFaktura::postav() {
         if (predchozi) setTabOrder(predchozi, w);
         predchozi = w;
         if (i < 0) {
-            setTabOrder(predchozi, chkNahrada_);
-            predchozi = chkNahrada_;
+            for (QWidget* dalsi : std::initializer_list<QWidget*>{chkNahrada_, chkSpotrebitel_, lstPolozky_}) {
+                if (!dalsi) continue;
+                setTabOrder(predchozi, dalsi);
+                predchozi = dalsi;
+            }
         }
     }
     setTabOrder(predchozi, cmdHelp_);
@@ -137,6 +203,10 @@ void frmFaktura::postav() {
     napovedy->priFokusuIMysi(cmdTisk_, u"Vytiskne penalizační fakturu"_s);
     napovedy->priFokusuIMysi(cmdKonec_, u"Zavřít okno"_s);
     napovedy->priFokusuIMysi(chkNahrada_, q(jenMeziPodnikateli));
+    napovedy->priFokusuIMysi(chkSpotrebitel_, q(vyuctovani::NakladySpotrebitel));
+    connect(chkNahrada_, &QCheckBox::toggled, this, [this] { obnov(); });
+    connect(chkSpotrebitel_, &QCheckBox::toggled, this, [this] { obnov(); });
+    connect(txtFaktura_[5], &QLineEdit::textChanged, this, [this] { obnov(); });
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraFakt, Frame1, fraFaktura}) napovedy->pozadi(w);
     for (int i = 0; i < 15; ++i) {
         const QString pripona = i == 0 || i == 14 ? u""_s : i <= 6 ? u" odběratele"_s : u" dodavatele"_s;
@@ -157,14 +227,14 @@ void frmFaktura::Form_Load() {
                                                                {12, &mp.strICO},  {13, &mp.strDIC}};
         for (auto [i, text] : dodavatel) txtFaktura_[i]->setText(QString::fromStdString(*text));
         if (hromadna_) {
-            NacteniVypoctu("NacteniHromadnehoVypoctu", hromadna_().urokCelkem.toDouble());
             // Each item names its own invoice.
             txtFaktura_[7]->setEnabled(false);
-        } else if (mp.blnVypocteno) {
-            if (mp.blnJednotlivy) NacteniVypoctu("NacteniJednotlivehoVypoctu", mp.dblPenale);
-            else NacteniVypoctu("NacteniPostupnehoVypoctu", mp.curUrokCelkem.toDouble());
         }
         vyplnZVypoctu();
+        if (hromadna_) NacteniVypoctu("NacteniHromadnehoVypoctu");
+        else if (mp.blnJednotlivy) NacteniVypoctu("NacteniJednotlivehoVypoctu");
+        else NacteniVypoctu("NacteniPostupnehoVypoctu");
+        sledujTabulku();
         QApplication::restoreOverrideCursor();
     });
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -195,10 +265,11 @@ void frmFaktura::vyplnZVypoctu() {
     const dokument::Faktura f = v->fakturaVypoctu();
     poleFaktury(f, [&](int i, const std::string& text) { txtFaktura_[i]->setText(QString::fromStdString(text)); });
     chkNahrada_->setChecked(f.nahrada);
+    chkSpotrebitel_->setChecked(f.spotrebitel);
     poleFaktury(f, [&](int i, const std::string&) {
         connect(txtFaktura_[i], &QLineEdit::textChanged, this, [this] { zapisDoVypoctu(); });
     });
-    connect(chkNahrada_, &QCheckBox::toggled, this, [this] { zapisDoVypoctu(); });
+    for (QCheckBox* c : {chkNahrada_, chkSpotrebitel_}) connect(c, &QCheckBox::toggled, this, [this] { zapisDoVypoctu(); });
 }
 
 void frmFaktura::zapisDoVypoctu() {
@@ -207,14 +278,117 @@ void frmFaktura::zapisDoVypoctu() {
     dokument::Faktura f;
     poleFaktury(f, [&](int i, std::string& text) { text = txtFaktura_[i]->text().toStdString(); });
     f.nahrada = chkNahrada_->isChecked();
+    f.spotrebitel = chkSpotrebitel_->isChecked();
     v->zmenFakturuVypoctu(f);
 }
 
-void frmFaktura::NacteniVypoctu(const char* procedura, double urok) {
-    zachytChyby(app_.sluzby, procedura, modul, [&] {
-        txtTextFaktury_->setPlainText(
-            QString::fromStdString(app_.mp.strTextRadku + "\t" + formatCurrency(urok, app_.rs)));
-    });
+void frmFaktura::NacteniVypoctu(const char* procedura) {
+    zachytChyby(app_.sluzby, procedura, modul, [&] { obnov(); });
+}
+
+doklad::Doklad frmFaktura::dokladFaktury(const PodkladyHromadneFaktury& hromadne, const PodkladyFaktury& podklady) const {
+    PoleFaktury pole;
+    for (int i = 0; i < 15; ++i) pole[i] = txtFaktura_[i]->text().toStdString();
+    const doklad::Zadani z{app_.mp, pole, naDatum(app_.sluzby.dnes()), app_.rs, chkNahrada_->isChecked(),
+                           chkSpotrebitel_->isChecked()};
+    return hromadna_ ? doklad::zHromadneho(z, hromadne) : doklad::zVypoctu(z, podklady);
+}
+
+void frmFaktura::obnov() {
+    const PodkladyHromadneFaktury hromadne = hromadna_ ? hromadna_() : PodkladyHromadneFaktury{};
+    const auto& rs = app_.rs;
+    // Nothing computed, nothing to bill: the box stays empty.
+    std::optional<doklad::Doklad> d;
+    if (hromadna_ || app_.mp.blnVypocteno) {
+        // The payments of a progressive calculation change none of the sums.
+        d = dokladFaktury(hromadne, PodkladyFaktury{});
+        std::string t = d->textRadku + "\t" + formatCurrency(d->urok, rs);
+        if (d->sNahradou) {
+            t += "\n" + popisNahrady(d->nahrad) + "\t" + formatCurrency(d->nahrada, rs);
+            t += "\n" + std::string(celkemKUhrade) + "\t" + formatCurrency(d->celkem, rs);
+        }
+        if (t != txtTextFaktury_->toPlainText().toStdString()) txtTextFaktury_->setPlainText(QString::fromStdString(t));
+    }
+    if (lstPolozky_ && d) {
+        const bool nahrada = chkNahrada_->isChecked(), spotrebitel = chkSpotrebitel_->isChecked();
+        lstPolozky_->clear();
+        QList<QTreeWidgetItem*> radky;
+        radky.reserve(static_cast<qsizetype>(d->polozky.size()));
+        for (const doklad::Polozka& x : d->polozky) {
+            const std::string naklady = !nahrada   ? std::string()
+                                        : x.nahrada ? formatCurrency(doklad::nahradaNakladu, rs)
+                                                    : std::string(bezNahradyNakladu(x.splatnost, spotrebitel));
+            auto* r = new QTreeWidgetItem({QString::fromStdString(x.cislo), QString::fromStdString(textDatum(x.splatnost, rs)),
+                                           QString::fromStdString(formatCurrency(x.urok, rs)), QString::fromStdString(naklady)});
+            r->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+            radky.push_back(r);
+        }
+        lstPolozky_->addTopLevelItems(radky);
+    }
+    lblUpozorneni_->setText(QString::fromStdString(upozorneni(hromadne, d ? &*d : nullptr)));
+}
+
+void frmFaktura::obnovPozdeji() {
+    // A burst of changes of the table is shown once, after the table has done with it.
+    if (obnovaCeka_) return;
+    obnovaCeka_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        obnovaCeka_ = false;
+        zachytChyby(app_.sluzby, "NacteniHromadnehoVypoctu", modul, [&] { obnov(); });
+    }, Qt::QueuedConnection);
+}
+
+void frmFaktura::sledujTabulku() {
+    if (!hromadna_) return;
+    auto* okno = dynamic_cast<QWidget*>(hlavni_.hromadny());
+    auto* tabulka = okno ? okno->findChild<QAbstractItemView*>(u"tblFaktury"_s) : nullptr;
+    QAbstractItemModel* model = tabulka ? tabulka->model() : nullptr;
+    if (!model) return;
+    const auto zmena = [this] { obnovPozdeji(); };
+    connect(model, &QAbstractItemModel::dataChanged, this, zmena);
+    connect(model, &QAbstractItemModel::rowsInserted, this, zmena);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, zmena);
+    connect(model, &QAbstractItemModel::modelReset, this, zmena);
+    connect(model, &QAbstractItemModel::layoutChanged, this, zmena);
+}
+
+std::vector<std::string> frmFaktura::opakovanaCisla(const PodkladyHromadneFaktury& hromadne) {
+    std::map<std::string_view, int> pocty;
+    std::vector<std::string> r;
+    for (const PolozkaHromadneFaktury& x : hromadne.polozky) {
+        const std::string_view cislo = bezMezerOkolo(x.cislo);
+        // A row without a number names no invoice that could be billed twice.
+        if (!cislo.empty() && ++pocty[cislo] == 2) r.emplace_back(cislo);
+    }
+    return r;
+}
+
+std::string frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const {
+    std::vector<std::string> r;
+    const auto& mp = app_.mp;
+    // Why the compensation asked for is not billed, for one receivable or for some of a batch.
+    if (const int bez = d ? static_cast<int>(d->polozky.size()) - d->nahrad : 0; chkNahrada_->isChecked() && bez > 0) {
+        const std::string_view proc = chkSpotrebitel_->isChecked() ? vyuctovani::NakladySpotrebitel
+                                                                   : vyuctovani::NakladyPred2013;
+        if (!hromadna_ || chkSpotrebitel_->isChecked()) r.emplace_back(proc);
+        else
+            r.push_back(std::string(proc) + ": bez náhrady " + std::to_string(bez) + " z " +
+                        std::to_string(d->polozky.size()) + " faktur");
+    }
+    if (const auto opakovana = opakovanaCisla(hromadne); !opakovana.empty()) r.push_back(textOpakovanych(opakovana));
+    for (const NevypoctenaPolozka& x : hromadne.nevypoctene)
+        r.push_back("Řádek " + std::to_string(x.radek) + (x.cislo.empty() ? "" : " (" + x.cislo + ")") + " nelze spočítat: " + x.chyba);
+    if (!txtFaktura_[5]->text().isEmpty())
+        if (auto t = chybaIco(txtFaktura_[5]->text().toStdString(), "odběratele"); !t.empty()) r.push_back(std::move(t));
+    // The first-run text in place of the supplier's IČO holds no digit: no IČO given yet.
+    if (std::any_of(mp.strICO.begin(), mp.strICO.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (auto t = chybaIco(mp.strICO, "dodavatele"); !t.empty()) r.push_back(std::move(t));
+    if (d && d->uvedenUcet() && !d->iban)
+        r.push_back("Číslo účtu " + std::string(bezMezerOkolo(d->ucet)) +
+                    " neprošlo kontrolou banky: faktura se vytiskne bez QR Platby");
+    std::string t;
+    for (const auto& x : r) (t += t.empty() ? "" : "\n") += x;
+    return t;
 }
 
 void frmFaktura::cmdTisk_Click() {
@@ -223,13 +397,29 @@ void frmFaktura::cmdTisk_Click() {
         app_.sluzby.zprava("Není dosud proveden výpočet, nelze tisknout", Ikona::Kriticka);
         return;
     }
-    // Only an empty name, street or town is missing: blanks pass.
+    // A row of the table changed since the invoice opened and now has no figures: the
+    // invoice would leave it out.
+    if (!hromadne.nevypoctene.empty()) {
+        app_.sluzby.zprava(textNeniDokoncen, Ikona::Kriticka);
+        return;
+    }
+    // Only an empty name, street or town is missing: blanks pass. The message names each.
+    std::string chybi;
+    QLineEdit* prvni = nullptr;
     for (int i : {1, 2, 3}) {
-        if (txtFaktura_[i]->text().isEmpty()) {
-            app_.sluzby.zprava(chybiPovinne, Ikona::Informace);
-            txtFaktura_[i]->setFocus();
-            return;
-        }
+        if (!txtFaktura_[i]->text().isEmpty()) continue;
+        (chybi += chybi.empty() ? ": " : ", ") += std::string(popisky[i]) + " odběratele";
+        if (!prvni) prvni = txtFaktura_[i];
+    }
+    if (prvni) {
+        app_.sluzby.zprava(chybiPovinne + chybi + vratteSe, Ikona::Informace);
+        prvni->setFocus();
+        return;
+    }
+    // The same invoice listed twice would be billed twice.
+    if (const auto opakovana = opakovanaCisla(hromadne); !opakovana.empty()) {
+        app_.sluzby.zprava(textOpakovanych(opakovana) + jednou, Ikona::Informace);
+        return;
     }
     if (!IsNumeric(txtFaktura_[14]->text().toStdString(), app_.rs)) {
         app_.sluzby.zprava(spatneDny, Ikona::Informace);
@@ -243,16 +433,9 @@ void frmFaktura::cmdTisk_Click() {
         return;
     }
     tiskniSDialogem(app_.sluzby, nazevPdf(u"faktura"_s, txtFaktura_[0]->text()), [&](PrintSurface& p) {
-        PoleFaktury pole;
-        for (int i = 0; i < 15; ++i) pole[i] = txtFaktura_[i]->text().toStdString();
-        if (hromadna_) {
-            vytiskniHromadnouFakturu(p, app_.mp, pole, hromadne, naDatum(app_.sluzby.dnes()), app_.rs,
-                                     chkNahrada_->isChecked());
-        } else {
-            VypocetniOkno* vypocet = hlavni_.vypocet(app_.mp.blnJednotlivy);
-            const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
-            vytiskniFakturu(p, app_.mp, pole, podklady, naDatum(app_.sluzby.dnes()), app_.rs, chkNahrada_->isChecked());
-        }
+        VypocetniOkno* vypocet = hromadna_ ? nullptr : hlavni_.vypocet(app_.mp.blnJednotlivy);
+        const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
+        vytiskniFakturu(p, dokladFaktury(hromadne, podklady), app_.rs);
     });
 }
 
@@ -268,6 +451,16 @@ void frmFaktura::closeEvent(QCloseEvent* e) {
     }
     zavreno_ = true;
     e->accept();
+}
+
+void frmFaktura::zamerPrvniPole() {
+    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) return;
+    for (int i : poradi) {
+        if (i >= 0 && txtFaktura_[i]->isEnabled()) {
+            txtFaktura_[i]->setFocus();
+            return;
+        }
+    }
 }
 
 bool frmFaktura::eventFilter(QObject* o, QEvent* e) {
@@ -305,12 +498,14 @@ frmFaktura* otevrenaFaktura(QMdiArea* oblast, bool hromadna) {
 void otevri(Aplikace& app, HlavniOkno& hlavni, frmFaktura::ZdrojHromadne zdroj) {
     if (auto* otevrene = otevrenaFaktura(hlavni.oblast(), static_cast<bool>(zdroj))) {
         hlavni.zobrazPodokno(otevrene);
+        otevrene->zamerPrvniPole();
         return;
     }
     auto* okno = new frmFaktura(app, hlavni, std::move(zdroj));
     okno->Form_Load();
     hlavni.zobrazPodokno(okno);
     pevnaVelikost(okno);
+    okno->zamerPrvniPole();
 }
 } // namespace
 

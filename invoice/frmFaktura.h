@@ -7,14 +7,18 @@
 #include "TiskFaktury.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTreeWidget;
 
 class frmFaktura : public QWidget {
     Q_OBJECT
@@ -27,6 +31,8 @@ public:
     void Form_Load();
     bool hromadna() const { return static_cast<bool>(hromadna_); }
     void cmdTisk_Click();
+    // The first field in focus order takes the keys, unless a field of the window has them.
+    void zamerPrvniPole();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -34,7 +40,18 @@ protected:
 
 private:
     void postav();
-    void NacteniVypoctu(const char* procedura, double urok);
+    void NacteniVypoctu(const char* procedura);
+    // The invoice as the fields, the check boxes and the calculation give it now: what it
+    // bills, and so what the window shows, is what prints.
+    doklad::Doklad dokladFaktury(const PodkladyHromadneFaktury& hromadne, const PodkladyFaktury& podklady) const;
+    // The lines, the invoices of a batch and the notices shown anew: after a change of
+    // the table, of a check box or of a field the notices concern.
+    void obnov();
+    void obnovPozdeji();
+    void sledujTabulku();
+    std::string upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const;
+    // The numbers of the batch's invoices that stand in it more than once.
+    static std::vector<std::string> opakovanaCisla(const PodkladyHromadneFaktury& hromadne);
     // The fields typed for the calculation before (a saved one opened, the invoice opened
     // again), and every change of them kept with it.
     void vyplnZVypoctu();
@@ -44,11 +61,14 @@ private:
     HlavniOkno& hlavni_;
     QLineEdit* txtFaktura_[15];
     QPlainTextEdit* txtTextFaktury_;
-    QCheckBox* chkNahrada_;
+    QCheckBox *chkNahrada_, *chkSpotrebitel_;
+    QTreeWidget* lstPolozky_ = nullptr; // the batch's invoices
+    QLabel* lblUpozorneni_;
     QPushButton *cmdHelp_, *cmdTisk_, *cmdKonec_;
     ZdrojHromadne hromadna_;
     QPointer<QObject> vypocet_; // the calculation window the fields are kept with
     bool zavreno_ = false;
+    bool obnovaCeka_ = false;
 };
 
 // The openers' command: shows the open window in front, or opens a new one.

@@ -7,6 +7,9 @@
 #include "Regional.h"
 #include "VypocetPostupny.h"
 
+// The lines of a page of this printout: a payment's block never splits across two.
+inline constexpr int radkuTiskuPostupneho = 60;
+
 // Prints onto the surface, font and copies set by the caller; ends the document.
 void vytiskniPostupny(PrintSurface& p, const ModPromenne& mp, const VypocetPostupny& v, int druhIndex,
                       const kalvion::RegionalSettings& rs);

@@ -2,6 +2,7 @@
 
 #include "DruhySazby.h"
 #include "Numeric.h"
+#include "RadkyVyuctovani.h"
 #include "Report.h"
 #include "Rounding.h"
 #include "TextForms.h"
@@ -33,6 +34,11 @@ void VypocetPostupny::novy() {
     secteno_ = 0;
     soucet_ = Currency();
     celkem_ = 0;
+    jistina_ = Currency();
+    uhrady_.clear();
+    vyuctovani_.reset();
+    predVyuctovanim_.clear();
+    predtimVypocteno_ = false;
     mp_.strRadek = report::hlavicka();
     okno_.zobrazReport(mp_.strRadek);
 }
@@ -60,6 +66,7 @@ void VypocetPostupny::cmdPridat_Click() {
             return;
         }
         curCastka = naMenu(castka, rs_);
+        if (uhrady_.empty()) jistina_ = curCastka;
         const std::string uhrada = okno_.uhrada();
         if (uhrada.empty()) {
             hlaseni_.zprava("Nezadali jste částečnou úhradu!", Ikona::Kriticka);
@@ -79,7 +86,8 @@ void VypocetPostupny::cmdPridat_Click() {
             return;
         }
         okno_.zamkniDluh();
-        UdelejVypocet();
+        if (podleZapocteni()) zapocti();
+        else UdelejVypocet();
     });
 }
 
@@ -114,7 +122,7 @@ void VypocetPostupny::UdelejVypocet() {
         if (!prijmi()) return;
 
         std::string& t = mp_.strRadek;
-        radek(t, "Úrok z prodlení ode dne:", "\t", textDatum(mp_.datSplatnost, rs_));
+        radek(t, "Úrok z prodlení ode dne:", "\t", report::prvniDenProdleni(mp_.datSplatnost, rs_));
         radek(t, "Úrok z prodlení ke dni:", "\t", datumUhrady_);
         radek(t, "Částečná úhrada ve výši:", "\t", formatCurrency(curUhrada, rs_));
         radek(t, "Počet dnů prodlení:", "\t\t", std::to_string(mp_.lngPocetDnu));
@@ -141,14 +149,194 @@ bool VypocetPostupny::prijmi() {
         okno_.fokus(OknoPostupneho::Pole::Uhrada);
         return false;
     }
+    dnyUhrad.push_back(mp_.lngPocetDnu);
+    zaznamenej(textMeny(curZbytek, rs_));
+    return true;
+}
+
+void VypocetPostupny::zaznamenej(const std::string& zustatek) {
+    uhrady_.push_back({mp_.datZaplaceni, curUhrada});
     List1.push_back(textMeny(curUhrada, rs_));
     List2.push_back(datumUhrady_);
-    List3.push_back(textMeny(curZbytek, rs_));
-    dnyUhrad.push_back(mp_.lngPocetDnu);
+    List3.push_back(zustatek);
     okno_.pridejRadek(List1.back(), List2.back(), List3.back());
     // The total-amount input holds the balance that the next payment reduces.
     okno_.zobrazCelkovouCastku(List3.back());
-    return true;
+}
+
+std::optional<ZadaniVyuctovani> VypocetPostupny::zadani(Date keDni) {
+    ZadaniVyuctovani z;
+    z.castka = jistina_;
+    z.splatnost = mp_.datSplatnost;
+    z.druh = okno_.druhIndex() == pozice::Zadna ? poziceDruhu(okno_.druhText(), true) : okno_.druhIndex();
+    if (!sazbaZeSouboru(z.druh)) {
+        if (!IsNumeric(okno_.sazba(), rs_)) return std::nullopt;
+        z.sazba = naSingle(okno_.sazba(), rs_);
+    }
+    z.uhrady = uhrady_;
+    z.keDni = keDni;
+    z.zapocteni = okno_.zapocteni();
+    z.naklady = okno_.naklady();
+    z.zaokrouhleni = mp_.varZaokrouhlit;
+    return z;
+}
+
+std::string VypocetPostupny::textSazby(const VyuctovaniDluhu& v) const {
+    const int druh = v.dluh.druh;
+    // Under the half-year rule each half-year has its rate: the kind names them.
+    if (v.dluh.pololetni) return std::string(druh::Repo);
+    const std::string_view nazev = druh == pozice::Diskontni ? druh::Diskontni
+                                   : druh == pozice::Zakonny  ? druh::Zakonny
+                                                              : std::string_view(mp_.strDruhSazby);
+    return report::textSazby(v.dluh.sazba, nazev, rs_);
+}
+
+// The header, the order and the debt, each payment's block, and with souhrn the
+// statement day's block (if it is a day of its own) and what is still owed.
+std::string VypocetPostupny::reportZapocteni(const VyuctovaniDluhu& v, bool souhrn) const {
+    std::string t = report::hlavicka();
+    t += radekZapocteni(okno_.zapocteni());
+    t += report::crlf;
+    t += textRadku(radkyDluhu(v, jistina_, mp_.datSplatnost, textSazby(v), rs_));
+    t += report::hvezdicky;
+    t += report::crlf;
+    for (const auto& e : v.udalosti) {
+        if (e.keDni && !souhrn) continue;
+        t += textRadku(radkyUdalosti(e, v, rs_));
+        t += report::hvezdicky;
+        t += report::crlf;
+    }
+    if (souhrn) {
+        t += report::crlf;
+        t += textRadku(radkySouhrnu(v, rs_));
+    }
+    return t;
+}
+
+void VypocetPostupny::zapocti() {
+    zachytChyby(hlaseni_, "UdelejVypocet", modul, [&] {
+        if (!nactiProdleni(mp_, okno_, hlaseni_)) return;
+        datumUhrady_ = textDatum(mp_.datZaplaceni, rs_);
+        if (!repo_ || !cnb_) return;
+        auto z = zadani(mp_.datZaplaceni);
+        if (!z) return;
+        mp_.strDruhSazby = okno_.druhText();
+        z->uhrady.push_back({mp_.datZaplaceni, curUhrada});
+        const VyuctovaniDluhu v = vyuctujDluh(*z, repo_->tabulka, cnb_->lstCnb, rs_, hlaseni_);
+        if (!v.spocteno()) {
+            hlaseni_.zprava(v.duvod, Ikona::Kriticka);
+            return;
+        }
+        // More than all that is owed on its day.
+        if (!v.preplatek.isZero()) {
+            hlaseni_.zprava("Nesprávně zadaná hodnota částečné platby !", Ikona::Kriticka);
+            okno_.vyprazdniUhradu();
+            okno_.fokus(OknoPostupneho::Pole::Uhrada);
+            return;
+        }
+        if (v.dluh.druh == pozice::Diskontni) okno_.zobrazSazbu(textSingle(v.dluh.sazba, rs_));
+        // The payment's line stands before the statement day's, which is its own day.
+        const UdalostVyuctovani& e = v.udalosti[v.udalosti.size() - 2];
+        mp_.lngPocetDnu = static_cast<std::int32_t>(e.dny);
+        mp_.sngSazba = v.dluh.sazba;
+        dnyUhrad.push_back(e.dny);
+        zaznamenej(textMeny(v.celkemZbyva, rs_));
+        List4.push_back(textMeny(e.urok, rs_));
+        const bool hotovo = v.celkemZbyva.isZero();
+        mp_.strRadek = reportZapocteni(v, hotovo);
+        okno_.zobrazReport(mp_.strRadek);
+        if (hotovo) {
+            mp_.blnVypocteno = true;
+            mp_.curUrokCelkem = v.urokCelkem;
+            celkem_ = v.urokCelkem.toDouble();
+            List5.assign(1, formatCurrency(v.urokCelkem, rs_));
+            vyuctovani_ = VyuctovaniFaktury{okno_.zapocteni(), mp_.datZaplaceni, v};
+            okno_.zakazPridat();
+            okno_.fokus(OknoPostupneho::Pole::TiskVypoctu);
+        }
+    });
+}
+
+void VypocetPostupny::cmdVyuctovat_Click() {
+    zachytChyby(hlaseni_, "cmdVyuctovat_Click", modul, [&] {
+        const auto splatnost = okno_.splatnost();
+        const auto keDni = okno_.keDni();
+        if (!splatnost || !keDni) return;
+        if (uhrady_.empty()) {
+            // The debt as the first payment would take it.
+            const std::string castka = okno_.celkovaCastka();
+            if (castka.empty()) {
+                hlaseni_.zprava("Nezadali jste částku dluhu!", Ikona::Kriticka);
+                okno_.fokus(OknoPostupneho::Pole::Castka);
+                return;
+            }
+            if (!IsNumeric(castka, rs_)) return;
+            if (!jeDruhSazby(okno_.druhText(), true)) {
+                hlaseni_.zprava(textNeznamyDruhPostupny, Ikona::Kriticka);
+                okno_.fokus(OknoPostupneho::Pole::Druh);
+                return;
+            }
+            if (okno_.sazba().empty() && !sazbaZeSouboru(okno_.druhIndex())) {
+                hlaseni_.zprava("Nezadali jste sazbu pro výpočet", Ikona::Kriticka);
+                okno_.fokus(OknoPostupneho::Pole::Sazba);
+                return;
+            }
+            jistina_ = naMenu(castka, rs_);
+            mp_.datSplatnost = *splatnost;
+        }
+        if (*keDni <= mp_.datSplatnost) {
+            hlaseni_.zprava(textVyuctovaniPredSplatnosti, Ikona::Kriticka);
+            return;
+        }
+        if (!repo_ || !cnb_) return;
+        auto z = zadani(*keDni);
+        if (!z) return;
+        mp_.strDruhSazby = okno_.druhText();
+        const VyuctovaniDluhu v = vyuctujDluh(*z, repo_->tabulka, cnb_->lstCnb, rs_, hlaseni_);
+        if (!v.spocteno()) {
+            hlaseni_.zprava(v.duvod, Ikona::Kriticka);
+            return;
+        }
+        zrusVyuctovani();
+        okno_.zamkniDluh();
+        predVyuctovanim_ = mp_.strRadek;
+        predtimVypocteno_ = mp_.blnVypocteno;
+        if (podleZapocteni()) {
+            mp_.strRadek = reportZapocteni(v, true);
+        } else {
+            // The payments as the calculation gave them, then the principal still owed to the day.
+            std::string& t = mp_.strRadek;
+            t += report::crlf;
+            t += radekZapocteni(Zapocteni::NaJistinu);
+            t += report::crlf;
+            t += textRadku(radkyUdalosti(v.udalosti.back(), v, rs_));
+            t += report::hvezdicky;
+            t += report::crlf;
+            t += report::crlf;
+            t += textRadku(radkySouhrnu(v, rs_));
+        }
+        okno_.zobrazReport(mp_.strRadek);
+        vyuctovani_ = VyuctovaniFaktury{okno_.zapocteni(), *keDni, v};
+        // Printed and invoiced as a completed calculation: the interest still open.
+        mp_.blnVypocteno = true;
+        mp_.curUrokCelkem = v.urokZbyva;
+        okno_.fokus(OknoPostupneho::Pole::TiskVypoctu);
+    });
+}
+
+void VypocetPostupny::zrusVyuctovani() {
+    if (!vyuctovanoKeDni()) return;
+    mp_.strRadek = predVyuctovanim_;
+    okno_.zobrazReport(mp_.strRadek);
+    mp_.blnVypocteno = predtimVypocteno_;
+    predVyuctovanim_.clear();
+    vyuctovani_.reset();
+    // A calculation paid up keeps its own statement, of its last payment.
+    if (mp_.blnVypocteno && podleZapocteni()) {
+        ZadaniVyuctovani z = *zadani(uhrady_.back().den);
+        vyuctovani_ = VyuctovaniFaktury{z.zapocteni, z.keDni, vyuctujDluh(z, repo_->tabulka, cnb_->lstCnb, rs_, hlaseni_)};
+    }
+    if (mp_.blnVypocteno) mp_.curUrokCelkem = podleZapocteni() ? vyuctovani_->vysledek.urokCelkem : Currency::fromDouble(celkem_);
 }
 
 void VypocetPostupny::soucty(bool repo) {
@@ -185,7 +373,7 @@ void VypocetPostupny::tmrRepo_Timer() {
         const auto& e = *repo_;
         std::string& t = mp_.strRadek;
         for (std::size_t i = 0; i < e.lstOd.size(); ++i) {
-            radek(t, "Úrok z prodlení ode dne:", "\t", e.lstOd[i]);
+            radek(t, "Úrok z prodlení ode dne:", "\t", report::odDneObdobi(e.lstOd, i, mp_.datSplatnost, rs_));
             radek(t, "Úrok z prodlení ke dni :", "\t", e.lstDo[i]);
             radek(t, "Částečná úhrada ve výši:", "\t", formatCurrency(curUhrada, rs_));
             radek(t, "Počet dnů prodlení     :", "\t", e.lstPocetDnu[i]);

@@ -6,6 +6,7 @@
 
 #include "ModPromenne.h"
 #include "PocitejCNB.h"
+#include "PodkladyFaktury.h"
 #include "PocitejRepo.h"
 #include "Regional.h"
 #include "SazbaDruhu.h"
@@ -31,6 +32,11 @@ public:
     // A new row of the payments table (List1, List2, List3).
     virtual void pridejRadek(const std::string& uhrada, const std::string& datum, const std::string& zustatek) = 0;
     virtual void zobrazReport(const std::string& text) = 0; // txtPostup
+    // How the payments are set off ("Započtení úhrad"), the compensation of the costs
+    // claimed ("Náklady 1 200 Kč") and the statement day ("Vyúčtování ke dni").
+    virtual kalvion::Zapocteni zapocteni() = 0;
+    virtual bool naklady() = 0;
+    virtual std::optional<kalvion::Date> keDni() = 0;
 };
 
 class VypocetPostupny : public Vypocet {
@@ -42,6 +48,23 @@ public:
     void novy();
     void cmdPridat_Click();
     void tmrRepo_Timer() override;
+    // The statement of the debt on the statement day, the payments added so far set off;
+    // shown below the report, printed and invoiced until something changes.
+    void cmdVyuctovat_Click();
+    // The statement of a day no longer shown: the report as it was before it.
+    void zrusVyuctovani();
+    // The payments are set off by the statement (an order of the law, or the costs
+    // claimed); on the principal without costs they are the calculation described.
+    bool podleZapocteni() { return okno_.zapocteni() != kalvion::Zapocteni::NaJistinu || okno_.naklady(); }
+    // The statement shown or printed: of the statement day, or of the last payment that
+    // paid everything; none else.
+    const std::optional<VyuctovaniFaktury>& vyuctovani() const { return vyuctovani_; }
+    bool vyuctovanoKeDni() const { return vyuctovani_.has_value() && !predVyuctovanim_.empty(); }
+    // The payments recorded, in their order, and the whole debt before them.
+    const std::vector<kalvion::Uhrada>& uhrady() const { return uhrady_; }
+    kalvion::Currency jistina() const { return jistina_; }
+    // The rate as a statement's lines give it.
+    std::string textSazby(const kalvion::VyuctovaniDluhu& v) const;
 
     // The window-level fields and the lists, in the forms the report and printout use.
     kalvion::Currency curCastka, curUhrada, curZbytek;
@@ -54,7 +77,13 @@ public:
 
 private:
     void UdelejVypocet();
+    void zapocti(); // a payment set off by the statement
     bool prijmi(); // acceptance and recording, steps shared with the repo kind
+    void zaznamenej(const std::string& zustatek);
+    // The statement's input to the day, the payments recorded; none when the rate text is no number.
+    std::optional<kalvion::ZadaniVyuctovani> zadani(kalvion::Date keDni);
+    std::string reportZapocteni(const kalvion::VyuctovaniDluhu& v, bool souhrn) const;
+
     void soucty(bool repo);
 
     OknoPostupneho& okno_;
@@ -62,9 +91,15 @@ private:
     double celkem_ = 0;
     std::size_t secteno_ = 0; // the items of List4 in soucet_
     kalvion::Currency soucet_;
+    kalvion::Currency jistina_;
+    std::vector<kalvion::Uhrada> uhrady_;
+    std::optional<VyuctovaniFaktury> vyuctovani_;
+    std::string predVyuctovanim_; // the report before the statement of a day, empty when none is shown
+    bool predtimVypocteno_ = false;
 };
 
 inline const char* const textNeznamyDruhPostupny = "Neznámý druh sazby, platbu nelze započítat.\r\n"
                                                   "Vyberte druh sazby z nabídky.";
+inline const char* const textVyuctovaniPredSplatnosti = "Den vyúčtování musí následovat po dni splatnosti";
 inline const char* const textBezDiskontniSazbyPostupny =
     "Pro zadané datum splatnosti není diskontní sazba ČNB známa, platbu nelze započítat";

@@ -1,6 +1,7 @@
 #include "frmPostupny.h"
 
 #include "DruhySazby.h"
+#include "Nastaveni.h"
 #include "Napovedy.h"
 #include "PoleDatumu.h"
 #include "Podokno.h"
@@ -13,6 +14,8 @@
 #include "TextForms.h"
 #include "TiskPostupny.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,11 +23,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,6 +44,15 @@ const char* const popiskyOkna[9] = {"Celková částka", "Datum splatnosti", "V�
                                 "Datum částečné úhrady", "Výše úhrady", "Datum úhrady",
                                 "Zůstatek dluhu", "Druh sazby ", "Výše sazby "};
 } // namespace
+
+// The payments go in one by one as "Přidat do výpočtu" takes them; under the repo kind
+// each waits for its deferred steps.
+struct frmPostupny::Nacitani {
+    std::vector<dokument::Uhrada> uhrady;
+    dokument::Uhrada rozepsana;
+    std::function<void()> hotovo;
+    std::size_t dalsi = 0;
+};
 
 // A list of the payments table. Each entry is measured once, by the list's own measure,
 // as it is added: a list that measures its entries lays every one of them out again
@@ -68,7 +85,7 @@ private:
 };
 
 frmPostupny::frmPostupny(Aplikace& app, HlavniOkno& hlavni)
-    : OknoVypoctu(app, hlavni, false, modul), vypocet_(app.mp, app.rs, app.sluzby, *this) {
+    : OknoVypoctu(app, hlavni, false, modul), vypocet_(app.mp, app.rs, hlaseniOkna(), *this) {
     postav();
 }
 
@@ -103,6 +120,31 @@ void frmPostupny::postav() {
     sazba_->setToolTip(u"Zadejte úrokovou sazbu"_s);
     vlevo->addWidget(fraFaktura);
 
+    auto* fraZapocteni = new QGroupBox(u"Započtení úhrad"_s, fraPostupny);
+    fraZapocteni->setObjectName("fraZapocteni");
+    auto* g3 = new QGridLayout(fraZapocteni);
+    auto* skupina = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        optZapocteni_[i] = new QRadioButton(q(textZapocteni(static_cast<Zapocteni>(i))), fraZapocteni);
+        optZapocteni_[i]->setObjectName(u"optZapocteni(%1)"_s.arg(i));
+        skupina->addButton(optZapocteni_[i], i);
+        g3->addWidget(optZapocteni_[i], i, 0, 1, 3);
+    }
+    optZapocteni_[0]->setChecked(true);
+    chkNaklady_ = new QCheckBox(u"Náklady 1 200 Kč"_s, fraZapocteni);
+    chkNaklady_->setObjectName("chkNaklady");
+    g3->addWidget(chkNaklady_, 3, 0, 1, 3);
+    auto* lblKeDni = new QLabel(u"Vyúčtování ke dni"_s, fraZapocteni);
+    lblKeDni->setObjectName("lblKeDni");
+    g3->addWidget(lblKeDni, 4, 0);
+    dtpKeDni_ = datum("dtpKeDni", fraZapocteni);
+    g3->addWidget(dtpKeDni_, 4, 1);
+    lblKeDni->setBuddy(dtpKeDni_);
+    cmdVyuctovat_ = new QPushButton(u"Vyúčtov&at"_s, fraZapocteni);
+    cmdVyuctovat_->setObjectName("cmdVyuctovat");
+    g3->addWidget(cmdVyuctovat_, 4, 2);
+    vlevo->addWidget(fraZapocteni);
+
     auto* fraUdaje = new QGroupBox(u"Údaje o splátkách"_s, fraPostupny);
     fraUdaje->setObjectName("fraUdaje");
     auto* g2 = new QGridLayout(fraUdaje);
@@ -117,7 +159,8 @@ void frmPostupny::postav() {
         g2->addWidget(popisek(4 + i, fraUdaje), 3, i);
         List_[i] = new SeznamPlateb(fraUdaje);
         List_[i]->setObjectName(u"List%1"_s.arg(i + 1));
-        List_[i]->setMinimumHeight(200);
+        List_[i]->setMinimumHeight(150);
+        List_[i]->installEventFilter(this);
         List_[i]->setMinimumWidth(100);
         g2->addWidget(List_[i], 4, i);
     }
@@ -129,6 +172,9 @@ void frmPostupny::postav() {
                     &QScrollBar::setValue);
             connect(List_[i], &QListWidget::currentRowChanged, List_[j], [l = List_[j]](int r) { l->setCurrentRow(r); });
         }
+        connect(List_[i], &QListWidget::itemDoubleClicked, this, [this, l = List_[i]](QListWidgetItem* polozka) {
+            zachytChyby(app_.sluzby, "List_DblClick", modul, [&] { opravUhradu(l->row(polozka)); });
+        });
     }
     vlevo->addWidget(fraUdaje, 1);
     auto* levySloupec = new QWidget(fraPostupny);
@@ -147,18 +193,35 @@ void frmPostupny::postav() {
     txtPostup_->document()->setDefaultTextOption(volba);
     hl->addWidget(txtPostup_, 1);
     lay->addWidget(fraPostupny, 1);
+    lay->addWidget(radekOznameni(this));
 
     auto* rada = new QHBoxLayout;
     tlacitka(rada, 80);
     lay->addLayout(rada);
 
     const auto& t = *tlacitka_;
+    // The described order first; the statement's controls after it.
     poradiTabulatoru({txtData_[0], dtpSplatnost_, cboDruhSazby_, txtData_[2], txtData_[1], dtpZaplaceni_, cmdPridat_,
-                      t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdUpominka, t.cmdVyzva, t.cmdHelp, t.cmdKonec});
+                      t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdUpominka, t.cmdVyzva, t.cmdHelp, t.cmdKonec,
+                      optZapocteni_[0], optZapocteni_[1], optZapocteni_[2], chkNaklady_, dtpKeDni_, cmdVyuctovat_});
 
     connect(cboDruhSazby_, &QComboBox::editTextChanged, this,
             trap("cboDruhSazby_Change", [this] { cboDruhSazby_Change(); }));
-    connect(cmdPridat_, &QPushButton::clicked, this, [this] { vypocet_.cmdPridat_Click(); });
+    connect(cmdPridat_, &QPushButton::clicked, this, trap("cmdPridat_Click", [this] {
+        const ZmenaPole prikaz(*this, false);
+        cmdPridat_Click();
+    }));
+    connect(cmdVyuctovat_, &QPushButton::clicked, this, [this] { vypocet_.cmdVyuctovat_Click(); });
+    connect(skupina, &QButtonGroup::idToggled, this, [this](int, bool zapnuto) {
+        if (zapnuto) zachytChyby(app_.sluzby, "optZapocteni_Click", modul, [&] { zmenaZapocteni(); });
+    });
+    connect(chkNaklady_, &QCheckBox::toggled, this, trap("chkNaklady_Click", [this] { zmenaZapocteni(); }));
+    // Another statement day: the statement shown no longer belongs to the inputs.
+    connect(dtpKeDni_, &PoleDatumu::dateChanged, this, trap("dtpKeDni_Change", [this] {
+                if (!vypocet_.vyuctovanoKeDni()) return;
+                vypocet_.zrusVyuctovani();
+                if (!app_.mp.blnVypocteno) cmdPridat_->setEnabled(true);
+            }));
 
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusu(cboDruhSazby_, u"Vyberte z nabídky druh sazby "_s);
@@ -168,8 +231,13 @@ void frmPostupny::postav() {
     for (PoleDatumu* d : {dtpSplatnost_, dtpZaplaceni_})
         napovedy->priFokusuIMysi(d, u"Datum vyberte klepnutím na šipku, nebo přepište ručně"_s);
     napovedy->priFokusuIMysi(cmdPridat_, u"Provede výpočet pro částečnou úhradu a vybranou sazbu"_s);
+    for (QRadioButton* o : optZapocteni_) napovedy->priFokusuIMysi(o, u"Vyberte, jak se úhrady započtou na dluh"_s);
+    napovedy->priFokusuIMysi(chkNaklady_, u"Náhrada nákladů spojených s uplatněním pohledávky"_s);
+    napovedy->priFokusuIMysi(dtpKeDni_, u"Den, ke kterému se dluh vyúčtuje"_s);
+    napovedy->priFokusuIMysi(cmdVyuctovat_, u"Vyúčtuje dluh ke zvolenému dni"_s);
     napovedyTlacitek(*napovedy);
-    for (QWidget* w : std::initializer_list<QWidget*>{this, fraFaktura, fraUdaje, fraPostupny}) napovedy->pozadi(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{this, fraFaktura, fraZapocteni, fraUdaje, fraPostupny})
+        napovedy->pozadi(w);
 }
 
 void frmPostupny::Form_Load() {
@@ -180,6 +248,13 @@ void frmPostupny::Form_Load() {
         const QDate dnes = app_.sluzby.dnes();
         dtpSplatnost_->setDate(dnes.addDays(-15));
         dtpZaplaceni_->setDate(dnes);
+        dtpKeDni_->setDate(dnes);
+        {
+            const int i = static_cast<int>(nastaveni::zapocteni(app_.nastaveni.cti(q(nastaveni::klicZapocteni))));
+            const QSignalBlocker ticho(optZapocteni_[i]);
+            optZapocteni_[i]->setChecked(true);
+            chkNaklady_->setEnabled(i != static_cast<int>(Zapocteni::Spotrebitel));
+        }
         vytvorStroje();
 
         txtPostup_->clear();
@@ -211,25 +286,128 @@ void frmPostupny::cmdNovy_Click() {
     vypocet_.novy();
 }
 
+void frmPostupny::cmdPridat_Click() {
+    // A payment added after the statement of a day: the statement goes, the payment counts.
+    if (vypocet_.vyuctovanoKeDni()) vypocet_.zrusVyuctovani();
+    const auto& uhrady = vypocet_.uhrady();
+    const auto den = zaplaceni();
+    if (!app_.mp.blnVypocteno && den && !uhrady.empty() && *den < uhrady.back().den && IsNumeric(uhrada(), app_.rs)) {
+        const auto drive = pridaneUhrady();
+        auto nove = drive;
+        nove.push_back(rozepsanaUhrada());
+        std::stable_sort(nove.begin(), nove.end(), [](const auto& a, const auto& b) { return a.datum < b.datum; });
+        const dokument::Uhrada zustane{{}, nove.back().datum};
+        // Refused among them (its message told), the payments stand as they were.
+        prepocitej(nove, {}, [this, drive, pocet = nove.size(), den = rozepsanaUhrada().datum] {
+            if (vypocet_.uhrady().size() != pocet) prepocitej(drive, {{}, den});
+        });
+        return;
+    }
+    vypocet_.cmdPridat_Click();
+}
+
+void frmPostupny::zmenaZapocteni() {
+    // No compensation of costs from a consumer.
+    const bool spotrebitel = optZapocteni_[static_cast<int>(Zapocteni::Spotrebitel)]->isChecked();
+    if (spotrebitel && chkNaklady_->isChecked()) {
+        const QSignalBlocker ticho(chkNaklady_);
+        chkNaklady_->setChecked(false);
+        hlavni_.zobrazNapovedu(q(vyuctovani::NakladySpotrebitel));
+    }
+    chkNaklady_->setEnabled(!spotrebitel);
+    if (!vypocet_.uhrady().empty()) prepocitej(pridaneUhrady(), rozepsanaUhrada());
+    else vypocet_.zrusVyuctovani();
+}
+
+void frmPostupny::smazUhradu(int radek) {
+    const auto& uhrady = vypocet_.uhrady();
+    if (radek < 0 || radek >= static_cast<int>(uhrady.size())) return;
+    const auto& u = uhrady[static_cast<std::size_t>(radek)];
+    const std::string otazka = "Odstranit z výpočtu úhradu " + formatCurrency(u.castka, app_.rs) + " ze dne " +
+                               textDatum(u.den, app_.rs) + "?";
+    if (app_.sluzby.otazka(q(otazka), false) != Sluzby::Odpoved::Ano) return;
+    auto zbyle = pridaneUhrady();
+    zbyle.erase(zbyle.begin() + radek);
+    prepocitej(std::move(zbyle), rozepsanaUhrada(), [this, radek] {
+        // The next payment selected, for the next Delete.
+        const int n = List_[0]->count();
+        if (n > 0) List_[0]->setCurrentRow(std::min(radek, n - 1));
+    });
+}
+
+void frmPostupny::opravUhradu(int radek) {
+    auto zbyle = pridaneUhrady();
+    if (radek < 0 || radek >= static_cast<int>(zbyle.size())) return;
+    const dokument::Uhrada oprava = zbyle[static_cast<std::size_t>(radek)];
+    zbyle.erase(zbyle.begin() + radek);
+    // Taken out into the payment's boxes, to be added again as corrected.
+    prepocitej(std::move(zbyle), oprava, [this] {
+        txtData_[1]->setFocus();
+        txtData_[1]->selectAll();
+        hlavni_.zobrazNapovedu(u"Opravte úhradu a přidejte ji znovu do výpočtu"_s);
+    });
+}
+
+void frmPostupny::prepocitej(std::vector<dokument::Uhrada> uhrady, dokument::Uhrada rozepsana,
+                             std::function<void()> hotovo) {
+    const QString castka = q(textMeny(vypocet_.jistina(), app_.rs)), sazba = txtData_[2]->text();
+    cmdNovy_Click();
+    txtData_[0]->setText(castka);
+    if (!sazbaZeSouboru(druhText())) txtData_[2]->setText(sazba);
+    auto n = std::make_shared<Nacitani>();
+    n->uhrady = std::move(uhrady);
+    n->rozepsana = std::move(rozepsana);
+    n->hotovo = hotovo ? std::move(hotovo) : [] {};
+    pridejUhrady(std::move(n));
+}
+
+std::vector<dokument::Uhrada> frmPostupny::pridaneUhrady() const {
+    std::vector<dokument::Uhrada> v;
+    for (const auto& u : vypocet_.uhrady())
+        v.push_back({dokument::cisloDoSouboru(u.castka), naQDate(u.den).toString(Qt::ISODate).toStdString()});
+    return v;
+}
+
+dokument::Uhrada frmPostupny::rozepsanaUhrada() {
+    return {dokument::cisloDoSouboru(uhrada(), app_.rs), dtpZaplaceni_->date().toString(Qt::ISODate).toStdString()};
+}
+
+Zapocteni frmPostupny::zapocteni() {
+    for (int i = 0; i < 3; ++i)
+        if (optZapocteni_[i]->isChecked()) return static_cast<Zapocteni>(i);
+    return Zapocteni::NaJistinu;
+}
+
+bool frmPostupny::naklady() { return chkNaklady_->isChecked(); }
+
+std::optional<Date> frmPostupny::keDni() {
+    const QDate d = dtpKeDni_->date();
+    if (!d.isValid()) return std::nullopt;
+    return makeDate(d.year(), static_cast<int>(d.month()), static_cast<int>(d.day()));
+}
+
+QString frmPostupny::textSchranky() const {
+    QString t = textReportu();
+    static const QRegularExpression tabulatory(u"\t+"_s);
+    return t.replace(tabulatory, u"\t"_s);
+}
+
 void frmPostupny::vytiskni(PrintSurface& p) { vytiskniPostupny(p, app_.mp, vypocet_, druhIndex(), app_.rs); }
 
 PodkladyFaktury frmPostupny::podkladyFaktury() {
     // Reading the table row by row leaves its last row selected.
     for (QListWidget* l : List_)
         if (l->count() > 0) l->setCurrentRow(l->count() - 1);
-    return {druhIndex(), vypocet_.List1, vypocet_.List2, vypocet_.List3, vypocet_.List4};
+    return {druhIndex(), vypocet_.List1, vypocet_.List2, vypocet_.List3, vypocet_.List4, vypocet_.vyuctovani()};
 }
 
 std::vector<PohledavkaVyzvy> frmPostupny::pohledavkyVyzvy(Date keDni, bool naklady) {
     const auto& v = vypocet_;
-    // After the first payment the amount box shows the balance; the debt was that plus the payment.
+    // Before the first payment the debt is the amount typed.
     const std::string t = celkovaCastka();
-    Currency dluh = v.List1.empty() ? (IsNumeric(t, app_.rs) ? naMenu(t, app_.rs) : Currency())
-                                    : naMenu(v.List1[0], app_.rs) + naMenu(v.List3[0], app_.rs);
-    std::vector<Uhrada> uhrady;
-    for (std::size_t i = 0; i < v.List1.size() && i < v.List2.size(); ++i)
-        if (const auto datum = ctiDatum(v.List2[i], app_.rs)) uhrady.push_back({*datum, naMenu(v.List1[i], app_.rs)});
-    return {vyuctujDluhOkna(dluh, std::move(uhrady), keDni, naklady)};
+    const Currency dluh = !v.jistina().isZero() ? v.jistina() : IsNumeric(t, app_.rs) ? naMenu(t, app_.rs) : Currency();
+    PohledavkaVyzvy p = vyuctujDluhOkna(dluh, v.uhrady(), keDni, naklady, zapocteni());
+    return {std::move(p)};
 }
 
 // A saved calculation.
@@ -238,8 +416,7 @@ dokument::Dokument frmPostupny::zadani() {
     const auto& v = vypocet_;
     dokument::Postupny z;
     // After the first payment the amount box shows the balance; the debt was that plus the payment.
-    z.castka = v.List1.empty() ? dokument::cisloDoSouboru(celkovaCastka(), app_.rs)
-                               : dokument::cisloDoSouboru(naMenu(v.List1[0], app_.rs) + naMenu(v.List3[0], app_.rs));
+    z.castka = v.uhrady().empty() ? dokument::cisloDoSouboru(celkovaCastka(), app_.rs) : dokument::cisloDoSouboru(v.jistina());
     z.splatnost = dtpSplatnost_->date().toString(Qt::ISODate).toStdString();
     z.druh = druhSazbyDokumentu();
     z.sazba = sazbaDokumentu();
@@ -248,7 +425,10 @@ dokument::Dokument frmPostupny::zadani() {
         z.uhrady.push_back({dokument::cisloDoSouboru(v.List1[i], app_.rs),
                             datum ? naQDate(*datum).toString(Qt::ISODate).toStdString() : std::string()});
     }
-    z.rozepsana = {dokument::cisloDoSouboru(uhrada(), app_.rs), dtpZaplaceni_->date().toString(Qt::ISODate).toStdString()};
+    z.rozepsana = rozepsanaUhrada();
+    z.zapocteni = nastaveni::hodnotyZapocteni[static_cast<int>(zapocteni())];
+    z.naklady = naklady();
+    z.keDni = dtpKeDni_->date().toString(Qt::ISODate).toStdString();
     dokument::Dokument d;
     d.zadani = std::move(z);
     if (!v.List1.empty()) {
@@ -259,14 +439,6 @@ dokument::Dokument frmPostupny::zadani() {
     return d;
 }
 
-// The payments go in one by one as "Přidat do výpočtu" takes them; under the repo kind
-// each waits for its deferred steps.
-struct frmPostupny::Nacitani {
-    std::vector<dokument::Uhrada> uhrady;
-    dokument::Uhrada rozepsana;
-    std::function<void()> hotovo;
-    std::size_t dalsi = 0;
-};
 
 void frmPostupny::vlozZadani(const dokument::Dokument& d, std::function<void()> hotovo) {
     const auto& z = std::get<dokument::Postupny>(d.zadani);
@@ -274,7 +446,24 @@ void frmPostupny::vlozZadani(const dokument::Dokument& d, std::function<void()> 
     dtpSplatnost_->setDate(QDate::fromString(q(z.splatnost), Qt::ISODate));
     vlozDruh(z.druh);
     txtData_[2]->setText(q(dokument::cisloZeSouboru(z.sazba, app_.rs)));
+    {
+        // Chosen as the user would choose them, before any payment is added.
+        const int i = static_cast<int>(nastaveni::zapocteni(q(z.zapocteni)));
+        const QSignalBlocker ticho(optZapocteni_[i]), ticho2(chkNaklady_);
+        optZapocteni_[i]->setChecked(true);
+        chkNaklady_->setChecked(z.naklady && i != static_cast<int>(Zapocteni::Spotrebitel));
+        chkNaklady_->setEnabled(i != static_cast<int>(Zapocteni::Spotrebitel));
+        if (!z.keDni.empty()) dtpKeDni_->setDate(QDate::fromString(q(z.keDni), Qt::ISODate));
+    }
     pridejUhrady(std::make_shared<Nacitani>(Nacitani{z.uhrady, z.rozepsana, std::move(hotovo)}));
+}
+
+void frmPostupny::prepoctiVypocet() {
+    // Each recorded payment bears the interest of its own time: the payments go in anew.
+    if (vypocet_.List1.empty()) return;
+    const dokument::Dokument d = zadani();
+    cmdNovy_Click();
+    vlozZadani(d, [] {});
 }
 
 void frmPostupny::pridejUhrady(std::shared_ptr<Nacitani> n) {
@@ -295,6 +484,14 @@ void frmPostupny::pridejUhrady(std::shared_ptr<Nacitani> n) {
 }
 
 bool frmPostupny::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier) {
+        for (QListWidget* l : List_) {
+            if (o != l) continue;
+            zachytChyby(app_.sluzby, "List_KeyDown", modul, [&] { smazUhradu(l->currentRow()); });
+            return true;
+        }
+    }
     if (e->type() == QEvent::KeyPress) {
         for (QLineEdit* pole : txtData_) {
             if (o != pole) continue;

@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+class QCheckBox;
 class QLineEdit;
+class QRadioButton;
 class QPlainTextEdit;
 class QPushButton;
 class SeznamPlateb;
@@ -39,6 +41,12 @@ public:
     void zakazPridat() override;
     void pridejRadek(const std::string& uhrada, const std::string& datum, const std::string& zustatek) override;
     void zobrazReport(const std::string& text) override;
+    kalvion::Zapocteni zapocteni() override;
+    bool naklady() override;
+    std::optional<kalvion::Date> keDni() override;
+
+    // VypocetniOkno: the report with one TAB between a label and its value.
+    QString textSchranky() const override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -46,6 +54,7 @@ protected:
     void vytiskni(PrintSurface& p) override;
     kalvion::dokument::Dokument zadani() override;
     void vlozZadani(const kalvion::dokument::Dokument& d, std::function<void()> hotovo) override;
+    void prepoctiVypocet() override;
 
 private:
     void postav();
@@ -53,12 +62,26 @@ private:
     void odemkni();
     struct Nacitani;
     void pridejUhrady(std::shared_ptr<Nacitani> n);
+    // "Přidat do výpočtu": a payment dated before those added takes its place among them.
+    void cmdPridat_Click();
+    void zmenaZapocteni();
+    void smazUhradu(int radek);
+    void opravUhradu(int radek);
+    // The calculation again from the debt, the payments added in the order given.
+    void prepocitej(std::vector<kalvion::dokument::Uhrada> uhrady, kalvion::dokument::Uhrada rozepsana,
+                    std::function<void()> hotovo = {});
+    std::vector<kalvion::dokument::Uhrada> pridaneUhrady() const;
+    kalvion::dokument::Uhrada rozepsanaUhrada();
 
     VypocetPostupny vypocet_;
     QLineEdit* txtData_[3];
     SeznamPlateb* List_[3];
     QPlainTextEdit* txtPostup_;
     QPushButton* cmdPridat_;
+    QRadioButton* optZapocteni_[3];
+    QCheckBox* chkNaklady_;
+    PoleDatumu* dtpKeDni_;
+    QPushButton* cmdVyuctovat_;
 };
 
 // The main window's command: opens the window, or does nothing while it is open.

@@ -153,6 +153,9 @@ void frmVyzva::postav() {
         const dokument::Faktura f = z->fakturaVypoctu();
         poleDluznika(f, [&](int i, const std::string& t) { txtDluznik_[i]->setText(QString::fromStdString(t)); });
         chkNaklady_->setChecked(f.nahrada);
+        // Payments set off as a consumer's are a consumer's debt.
+        const auto pohledavky = z->pohledavkyVyzvy(naDatum(dnes), false);
+        chkSpotrebitel_->setChecked(!pohledavky.empty() && pohledavky[0].zapocteni == Zapocteni::Spotrebitel);
     }
     // The batch names each receivable in its own row.
     if (dynamic_cast<HromadneOkno*>(zdroj())) txtDluznik_[0]->setEnabled(false);

@@ -149,6 +149,24 @@ void frmNastaveni::postav() {
         f3->addWidget(optZaok_[i]);
     }
     f0->addWidget(Frame3);
+    auto* fraZapocteni = new QGroupBox(u"Započtení úhrad"_s, fraFaktura);
+    fraZapocteni->setObjectName("fraZapocteni");
+    auto* fz = new QHBoxLayout(fraZapocteni);
+    auto* skupinaZapocteni = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        optZapocteni_[i] = new QRadioButton(q(kalvion::textZapocteni(static_cast<kalvion::Zapocteni>(i))), fraZapocteni);
+        optZapocteni_[i]->setObjectName(u"optZapocteni(%1)"_s.arg(i));
+        skupinaZapocteni->addButton(optZapocteni_[i], i);
+        fz->addWidget(optZapocteni_[i]);
+        // Stored when chosen, as the rounding.
+        connect(optZapocteni_[i], &QRadioButton::toggled, this, [this, i](bool zapnuto) {
+            if (!zapnuto) return;
+            zachytChyby(app_.sluzby, "optZapocteni_Click", modul, [&] {
+                app_.nastaveni.zapis(q(nastaveni::klicZapocteni), q(nastaveni::hodnotyZapocteni[i]));
+            });
+        });
+    }
+    f0->addWidget(fraZapocteni);
     auto* Frame4 = new QGroupBox(u"Zde zadejte text penalizační faktury"_s, fraFaktura);
     Frame4->setObjectName("Frame4");
     auto* f4 = new QVBoxLayout(Frame4);
@@ -328,7 +346,11 @@ void frmNastaveni::postav() {
     napovedy->priFokusu(txtfields_[polickoBanky], q(tvaryUctu));
     txtfields_[polickoBanky]->setToolTip(q(tvaryUctu));
 
-    for (std::size_t i = 0; i < textovaPole().size(); ++i) nactene_ << QString();
+    // The order in which "Použít" stores them.
+    for (int i = 0; i < 8; ++i) pridejPole(txtfields_[i], q(polaFirmy[i].klic));
+    pridejPole(Text1_, u"TextRadku"_s, QString::fromUtf8(nastaveni::vychoziTextRadku));
+    for (int i = 0; i < 3; ++i) pridejPole(Text2_[i], u"Dovetek%1"_s.arg(i));
+    pridejPole(TextUpominky_, u"TextUpominky"_s, QString::fromUtf8(nastaveni::vychoziTextUpominky));
 
     optFramy_[0]->setChecked(true);
     stoh->setCurrentIndex(0);
@@ -341,12 +363,11 @@ void frmNastaveni::Form_Load() {
     zachytChyby(app_.sluzby, "Form_Load", modul, [&] {
         auto& u = app_.nastaveni;
         app_.mp.blnZmenaNastaveni = false;
-        for (int i = 0; i < 8; ++i) txtfields_[i]->setText(u.cti(q(polaFirmy[i].klic)));
-        Text1_->setText(u.cti(u"TextRadku"_s, QString::fromUtf8(nastaveni::vychoziTextRadku)));
-        for (int i = 0; i < 3; ++i) Text2_[i]->setText(u.cti(u"Dovetek%1"_s.arg(i)));
-        TextUpominky_->setText(u.cti(u"TextUpominky"_s, QString::fromUtf8(nastaveni::vychoziTextUpominky)));
         nactene_.clear();
-        for (const auto& [pole, klic] : textovaPole()) nactene_ << pole->text();
+        for (const PoleNastaveni& p : pole_) {
+            p.zobraz(u.cti(p.klic, p.vychozi));
+            nactene_ << p.hodnota();
+        }
         // A calculation started after this opening uses the stored rounding mode.
         app_.mp.varZaokrouhlit = u.cti(u"Zaokrouhlit"_s).toStdString();
         // The stored mode is shown, not chosen by the user: nothing is stored again.
@@ -355,6 +376,11 @@ void frmNastaveni::Form_Load() {
                 const QSignalBlocker ticho(optZaok_[i]);
                 optZaok_[i]->setChecked(true);
             }
+        {
+            const int i = static_cast<int>(nastaveni::zapocteni(u.cti(q(nastaveni::klicZapocteni))));
+            const QSignalBlocker ticho(optZapocteni_[i]);
+            optZapocteni_[i]->setChecked(true);
+        }
         nactiCnb();
         nactiRepo();
     });
@@ -426,9 +452,10 @@ void frmNastaveni::nactiZeSouboruCnb(DruhHistorie druh) {
     const auto vyber = app_.sluzby.vyberSouboru(q(nacistZeSouboru).chopped(1),
                                                 u"Soubory ČNB (*.txt);;Všechny soubory (*)"_s);
     if (!vyber) return;
+    const Date dnes = naDatum(app_.sluzby.dnes());
     HistorieCnb historie;
     try {
-        historie = ctiHistoriiCnb(nactiSoubor(s(*vyber)), druh);
+        historie = ctiSouborHistorieCnb(s(*vyber), druh, dnes);
     } catch (const OdmitnutaHistorie& e) {
         app_.sluzby.zprava("Soubor " + s(QFileInfo(*vyber).fileName()) + " nelze načíst:\r\n" + e.description() +
                                "\r\nSazby zůstávají beze změny.",
@@ -438,20 +465,25 @@ void frmNastaveni::nactiZeSouboruCnb(DruhHistorie druh) {
     const char* jmeno = druh == DruhHistorie::Repo ? "repo.dat" : "cnb.dat";
     const auto cesta = souborSazeb(slozkySazeb(app_), jmeno);
     const std::string stary = std::filesystem::exists(cesta) ? nactiSoubor(cesta) : std::string();
-    const NovySoubor novy = druh == DruhHistorie::Repo ? novyRepoDat(stary, historie, naDatum(app_.sluzby.dnes()))
-                                                       : novyCnbDat(stary, historie);
+    const NovySoubor novy =
+        druh == DruhHistorie::Repo ? novyRepoDat(stary, historie, dnes) : novyCnbDat(stary, historie);
     if (novy.souhrn.prazdny()) {
-        app_.sluzby.zprava("Soubor " + s(QFileInfo(*vyber).fileName()) + " nepřináší žádnou změnu sazeb.",
+        app_.sluzby.zprava(novy.souhrn.cekajici ? textCekajiciZmeny(*novy.souhrn.cekajici)
+                                                : "Soubor " + s(QFileInfo(*vyber).fileName()) +
+                                                      " nepřináší žádnou změnu sazeb.",
                            Ikona::Informace);
         return;
     }
-    if (!app_.sluzby.potvrzeniZmen(u"Změny souboru %1:\n\n"_s.arg(q(jmeno)) + q(textSouhrnu(novy.souhrn))))
-        return;
+    QString souhrn = u"Změny souboru %1:\n\n"_s.arg(q(jmeno)) + q(textSouhrnu(novy.souhrn));
+    if (novy.souhrn.cekajici) souhrn += u"\n"_s + q(textCekajiciZmeny(*novy.souhrn.cekajici)) + u"\n"_s;
+    if (!app_.sluzby.potvrzeniZmen(souhrn)) return;
     zapisSouborSazeb(app_, q(jmeno), QByteArray::fromStdString(novy.obsah));
     if (druh == DruhHistorie::Repo)
         nactiRepo();
     else
         nactiCnb();
+    // The open calculations compute with the new rates at once.
+    hlavni_.nastaveniZmenena();
 }
 
 void frmNastaveni::optFramy_Click() {
@@ -464,31 +496,76 @@ void frmNastaveni::optFramy_Click() {
 
 void frmNastaveni::optZaok_Click() {
     app_.mp.blnZmenaNastaveni = true;
-    for (int i = 0; i < 3; ++i)
-        if (optZaok_[i]->isChecked()) app_.nastaveni.zapis(u"Zaokrouhlit"_s, q(rezimy[i]));
+    for (int i = 0; i < 3; ++i) {
+        if (!optZaok_[i]->isChecked()) continue;
+        app_.nastaveni.zapis(u"Zaokrouhlit"_s, q(rezimy[i]));
+        // Stored, so in force: the open calculations round anew.
+        app_.mp.varZaokrouhlit = rezimy[i];
+        hlavni_.nastaveniZmenena();
+    }
 }
 
-std::vector<std::pair<QLineEdit*, QString>> frmNastaveni::textovaPole() const {
-    std::vector<std::pair<QLineEdit*, QString>> v;
-    for (int i = 0; i < 8; ++i) v.emplace_back(txtfields_[i], q(polaFirmy[i].klic));
-    v.emplace_back(Text1_, u"TextRadku"_s);
-    for (int i = 0; i < 3; ++i) v.emplace_back(Text2_[i], u"Dovetek%1"_s.arg(i));
-    v.emplace_back(TextUpominky_, u"TextUpominky"_s);
-    return v;
+void frmNastaveni::pridejPole(PoleNastaveni pole) {
+    pole_.push_back(std::move(pole));
+    nactene_ << QString();
+}
+
+void frmNastaveni::pridejPole(QLineEdit* pole, const QString& klic, const QString& vychozi) {
+    pridejPole({klic, vychozi, [pole] { return pole->text(); }, [pole](const QString& t) { pole->setText(t); }});
+}
+
+UlozisteNastaveni::Hodnoty frmNastaveni::zmeny() const {
+    UlozisteNastaveni::Hodnoty z;
+    for (std::size_t i = 0; i < pole_.size(); ++i)
+        if (const QString h = pole_[i].hodnota(); h != nactene_[static_cast<qsizetype>(i)]) z.emplace_back(pole_[i].klic, h);
+    return z;
+}
+
+void frmNastaveni::uloz() {
+    // Only what the user changed in this window, so that another copy's change of another
+    // field stays; all of it in one write, so that it is stored whole or not at all.
+    const auto z = zmeny();
+    if (!z.empty()) app_.nastaveni.zapisNaraz(z);
+    for (std::size_t i = 0; i < pole_.size(); ++i) nactene_[static_cast<qsizetype>(i)] = pole_[i].hodnota();
+    // What is stored is what the invoices, printouts and calculations use from now on.
+    const std::string zaokrouhleni = app_.mp.varZaokrouhlit;
+    nastaveni::nactiCache(app_.nastaveni, app_.mp);
+    // The rounding stays as the window's opening or options made it.
+    app_.mp.varZaokrouhlit = zaokrouhleni;
+    hlavni_.nastaveniZmenena();
 }
 
 void frmNastaveni::cmdPouzit_Click() {
     if (!app_.mp.blnZmenaNastaveni) return;
-    // Only what the user changed in this window, so that another copy's change of another
-    // field stays; all of it in one write, so that it is stored whole or not at all.
-    const auto pole = textovaPole();
-    UlozisteNastaveni::Hodnoty zmeny;
-    for (std::size_t i = 0; i < pole.size(); ++i)
-        if (pole[i].first->text() != nactene_[static_cast<qsizetype>(i)])
-            zmeny.emplace_back(pole[i].second, pole[i].first->text());
-    if (!zmeny.empty()) app_.nastaveni.zapisNaraz(zmeny);
-    for (std::size_t i = 0; i < pole.size(); ++i) nactene_[static_cast<qsizetype>(i)] = pole[i].first->text();
-    app_.sluzby.zprava("Změna v nastavení programu se projeví\r\naž při příštím startu programu", Ikona::Informace);
+    uloz();
+    app_.sluzby.zprava("Nastavení bylo uloženo", Ikona::Informace);
+}
+
+bool frmNastaveni::pustZmeny() {
+    if (zahodit_ || zmeny().empty()) return true;
+    bool pusti = false;
+    zachytChyby(app_.sluzby, "cmdKonec_Click", modul, [&] {
+        switch (app_.sluzby.otazka(u"Uložit změny nastavení?"_s, true)) {
+        case Sluzby::Odpoved::Ano:
+            uloz();
+            pusti = true;
+            break;
+        case Sluzby::Odpoved::Ne:
+            zahodit_ = pusti = true;
+            break;
+        case Sluzby::Odpoved::Storno:
+            break;
+        }
+    });
+    return pusti;
+}
+
+void frmNastaveni::closeEvent(QCloseEvent* e) {
+    if (!pustZmeny()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
 }
 
 bool frmNastaveni::eventFilter(QObject* o, QEvent* e) {

@@ -47,7 +47,7 @@ void vytiskniJednotlivy(PrintSurface& p, const ModPromenne& mp, int druhIndex, c
     const auto& z = mp.zakonnaSazba;
     if (report::poObdobich(druhIndex, z) && repo) {
         for (std::size_t i = 0; i < repo->lstPenale.size(); ++i) {
-            radek(p, "Úrok z prodlení ode dne:", repo->lstOd[i]);
+            radek(p, "Úrok z prodlení ode dne:", report::odDneObdobi(repo->lstOd, i, mp.datSplatnost, rs));
             radek(p, "Úrok z prodlení ke dni:", repo->lstDo[i]);
             radek(p, "Počet dnů prodlení:", repo->lstPocetDnu[i]);
             radek(p, "Úroková sazba:", repo->lstUrok[i]);
@@ -60,7 +60,7 @@ void vytiskniJednotlivy(PrintSurface& p, const ModPromenne& mp, int druhIndex, c
         if (zakonny) zalomenyRadek(p, report::pravniPredpis, z.pravniPredpis);
         hvezdicky(p);
     } else {
-        radek(p, "Úrok z prodlení ode dne:", textDatum(mp.datSplatnost, rs));
+        radek(p, "Úrok z prodlení ode dne:", report::prvniDenProdleni(mp.datSplatnost, rs));
         radek(p, "Úrok z prodlení ke dni:", textDatum(mp.datZaplaceni, rs));
         radek(p, "Počet dnů prodlení:", std::to_string(mp.lngPocetDnu));
         if (zakonny) {

@@ -46,7 +46,7 @@ void VypocetJednotlivy::bezVysledku() {
 
 std::string VypocetJednotlivy::reportDruhy0az4(const ModPromenne& mp, const RegionalSettings& rs) {
     std::string t = report::hlavicka();
-    t += radek("Úrok z prodlení ode dne:", textDatum(mp.datSplatnost, rs));
+    t += radek("Úrok z prodlení ode dne:", report::prvniDenProdleni(mp.datSplatnost, rs));
     t += radek("Úrok z prodlení ke dni:", textDatum(mp.datZaplaceni, rs));
     t += radek("Počet dnů prodlení:", std::to_string(mp.lngPocetDnu));
     t += radek("Úroková sazba:", report::textSazby(mp.sngSazba, mp.strDruhSazby, rs));
@@ -120,7 +120,7 @@ void VypocetJednotlivy::tmrRepo_Timer() {
         sectiObdobiJednotlive(mp_.dblPenale, uroky, mp_.varZaokrouhlit, rs_, hlaseni_);
         std::string t = report::hlavicka();
         for (std::size_t i = 0; i < e.lstPenale.size(); ++i) {
-            t += radek("Úrok z prodlení ode dne:", e.lstOd[i]);
+            t += radek("Úrok z prodlení ode dne:", report::odDneObdobi(e.lstOd, i, mp_.datSplatnost, rs_));
             t += radek("Úrok z prodlení ke dni:", e.lstDo[i]);
             t += radek("Dlužná částka:", formatCurrency(mp_.curDluh, rs_));
             t += radek("Počet dnů prodlení:", e.lstPocetDnu[i]);

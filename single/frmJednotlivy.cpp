@@ -9,6 +9,7 @@
 #include "QtRegional.h"
 #include "QtTexty.h"
 #include "Rounding.h"
+#include "RuntimeError.h"
 #include "Sluzby.h"
 #include "TlacitkaVypoctu.h"
 #include "TiskJednotlivy.h"
@@ -42,7 +43,7 @@ constexpr double nejvyssiCastka = 922337203685477.0;
 } // namespace
 
 frmJednotlivy::frmJednotlivy(Aplikace& app, HlavniOkno& hlavni)
-    : OknoVypoctu(app, hlavni, true, modul), vypocet_(app.mp, app.rs, app.sluzby, *this) {
+    : OknoVypoctu(app, hlavni, true, modul), vypocet_(app.mp, app.rs, hlaseniOkna(), *this) {
     postav();
 }
 
@@ -99,6 +100,7 @@ void frmJednotlivy::postav() {
     g3->addWidget(lblPenale_, 0, 1);
     g3->addWidget(popisek(6, fraVysJed), 1, 0);
     g3->addWidget(lblPenaleDluh_, 1, 1);
+    g3->addWidget(radekOznameni(fraVysJed), 2, 0, 1, 2, Qt::AlignTop);
     g3->setRowStretch(2, 1);
 
     auto* horni = new QHBoxLayout;
@@ -129,17 +131,19 @@ void frmJednotlivy::postav() {
     poradiTabulatoru({dtpSplatnost_, dtpZaplaceni_, txtDluznaCastka_, cboDruhSazby_, txtVyseSazby_, txtReport_,
                       t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdUpominka, t.cmdVyzva, t.cmdHelp, t.cmdKonec});
 
+    // Every input computes as it is typed: what the calculation has to say goes to the
+    // notice line, never into a box that would take the next keys.
     connect(dtpSplatnost_, &PoleDatumu::dateChanged, this,
-            trap("dtpSplatnost_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
+            priPsani("dtpSplatnost_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
     connect(dtpZaplaceni_, &PoleDatumu::dateChanged, this,
-            trap("dtpZaplaceni_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
+            priPsani("dtpZaplaceni_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
     // A choice from the list changes the box's text as typing does: one handler serves both.
     connect(cboDruhSazby_, &QComboBox::editTextChanged, this,
-            trap("cboDruhSazby_Change", [this] { cboDruhSazby_Change(); }));
+            priPsani("cboDruhSazby_Change", [this] { cboDruhSazby_Change(); }));
     connect(txtDluznaCastka_, &QLineEdit::textChanged, this,
-            trap("txtDluznaCastka_Change", [this] { txtDluznaCastka_Change(); }));
+            priPsani("txtDluznaCastka_Change", [this] { txtDluznaCastka_Change(); }));
     connect(txtVyseSazby_, &QLineEdit::textChanged, this,
-            trap("txtVyseSazby_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
+            priPsani("txtVyseSazby_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
     txtDluznaCastka_->installEventFilter(this);
     txtVyseSazby_->installEventFilter(this);
 
@@ -177,6 +181,10 @@ void frmJednotlivy::Form_Load() {
 // The handling of a changed kind, for a choice from the list and for typed text.
 void frmJednotlivy::cboDruhSazby_Change() {
     hlavni_.zobrazNapovedu(u"Vybraná sazba : "_s + cboDruhSazby_->currentText());
+    // The figures of the kind before belong to it alone.
+    vypocet_.bezVysledku();
+    zobrazPenale("", "");
+    zobrazReport("");
     const int index = druhIndex();
     zablokujSazbu(txtVyseSazby_, sazbaZeSouboru(index));
     if (sazbaZeSouboru(index)) app_.mp.sngSazba = 0;
@@ -190,16 +198,32 @@ void frmJednotlivy::txtDluznaCastka_Change() {
         vypocet_.bezVysledku();
         return;
     }
-    if (!IsNumeric(text, app_.rs)) {
-        txtDluznaCastka_->clear();
-        app_.sluzby.zprava("Zde je nutné zadat číslo", Ikona::Kriticka);
+    // The amount stays as typed, with the reason beside it, until the user mends it;
+    // the calculation waits for it.
+    const auto bezCisla = [this] {
+        vypocet_.bezVysledku();
+        zobrazPenale("", "");
+        zobrazReport("");
+    };
+    const auto nad = [&] {
+        bezCisla();
+        oznam(u"Maximální hodnota proměnné typu měna je 922 337 203 685 477,58 Kč\r\n"
+              u" pro větší hodnotu nelze použít"_s);
+    };
+    std::optional<std::string> cislo;
+    try {
+        cislo = castkaPole(text, app_.rs);
+    } catch (const RuntimeError&) {
+        nad();
         return;
     }
-    if (prosteCteni(text) > nejvyssiCastka) {
-        app_.sluzby.zprava("Maximální hodnota proměnné typu měna je 922 337 203 685 477,58 Kč\r\n"
-                           " pro větší hodnotu nelze použít",
-                           Ikona::Kriticka);
-        txtDluznaCastka_->setText(u"922 337 203 685 477,58"_s);
+    if (!cislo) {
+        bezCisla();
+        oznam(u"Zde je nutné zadat číslo"_s);
+        return;
+    }
+    if (prosteCteni(*cislo) > nejvyssiCastka) {
+        nad();
         return;
     }
     vypocet_.VypocitejJednotlivy();
@@ -220,12 +244,14 @@ void frmJednotlivy::cmdNovy_Click() {
         dtpZaplaceni_->setDate(app_.sluzby.dnes());
     }
     zobrazReport("");
+    // The days counted belong to the payment date before.
+    lblPocetDnu_->clear();
     mp.blnVypocteno = false;
 }
 
 void frmJednotlivy::vytiskni(PrintSurface& p) { vytiskniJednotlivy(p, app_.mp, druhIndex(), repoEngine(), app_.rs); }
 
-PodkladyFaktury frmJednotlivy::podkladyFaktury() { return {druhIndex(), {}, {}, {}, {}}; }
+PodkladyFaktury frmJednotlivy::podkladyFaktury() { return {druhIndex(), {}, {}, {}, {}, {}}; }
 
 std::vector<PohledavkaVyzvy> frmJednotlivy::pohledavkyVyzvy(Date keDni, bool naklady) {
     // The payment date is the day the whole debt was paid; a later one is not counted.
@@ -284,10 +310,23 @@ bool frmJednotlivy::eventFilter(QObject* o, QEvent* e) {
 // OknoJednotliveho
 
 
-std::string frmJednotlivy::castka() { return txtDluznaCastka_->text().toStdString(); }
+std::string frmJednotlivy::castka() {
+    // A pasted amount ("100 000,00 Kč") in the form the calculation reads.
+    const std::string text = txtDluznaCastka_->text().toStdString();
+    try {
+        return castkaPole(text, app_.rs).value_or(text);
+    } catch (const RuntimeError&) {
+        return text;
+    }
+}
 
 void frmJednotlivy::druhZvolenZnovu() {
     zachytChyby(app_.sluzby, "cboDruhSazby_Click", modul, [&] { cboDruhSazby_Change(); });
+}
+
+void frmJednotlivy::druhVybran() {
+    // The kind the due date demands is switched to now, with its notice.
+    priPsani("cboDruhSazby_Click", [this] { vypocet_.VypocitejJednotlivy(); })();
 }
 
 void frmJednotlivy::zobrazPocetDnu(const std::string& text) { lblPocetDnu_->setText(q(text)); }

@@ -37,6 +37,8 @@ protected:
     Vypocet& vypocetOkna() override { return vypocet_; }
     void vytiskni(PrintSurface& p) override;
     void druhZvolenZnovu() override;
+    void druhVybran() override;
+    void prepoctiVypocet() override { vypocet_.VypocitejJednotlivy(); }
     kalvion::dokument::Dokument zadani() override;
     void vlozZadani(const kalvion::dokument::Dokument& d, std::function<void()> hotovo) override;
 

@@ -4,6 +4,8 @@
 #include "frmMenu.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -95,6 +97,18 @@ TEST_F(HlavniOknoTest, ButtonBarStatusLineAndDisabledCommandsOfWindowsNotYetBuil
     EXPECT_FALSE(p->mp.blnVypocteno);
 }
 
+TEST_F(HlavniOknoTest, TheStatusLinesClockFollowsTheTime) {
+    auto* hodiny = hlavni->findChild<QLabel*>("lblDatum");
+    ASSERT_TRUE(hodiny);
+    EXPECT_EQ(hodiny->text(), "15.3.2026   9:30:05");
+    // A second later, and past midnight into the next day.
+    p->sluzby.cas = QTime(9, 30, 6);
+    POCKEJ_NA(hodiny->text() == "15.3.2026   9:30:06");
+    p->sluzby.dnesek = QDate(2026, 3, 16);
+    p->sluzby.cas = QTime(0, 0, 1);
+    POCKEJ_NA(hodiny->text() == "16.3.2026   0:00:01");
+}
+
 TEST_F(HlavniOknoTest, PrintInvoiceAndCopyBeforeAnyCalculationRefuse) {
     akce("mnuTiskVypoctu")->trigger();
     QTest::mouseClick(tlacitko(2), Qt::LeftButton);
@@ -127,9 +141,15 @@ TEST_F(HlavniOknoTest, MenuShortcutsWinOverATextBoxWithTheFocus) {
     pole->selectAll();
     klavesa(pole, 'C');
     EXPECT_EQ(p->sluzby.schranka, vypocet.textReportu());
+    // A box the user types into pastes, as in every program; one that only shows prints.
+    QGuiApplication::clipboard()->setText(QStringLiteral("2500"));
+    klavesa(pole, 'V');
+    EXPECT_EQ(vypocet.tisku, 0);
+    EXPECT_EQ(pole->text(), "2500");
+    pole->setReadOnly(true);
     klavesa(pole, 'V');
     EXPECT_EQ(vypocet.tisku, 1);
-    EXPECT_EQ(pole->text(), "1500") << "the box's own paste must not run";
+    EXPECT_EQ(pole->text(), "2500") << "the box's own paste must not run";
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 
     // A closed calculation window: the commands refuse again.

@@ -29,7 +29,8 @@ TEST_F(HromadnyTest, OpensFromTheMenuItsButtonAndItsShortcutWithItsOwnHelp) {
     for (int s = 0; s < ModelHromadny::PocetSloupcu; ++s)
         zahlavi << okno->model().headerData(s, Qt::Horizontal).toString();
     EXPECT_EQ(zahlavi, QStringList({"Číslo faktury", "Částka", "Splatnost", "Zaplaceno", "Druh sazby", "Sazba", "Dnů",
-                                    "Sazba % ročně", "Úrok", "Poznámka"}));
+                                    "Sazba % ročně", "Uhrazeno", "Úrok celkem", "Úrok uhrazen", "Úrok k úhradě",
+                                    "Jistina k úhradě", "Poznámka"}));
     EXPECT_EQ(okno->model().rowCount(), 1);
     EXPECT_EQ(text(0, C), "Celkem");
     EXPECT_EQ(text(0, Urok).toStdString(), "0,00" + nb + "Kč");
@@ -170,10 +171,15 @@ TEST_F(HromadnyTest, ARowThatCannotBeComputedSaysWhyInTheRowAndTheStatusLineWith
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
     EXPECT_FALSE(podokno<frmFaktura>());
 
-    // Deleting the row with the Delete key leaves a table that computes throughout.
+    // Deleting the row with Ctrl+Delete, asked first, leaves a table that computes throughout.
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(1, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(okno->model().pocetFaktur(), 2) << "answered no";
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(p->sluzby.otazky.size(), 2u);
+    EXPECT_EQ(p->sluzby.otazky[1].text, u"Odebrat vybrané řádky tabulky?"_s);
     EXPECT_EQ(okno->model().pocetFaktur(), 1);
     EXPECT_EQ(text(1, Poznamka).toStdString(), "");
 }
@@ -208,7 +214,8 @@ TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackThe
 
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(5, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
     const QString vystup = data.path() + u"/vystup.csv"_s;
     p->sluzby.odpovedSouboru = vystup;
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
@@ -226,6 +233,7 @@ TEST_F(HromadnyTest, ImportKeepsEveryRecordWithItsReasonAndTheExportReadsBackThe
     EXPECT_EQ(hlavni->textMsg().toStdString(), "Uloženo řádků: 6");
 
     const QString pred = okno->textReportu();
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
     EXPECT_EQ(okno->model().pocetFaktur(), 0);
     importuj(vystup);
@@ -243,6 +251,7 @@ TEST_F(HromadnyTest, TheTableComesBackAtTheNextOpeningUntilANewCalculation) {
     EXPECT_EQ(text(0, C).toStdString(), "T-1");
     EXPECT_EQ(text(0, Urok).toStdString(), "69,86" + nb + "Kč");
 
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
     EXPECT_EQ(okno->model().pocetFaktur(), 0);
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
@@ -265,11 +274,15 @@ TEST_F(HromadnyTest, TheMainWindowsCommandsActOnTheCalculationWorkedInLast) {
     tabulka()->setFocus();
     QTest::keyClick(tabulka(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(p->sluzby.schranka.toStdString(),
-              "Číslo faktury\tČástka\tSplatnost\tZaplaceno\tDruh sazby\tSazba\tDnů\tSazba % ročně\tÚrok\tPoznámka\r\n"
-              "K-1\t10" + nb + "000,00" + nb + "Kč\t1.3.2005\t31.3.2005\t% ročně\t8,5\t30\t8,5\t69,86" + nb + "Kč\t\r\n"
-              "K-2\t1" + nb + "000,00" + nb + "Kč\t15.3.2022\tdosud neuhrazeno\tZákonný úrok z prodlení\t\t1461\t11,75\t470,32" + nb +
+              "Číslo faktury\tČástka\tSplatnost\tZaplaceno\tDruh sazby\tSazba\tDnů\tSazba % ročně\tUhrazeno\tÚrok celkem\t"
+              "Úrok uhrazen\tÚrok k úhradě\tJistina k úhradě\tPoznámka\r\n"
+              "K-1\t10" + nb + "000,00" + nb + "Kč\t1.3.2005\t31.3.2005\t% ročně\t8,5\t30\t8,5\t10" + nb + "000,00" + nb +
+              "Kč\t69,86" + nb + "Kč\t0,00" + nb + "Kč\t69,86" + nb + "Kč\t0,00" + nb + "Kč\t\r\n"
+              "K-2\t1" + nb + "000,00" + nb + "Kč\t15.3.2022\tdosud neuhrazeno\tZákonný úrok z prodlení\t\t1461\t11,75\t0,00" + nb +
+              "Kč\t470,32" + nb + "Kč\t0,00" + nb + "Kč\t470,32" + nb + "Kč\t1" + nb + "000,00" + nb +
               "Kč\trepo sazba ČNB 3,75 % k 1.1.2022 + 8 p.b., nařízení vlády č. 351/2013 Sb.\r\n"
-              "Celkem\t11" + nb + "000,00" + nb + "Kč\t\t\t\t\t\t\t540,18" + nb + "Kč\t\r\n");
+              "Celkem\t11" + nb + "000,00" + nb + "Kč\t\t\t\t\t\t\t10" + nb + "000,00" + nb + "Kč\t540,18" + nb + "Kč\t0,00" + nb +
+              "Kč\t540,18" + nb + "Kč\t1" + nb + "000,00" + nb + "Kč\t\r\n");
 
     // The single window, worked in now, is what the commands reach; then the batch again.
     spust("mnuJednotlivyVypocet");
@@ -356,7 +369,8 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
     importuj(zapis("f.csv", ctyriFaktury));
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(2, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
     p->mp.strBanka = "19-2000145399/0800";
     p->mp.strTextRadku = "Vyúčtování úroku z prodlení";
     spust("mnuVystavitFakturu");
@@ -368,7 +382,8 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
               "Vyúčtování úroku z prodlení\t27 056,89 Kč");
     // The checks of the invoice window, as for every invoice.
     QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Nejsou vyplněny povinné položky faktury,\rvraťte se prosím k zadání"});
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Nejsou vyplněny povinné položky faktury: Název odběratele, Ulice "
+                                                 "odběratele, Obec odběratele,\rvraťte se prosím k zadání"});
     odberatel(f, "2026017");
     auto* nahrada = prvek<QCheckBox>(f, "chkNahrada");
     nahrada->setFocus();
@@ -388,8 +403,9 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
         nbsp("    |FV-7              48~000,00~Kč 10.5.2007  20.2.2008    286  2T REPO 3~700,60~Kč     |"),
         "    |                                                                                    |",
         nbsp("    |Vyúčtování úroku z prodlení                                         27~056,89~Kč    |"),
-        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávek (4 × 1 200 Kč)    4~800,00~Kč     |"),
-        nbsp("    |Celkem k úhradě                                                     31~856,89~Kč    |"),
+        // FV-7's delay began in 2007, before the compensation existed.
+        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávek (3 × 1 200 Kč)    3~600,00~Kč     |"),
+        nbsp("    |Celkem k úhradě                                                     30~656,89~Kč    |"),
         "    |------------------------------------------------------------------------------------|",
         "    |                                                                                    |",
         "    |Úhradu proveďte na číslo účtu                                                       |"}));
@@ -397,7 +413,7 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
     const auto& d = p->sluzby.tisky[0];
     ASSERT_EQ(d.qr.size(), 1u);
     EXPECT_EQ(d.qr[0].matice,
-              kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:31856.89*CC:CZK*DT:20260329*X-VS:2026017"
+              kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:30656.89*CC:CZK*DT:20260329*X-VS:2026017"
                              "*MSG:Úrok z prodlení"))
         << "the code pays the total with the compensation, due in 14 days";
     // Closing the batch's invoice spends nothing: the table stays for the next invoice.
@@ -450,7 +466,8 @@ TEST_F(HromadnyTest, ThePrintedInvoiceAndPrintoutReadBackFromPaper) {
     importuj(zapis("f.csv", ctyriFaktury));
     tabulka()->setFocus();
     tabulka()->setCurrentIndex(bunka(2, C));
-    QTest::keyClick(tabulka(), Qt::Key_Delete);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::keyClick(tabulka(), Qt::Key_Delete, Qt::ControlModifier);
     p->mp.strBanka = "19-2000145399/0800";
     spust("mnuTiskVypoctu");
     POCKEJ_NA(!p->sluzby.tisky.empty());
@@ -466,10 +483,11 @@ TEST_F(HromadnyTest, ThePrintedInvoiceAndPrintoutReadBackFromPaper) {
     const Vytisk v = vytiskniDoPdf(p->sluzby.tisky[1], u"hromadna-faktura"_s);
     EXPECT_EQ(v.stran, 1);
     EXPECT_EQ(v.qr.toStdString(),
-              "SPD*1.0*ACC:CZ6508000000192000145399*AM:31856.89*CC:CZK*DT:20260329*X-VS:2026017*MSG:Úrok z prodlení");
+              "SPD*1.0*ACC:CZ6508000000192000145399*AM:30656.89*CC:CZK*DT:20260329*X-VS:2026017*MSG:Úrok z prodlení");
     EXPECT_GE(v.sirkaMm, 30.0);
 
     QTest::mouseClick(prvek<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
     importuj(zapis("m.csv", mnohoFaktur(150)));
     spust("mnuVystavitFakturu");

@@ -84,7 +84,7 @@ TEST(HistorieCnb, RefusesAnythingElseNamingTheLineAndTheReason) {
         {"day zero", repo + "20250500|3,50\r\n", 2, "neplatné datum „20250500“"},
         {"decimal point", repo + "20250509|3.50\r\n", 2, "neplatná sazba „3.50“"},
         {"three decimals", repo + "20250509|3,505\r\n", 2, "neplatná sazba „3,505“"},
-        {"negative rate", repo + "20250509|-0,10\r\n", 2, "neplatná sazba „-0,10“"},
+        {"negative rate", repo + "20250509|-0,10\r\n", 2, "nepravděpodobná sazba „-0,10“, mimo 0–100 %"},
         {"empty rate", repo + "20250509|\r\n", 2, "neplatná sazba „“"},
         {"comma without decimals", repo + "20250509|3,\r\n", 2, "neplatná sazba „3,“"},
         {"blank after the rate", repo + "20250509|3,50 \r\n", 2, "neplatná sazba „3,50 “"},
@@ -93,10 +93,51 @@ TEST(HistorieCnb, RefusesAnythingElseNamingTheLineAndTheReason) {
         {"blank separator", repo + "20250509 3,50\r\n", 2, "očekáváno RRRRMMDD|sazba, je „20250509 3,50“"},
         {"short date", repo + "2025059|3,50\r\n", 2, "očekáváno RRRRMMDD|sazba, je „2025059|3,50“"},
         {"empty line between rates", repo + "20240802|4,50\r\n\r\n20250509|3,50\r\n", 3, "prázdný řádek"},
+        {"rate over 100 %", repo + "20250509|100,01\r\n", 2, "nepravděpodobná sazba „100,01“, mimo 0–100 %"},
+        {"date before 1990", repo + "19891231|3,50\r\n", 2,
+         "nepravděpodobné datum „19891231“, sazby ČNB začínají rokem 1990"},
+        {"a long line quoted by its first 40 characters",
+         repo + "20250509;3,50;" + std::string(60, 'x') + "\r\n", 2,
+         "očekáváno RRRRMMDD|sazba, je „20250509;3,50;xxxxxxxxxxxxxxxxxxxxxxxxxx…“"},
+        {"40 Czech letters of a rate quoted whole, the 41st cut", repo + "20250509|" + [] {
+             std::string t;
+             for (int i = 0; i < 41; ++i) t += "č";
+             return t;
+         }() + "\r\n", 2, "neplatná sazba „" + [] {
+             std::string t;
+             for (int i = 0; i < 40; ++i) t += "č";
+             return t;
+         }() + "…“"},
+        {"UTF-16 with its byte-order mark", std::string("\xFF\xFEP\0L\0", 6), 1,
+         "soubor v kódování UTF-16, uložte jej jako UTF-8"},
+        {"UTF-16 big-endian without a mark", std::string("\0P\0L\0A", 6), 1,
+         "soubor v kódování UTF-16, uložte jej jako UTF-8"},
+        {"over 1 MB", repo + std::string(nejvetsiHistorie, '1'), 1, "soubor je větší než 1 MB"},
+        {"more than 1 000 changes", repo + [] {
+             std::string t;
+             // Day after day from 1.1.1995, each day a change of its own.
+            for (int i = 0; i < 1001; ++i) {
+                const Date d = D(1, 1, 1995) + std::chrono::days(i);
+                t += std::to_string(rok(d) * 10000 + mesic(d) * 100 + den(d)) + "|1,00\r\n";
+            }
+             return t;
+         }(), 1002, "nepravděpodobný počet změn sazby, více než 1 000"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
         EXPECT_EQ(popisOdmitnuti(p.obsah), "řádek " + std::to_string(p.radek) + ": " + p.duvod);
+    }
+}
+
+TEST(HistorieCnb, WithTodayGivenAChangeAfterItIsRefusedAndOneOnItIsRead) {
+    const std::string repo = std::string(hlavickaRepo) + "\n20250509|3,50\n20261105|3,25\n";
+    const auto h = ctiHistoriiCnb(repo, DruhHistorie::Repo, D(5, 11, 2026));
+    ASSERT_EQ(h.zmeny.size(), 2u);
+    try {
+        ctiHistoriiCnb(repo, DruhHistorie::Repo, D(4, 11, 2026));
+        ADD_FAILURE() << "přijato";
+    } catch (const OdmitnutaHistorie& e) {
+        EXPECT_EQ(e.description(), "řádek 3: nepravděpodobné datum „20261105“, pozdější než dnešek");
     }
 }
 

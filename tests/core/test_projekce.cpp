@@ -214,3 +214,35 @@ TEST(NovySouborSazeb, DiscountPeriodsBeforeTheHistoryStayAndOnlyTheHistoryFillsA
                                        "úrok 16,00"});
     EXPECT_EQ(test::cisloChyby([] { novyCnbDat("1.x.1993   \r\n", diskont("19981223|7,50\n")); }), 13);
 }
+
+TEST(NovySouborSazeb, ARepoChangeAfterItsHalfYearsFirstDayIsToldWithTheHalfYearItDecides) {
+    const std::string stary = "01072025 3,50\r\n01012026 3,50\r\n01072026 3,50\r\n";
+    const struct {
+        const char* pripad;
+        std::string historie;
+        Date dnes;
+        std::string cekajici; // empty: none
+    } pripady[] = {
+        {"a change in November, imported in December", "20250509|3,50\n20261105|3,25\n", D(19, 12, 2026),
+         "Změna sazby ze dne 5.11.2026 se použije pro prodlení, která začnou od 1.1.2027; soubor načtěte znovu po "
+         "tomto dni"},
+        {"a change on the day of the import, in the first half-year", "20250509|3,50\n20270205|3,00\n",
+         D(5, 2, 2027), "Změna sazby ze dne 5.2.2027 se použije pro prodlení, která začnou od 1.7.2027; soubor načtěte "
+                        "znovu po tomto dni"},
+        {"a change on the half-year's first day is that half-year's own", "20250509|3,50\n20260701|3,25\n",
+         D(19, 12, 2026), ""},
+        {"a change before the half-year began", "20250509|3,50\n20260619|3,50\n", D(19, 12, 2026), ""},
+        {"a change announced for a later half-year's first day decides that one", "20250509|3,50\n20270701|3,00\n",
+         D(19, 12, 2026), "Změna sazby ze dne 1.7.2027 se použije pro prodlení, která začnou od 1.7.2027; soubor "
+                          "načtěte znovu po tomto dni"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pripad);
+        const auto n = novyRepoDat(stary, repo(p.historie), p.dnes);
+        EXPECT_EQ(n.souhrn.cekajici ? textCekajiciZmeny(*n.souhrn.cekajici) : std::string(), p.cekajici);
+    }
+    // The November change writes no row: the file stays, the change is only told.
+    const auto n = novyRepoDat(stary, repo("20250509|3,50\n20261105|3,25\n"), D(19, 12, 2026));
+    EXPECT_TRUE(n.souhrn.prazdny());
+    EXPECT_EQ(n.obsah, stary);
+}

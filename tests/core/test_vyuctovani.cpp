@@ -172,3 +172,25 @@ TEST(Vyuctovani, TheDebtsOwnRefusals) {
     const auto v = vyuctuj(z);
     ocekavej(v, {"0", "0", "0", "199000", "0", "0", "199000"});
 }
+
+// The compensation of recovery costs by the delay's first day and the debtor.
+TEST(Vyuctovani, TheCompensationOnlyForADelayFromJuly2013AndNeverFromAConsumer) {
+    const std::string_view pred = vyuctovani::NakladyPred2013, spotrebitel = vyuctovani::NakladySpotrebitel;
+    struct Pripad {
+        Date splatnost;
+        bool spotrebitel;
+        std::string_view bez;
+    };
+    const Pripad pripady[] = {
+        {D(15, 3, 2007), false, pred},
+        {D(29, 6, 2013), false, pred},      // the delay began on 30.6.2013
+        {D(30, 6, 2013), false, {}},        // the delay began on 1.7.2013
+        {D(1, 7, 2013), false, {}},
+        {D(15, 3, 2024), false, {}},
+        {D(15, 3, 2024), true, spotrebitel},
+        {D(15, 3, 2007), true, spotrebitel}, // a consumer owes none whenever the delay began
+    };
+    for (const auto& c : pripady)
+        EXPECT_EQ(bezNahradyNakladu(c.splatnost, c.spotrebitel), c.bez)
+            << rok(c.splatnost) << "-" << mesic(c.splatnost) << " " << c.spotrebitel;
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 using namespace kalvion::davka;
@@ -67,6 +68,9 @@ TEST(CsvCtenar, QuotingAndLineEndsAsRfc4180) {
     EXPECT_EQ(r.neukoncene, (std::vector<bool>{false, false, false, false, false, true}));
     // stray quotes are kept as they stand
     EXPECT_EQ(precti("a;b\nx\"y;\"ab\"cd\n").zaznamy[1], (std::vector<std::string>{"x\"y", "abcd"}));
+    // a CR alone ends a line of plain fields as well, beside CR LF and LF
+    EXPECT_EQ(precti("a;b\r1;2\n3;4\r\n5;6\r7;8").zaznamy,
+              (Zaznamy{{"a", "b"}, {"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}}));
 }
 
 TEST(CsvCtenar, RecordsAcrossTheReadBlocks) {
@@ -113,6 +117,61 @@ TEST(CsvCtenar, BomAndTheEncodingOfTheFile) {
     EXPECT_EQ(r.zaznamy[1][0], "Čížek");
     // the five bytes cp1250 leaves undefined
     EXPECT_EQ(zCp1250("a\x81" "b"), "a\uFFFD" "b");
+}
+
+TEST(CsvCtenar, WhatTheWriterWritesReadsBackFieldForField) {
+    // Plain records are split at once, those with quotes or line ends inside byte by byte:
+    // fields of every kind of byte, many records so that both kinds fall across the read
+    // blocks, ended by CR LF and by LF alone, and whether a field holds a control byte.
+    const std::string_view kusy[] = {"a", "12", " ", ";", ",", "\"", "\r", "\n", "\r\n", "\t", "\x01", "\x7F",
+                                     "Č", "1 234,56", "15.3.2024", "FV-2024-000123"};
+    for (char oddelovac : {';', ','}) {
+        std::mt19937 nahoda(7);
+        Zaznamy ocekavane = {{"a", "b", "c"}};
+        std::vector<bool> neplatne = {false};
+        for (int i = 0; i < 30000; ++i) {
+            std::vector<std::string> zaznam(1 + nahoda() % 8);
+            // most records plain, as an export writes them
+            const bool prosty = nahoda() % 4 != 0;
+            for (auto& f : zaznam)
+                for (unsigned j = nahoda() % 5; j > 0; --j) {
+                    const std::string_view k = kusy[nahoda() % std::size(kusy)];
+                    if (prosty && k.find_first_of(std::string("\"\r\n\x01\x7F") + oddelovac) != k.npos) continue;
+                    f += k;
+                }
+            bool neplatny = false;
+            for (const auto& f : zaznam) neplatny = neplatny || f.find_first_of("\x01\x7F") != f.npos;
+            ocekavane.push_back(zaznam);
+            neplatne.push_back(neplatny);
+        }
+        std::ostringstream crLf;
+        std::string lf;
+        {
+            CsvZapis z(crLf, oddelovac, false);
+            for (const auto& zaznam : ocekavane) {
+                const std::vector<std::string_view> pole(zaznam.begin(), zaznam.end());
+                z.zaznam(pole);
+                std::ostringstream jeden;
+                CsvZapis(jeden, oddelovac, false).zaznam(pole);
+                lf += jeden.str().substr(0, jeden.str().size() - 2) + "\n";
+            }
+        }
+        for (const std::string& vstup : {crLf.str(), lf}) {
+            std::istringstream in(vstup);
+            CsvCtenar c(in);
+            Zaznamy precteno;
+            std::vector<bool> neplatnePrectene;
+            std::vector<std::string> pole;
+            while (c.dalsi(pole)) {
+                precteno.push_back(pole);
+                neplatnePrectene.push_back(c.neplatnyZnak());
+            }
+            EXPECT_EQ(c.oddelovac(), oddelovac);
+            ASSERT_EQ(precteno.size(), ocekavane.size());
+            for (std::size_t i = 0; i < precteno.size(); ++i) ASSERT_EQ(precteno[i], ocekavane[i]) << "record " << i + 1;
+            EXPECT_EQ(neplatnePrectene, neplatne);
+        }
+    }
 }
 
 TEST(CsvCtenar, Utf8IsCheckedStrictly) {

@@ -20,7 +20,7 @@ Dokument jednotlivy() {
 Dokument postupny() {
     Dokument d;
     d.zadani = Postupny{"10000", "2005-03-01", {-1, "částka Kč denně"}, "2.5",
-                        {{"4000", "2005-03-31"}, {"1000.25", "2005-04-30"}}, {"", "2005-05-31"}};
+                        {{"4000", "2005-03-31"}, {"1000.25", "2005-04-30"}}, {"", "2005-05-31"}, "1932", true, "2005-06-30"};
     d.soubor = "/home/jana/dluhy/novak.kalvion";
     return d;
 }
@@ -78,6 +78,18 @@ TEST(Dokument, TheFileIsJsonWithItsFormatVersionInputsInvoiceAndFigures) {
 )");
 }
 
+// A consumer as the customer goes into the file and back; a file without it is of a business.
+TEST(Dokument, TheConsumerCustomerIsKeptWithTheInvoice) {
+    Dokument d = hromadny();
+    d.faktura.spotrebitel = true;
+    const std::string text = zapis(d);
+    EXPECT_NE(text.find("\"spotrebitel\": true"), std::string::npos) << text;
+    EXPECT_EQ(cti(text), d);
+    EXPECT_FALSE(stejnaPrace(d, hromadny()));
+    EXPECT_EQ(zapis(hromadny()).find("spotrebitel"), std::string::npos);
+    EXPECT_FALSE(cti(zapis(jednotlivy())).faktura.spotrebitel);
+}
+
 TEST(Dokument, WhatIsNoCalculationOfThisProgramIsRefusedWithItsReason) {
     const std::string hlava = R"({"format":"kalvion-vypocet","verze":1,"vypocet":)";
     const std::pair<std::string, std::string> pripady[] = {
@@ -110,6 +122,7 @@ TEST(Dokument, WhatIsNoCalculationOfThisProgramIsRefusedWithItsReason) {
         {hlava + R"("hromadny","zadani":{"radky":[7]}})", "Pole radky: má být seznam objektů"},
         {hlava + R"("hromadny","zadani":{},"faktura":{"nazev":"A\u202eB","nahrada":1}})",
          "Pole nahrada: má být true nebo false"},
+        {hlava + R"("hromadny","zadani":{},"faktura":{"spotrebitel":"ano"}})", "Pole spotrebitel: má být true nebo false"},
         {hlava + R"("hromadny","zadani":{},"ulozeno":"2026-03-15 09:30"})", "Pole ulozeno: není čas"},
         {hlava + "\"hromadny\",\"zadani\":{\"radky\":[{\"cislo\":\"\xC8\"}]}}",
          "Soubor není výpočet programu Kalvion (chyba na bajtu 90)"},

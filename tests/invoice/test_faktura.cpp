@@ -10,6 +10,7 @@
 #include "PoleDatumu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -154,7 +155,10 @@ TEST_F(FakturaTest, TheChecksInOrderWithTheirFocus) {
     jednotlivy();
     auto* f = otevriFakturu();
     auto tisk = [&] { QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton); };
-    const std::string povinne = "Nejsou vyplněny povinné položky faktury,\rvraťte se prosím k zadání";
+    // Each message names the mandatory fields still empty.
+    const auto povinne = [](const std::string& pole) {
+        return "Nejsou vyplněny povinné položky faktury: " + pole + ",\rvraťte se prosím k zadání";
+    };
     const std::string dny = "Nesprávně vyplněn počet dnů splatnosti,\rvraťte se prosím k zadání";
     tisk();
     EXPECT_TRUE(pole(f, 1)->hasFocus());
@@ -169,7 +173,9 @@ TEST_F(FakturaTest, TheChecksInOrderWithTheirFocus) {
     EXPECT_TRUE(pole(f, 14)->hasFocus());
     pole(f, 14)->setText("abc");
     tisk();
-    EXPECT_EQ(zpravy(), (std::vector<std::string>{povinne, povinne, povinne, dny, dny}));
+    EXPECT_EQ(zpravy(), (std::vector<std::string>{povinne("Název odběratele, Ulice odběratele, Obec odběratele"),
+                                                  povinne("Ulice odběratele, Obec odběratele"),
+                                                  povinne("Obec odběratele"), dny, dny}));
     for (const auto& z : p->sluzby.zpravy) EXPECT_EQ(z.ikona, kalvion::Ikona::Informace);
     EXPECT_EQ(p->sluzby.dialogu, 0);
     pole(f, 14)->setText("14");
@@ -601,6 +607,8 @@ TEST_F(FakturaTest, TheCompensationCheckBox) {
     EXPECT_TRUE(chk->toolTip().contains("Jen mezi podnikateli nebo vůči veřejnému zadavateli"));
     chk->setFocus();
     QTest::keyClick(chk, Qt::Key_Tab);
+    EXPECT_TRUE(v(f, "chkSpotrebitel")->hasFocus()) << "the consumer box beside it";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(pole(f, 8)->hasFocus());
     chk->setFocus();
     QTest::keyClick(chk, Qt::Key_Backtab);
@@ -612,7 +620,7 @@ TEST_F(FakturaTest, TheCompensationCheckBox) {
 
 TEST_F(FakturaTest, TheSingleInvoiceWithTheCompensationAndItsQrCode) {
     p->mp.strBanka = "19-2000145399/0800";
-    jednotlivy();
+    jednotlivy("10000", kalvion::pozice::ProcentRocne, {2015, 3, 1}, {2015, 3, 31});
     auto* f = otevriFakturu();
     zakaznik(f);
     v<QCheckBox>(f, "chkNahrada")->setChecked(true);
@@ -688,7 +696,7 @@ TEST_F(FakturaTest, TheProgressiveInvoiceGivesItsAccountAndCodeFromItsFillerLine
 TEST_F(VzorFaktury, ThirtyPaymentsOnOnePageAndMoreUnderARepeatedHeader) {
     nejdelsiNastaveni();
     p->mp.strBanka = "19-2000145399/0800";
-    postupny(30);
+    postupny(30, kalvion::pozice::ProcentRocne, {2015, 5, 10}, {2015, 6, 1}); // a delay that bears the compensation
     auto* f = otevriFakturu();
     nejdelsiPole(f);
     v<QCheckBox>(f, "chkNahrada")->setChecked(true);
@@ -729,7 +737,7 @@ TEST_F(VzorFaktury, ThirtyPaymentsOnOnePageAndMoreUnderARepeatedHeader) {
 
 TEST_F(VzorFaktury, TheRenderedCodesReadAsTheirPayment) {
     p->mp.strBanka = "19-2000145399/0800";
-    jednotlivy();
+    jednotlivy("10000", kalvion::pozice::ProcentRocne, {2015, 3, 1}, {2015, 3, 31}); // a delay that bears the compensation
     auto* f = otevriFakturu();
     zakaznik(f);
     v<QCheckBox>(f, "chkNahrada")->setChecked(true);
@@ -753,7 +761,7 @@ TEST_F(VzorFaktury, TheRenderedCodesReadAsTheirPayment) {
     p->sluzby.tisky.clear();
     nejdelsiNastaveni();
     p->mp.strBanka = "CZ65 0800 0000 1920 0014 5399";
-    postupny(30);
+    postupny(30, kalvion::pozice::ProcentRocne, {2015, 5, 10}, {2015, 6, 1});
     f = otevriFakturu();
     nejdelsiPole(f);
     v<QCheckBox>(f, "chkNahrada")->setChecked(true);

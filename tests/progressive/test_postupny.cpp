@@ -8,6 +8,8 @@
 #include "PoleDatumu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -133,8 +136,8 @@ TEST_F(PostupnyTest, TwoPaymentsUnderEachRoundingMode) {
         EXPECT_EQ(data(0)->text(), "0");
         EXPECT_FALSE(tlacitko("cmdPridat")->isEnabled());
         EXPECT_TRUE(tlacitko("cmdTiskVyp")->hasFocus());
-        EXPECT_EQ(report(), hlavicka + blok("1.3.2005", "6.4.2005", "4" + nb + "000,00", "36", "10 % ročně", m.prvni) +
-                                blok("1.3.2005", "13.5.2005", "6" + nb + "000,00", "73", "10 % ročně", m.druhy) +
+        EXPECT_EQ(report(), hlavicka + blok("2.3.2005", "6.4.2005", "4" + nb + "000,00", "36", "10 % ročně", m.prvni) +
+                                blok("2.3.2005", "13.5.2005", "6" + nb + "000,00", "73", "10 % ročně", m.druhy) +
                                 "\r\nÚrok z prodlení celkem\t" + kc(m.celkem))
             << m.rezim;
         EXPECT_EQ(seznam(1), QStringList({"4000", "6000"}));
@@ -151,7 +154,7 @@ TEST_F(PostupnyTest, AFirstPaymentOfTheWholeDebtCompletesAtOnce) {
     dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
     platba("10000", splatnost.addDays(73));
     EXPECT_TRUE(p->mp.blnVypocteno);
-    EXPECT_EQ(report(), hlavicka + blok("1.3.2005", "13.5.2005", "10" + nb + "000,00", "73", "10 % ročně", "200,00") +
+    EXPECT_EQ(report(), hlavicka + blok("2.3.2005", "13.5.2005", "10" + nb + "000,00", "73", "10 % ročně", "200,00") +
                             "\r\nÚrok z prodlení celkem\t" + kc("200,00"));
     EXPECT_EQ(okno->vypocet().List5, std::vector<std::string>{"200"});
     EXPECT_EQ(p->mp.curUrokCelkem.raw(), 2000000);
@@ -240,10 +243,10 @@ namespace {
 // 20 000 due 10.5.2005 paid by 12 345 on 15.1.2006 and 7 655 on 20.2.2006 under the
 // half-year rule: three periods each.
 std::string reportDvouPlatebRepo() {
-    return hlavicka + blokRepo("10.5.2005", "30.6.2005", "12" + nb + "345,00", "51", "9,5", "163,87") +
+    return hlavicka + blokRepo("11.5.2005", "30.6.2005", "12" + nb + "345,00", "51", "9,5", "163,87") +
            blokRepo("1.7.2005", "31.12.2005", "12" + nb + "345,00", "184", "8,75", "544,53") +
            blokRepo("1.1.2006", "15.1.2006", "12" + nb + "345,00", "15", "9", "45,66") +
-           blokRepo("10.5.2005", "30.6.2005", "7" + nb + "655,00", "51", "9,5", "101,61") +
+           blokRepo("11.5.2005", "30.6.2005", "7" + nb + "655,00", "51", "9,5", "101,61") +
            blokRepo("1.7.2005", "31.12.2005", "7" + nb + "655,00", "184", "8,75", "337,66") +
            blokRepo("1.1.2006", "20.2.2006", "7" + nb + "655,00", "51", "9", "96,26") + "\r\n" + hvezdy +
            "\r\nÚrok z prodlení celkem\t" + kc("1" + nb + "289,60");
@@ -269,7 +272,7 @@ TEST_F(PostupnyTest, RepoPaymentsOverThreeHalfYearsAndBothRepoTotalForms) {
     napis(data(0), "5000");
     platba("5000", QDate(2005, 6, 20));
     pockejNaRepo(okno);
-    EXPECT_EQ(report(), hlavicka + blokRepo("10.5.2005", "20.6.2005", "5" + nb + "000,00", "41", "9,5", "53,36") +
+    EXPECT_EQ(report(), hlavicka + blokRepo("11.5.2005", "20.6.2005", "5" + nb + "000,00", "41", "9,5", "53,36") +
                             "\r\nÚrok z prodlení celkem  :\t" + kc("53,36"));
     EXPECT_EQ(okno->vypocet().List5, std::vector<std::string>{"53,3562"});
 }
@@ -368,12 +371,12 @@ TEST_F(PostupnyTest, PrintsThePaymentsWithTheBoldTotal) {
         return r + std::string(64 - delka, ' ') + hodnota;
     };
     std::vector<std::string> cekane = {"", "", "", "    Podklady pro výpočet úroku z prodlení", ""};
-    const std::vector<std::vector<std::string>> platby = {{"6.4.2005", " 36 ", "4000", "39,45"},
-                                                          {"13.5.2005", " 73 ", "6000", "120,00"}};
+    const std::vector<std::vector<std::string>> platby = {{"6.4.2005", " 36 ", kc("4" + nb + "000,00"), "39,45"},
+                                                          {"13.5.2005", " 73 ", kc("6" + nb + "000,00"), "120,00"}};
     for (const auto& x : platby) {
         cekane.push_back("    " + std::string(73, '*'));
         cekane.push_back("");
-        cekane.push_back(radek("Úrok z prodlení ode dne:", "1.3.2005"));
+        cekane.push_back(radek("Úrok z prodlení ode dne:", "2.3.2005"));
         cekane.push_back(radek("Úrok z prodlení ke dni:", x[0]));
         cekane.push_back(radek("Počet dnů prodlení:", x[1]));
         cekane.push_back(radek("Částečná výše úhrady:", x[2]));
@@ -403,14 +406,19 @@ TEST_F(PostupnyTest, TheRepoKindPrintsItsReportFromTheMainWindow) {
     dluh("5000", QDate(2005, 5, 10), kalvion::pozice::Repo);
     platba("5000", QDate(2005, 6, 20));
     pockejNaRepo(okno);
-    QTest::keyClick(data(1), Qt::Key_V, Qt::ControlModifier);
+    // Ctrl+V where no field is edited: the report the user clicked.
+    auto* zprava = okno->findChild<QPlainTextEdit*>("txtPostup");
+    ASSERT_TRUE(zprava);
+    QTest::mouseClick(zprava->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(zprava->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     POCKEJ_NA(p->sluzby.tisky.size() == 1u);
     const auto r = radkyTisku();
     ASSERT_GE(r.size(), 12u);
     EXPECT_EQ(r[0], "");
     EXPECT_EQ(r[1], "Podklady pro výpočet úroku z prodlení");
     EXPECT_EQ(r[2], hvezdy);
-    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        10.5.2005") << "TABs to the next eighth column";
+    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        11.5.2005") << "TABs to the next eighth column";
     EXPECT_EQ(r[8], "Úrok z prodlení        :        " + kc("53,36"));
     EXPECT_EQ(r[9], "");
     EXPECT_EQ(r[10], "");
@@ -434,8 +442,8 @@ TEST_F(PostupnyTest, TheStatutoryKindGivesEveryPaymentTheRateOfTheCommonFirstDay
     EXPECT_TRUE(zpravy().empty());
     // 4 000 × 11,75 / 100 × 36 / 365 = 46,356 and 6 000 × 11,75 / 100 × 73 / 365 = 141
     EXPECT_EQ(report(), hlavicka +
-                            blok("15.3.2022", "20.4.2022", "4" + nb + "000,00", "36", "11,75 % ročně", "46,36") +
-                            blok("15.3.2022", "27.5.2022", "6" + nb + "000,00", "73", "11,75 % ročně", "141,00") +
+                            blok("16.3.2022", "20.4.2022", "4" + nb + "000,00", "36", "11,75 % ročně", "46,36") +
+                            blok("16.3.2022", "27.5.2022", "6" + nb + "000,00", "73", "11,75 % ročně", "141,00") +
                             "\r\nÚrok z prodlení celkem\t" + kc("187,36"));
     EXPECT_EQ(p->mp.curUrokCelkem.raw(), 1873600);
 
@@ -462,7 +470,7 @@ TEST_F(PostupnyTest, TheStatutoryKindUnderTheHalfYearRuleRunsTheRepoEnginePerPay
     const auto r = radkyTisku();
     ASSERT_GE(r.size(), 4u);
     EXPECT_EQ(r[1], "Podklady pro výpočet úroku z prodlení");
-    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        10.5.2005");
+    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        11.5.2005");
 }
 
 TEST_F(PostupnyTest, TheRepoKindHintsAtTheStatutoryKindForADelayFromJuly2010) {
@@ -506,7 +514,7 @@ TEST_F(PostupnyTest, APaymentDateTypedOverTheShownOneIsTheDateTyped) {
         EXPECT_EQ(zaplaceni->text().toStdString(), "9.4.2010") << datum;
         EXPECT_EQ(seznam(2), QStringList{"9.4.2010"}) << datum;
         EXPECT_TRUE(p->mp.blnVypocteno) << datum;
-        EXPECT_EQ(report(), hlavicka + blok("15.3.2010", "9.4.2010", "10" + nb + "000,00", "25", "10 % ročně", "68,49") +
+        EXPECT_EQ(report(), hlavicka + blok("16.3.2010", "9.4.2010", "10" + nb + "000,00", "25", "10 % ročně", "68,49") +
                                 "\r\nÚrok z prodlení celkem\t" + kc("68,49"))
             << datum;
     }
@@ -561,4 +569,244 @@ TEST_F(PostupnyTest, ThePaymentsTableMeasuresEachEntryOnceAndLaysOutAsEver) {
         EXPECT_EQ(l->horizontalScrollBar()->maximum(), vzor.horizontalScrollBar()->maximum()) << i;
         EXPECT_EQ(l->verticalScrollBar()->value(), vzor.verticalScrollBar()->value()) << i;
     }
+}
+
+namespace {
+// An amount as the currency format shows it, its groups with the no-break blank.
+std::string g(std::string castka) {
+    for (std::size_t i; (i = castka.find(' ')) != std::string::npos;) castka.replace(i, 1, nb);
+    return kc(castka);
+}
+// The line of a printout with its label at column 5 and its value at column 65.
+std::string tiskRadek(const std::string& popis, const std::string& hodnota) {
+    std::string r = "    " + popis;
+    int delka = 0;
+    for (unsigned char c : r)
+        if ((c & 0xC0) != 0x80) ++delka;
+    return r + std::string(static_cast<std::size_t>(64 - delka), ' ') + hodnota;
+}
+const std::string radek1932 = "Úhrady započteny podle § 1932 odst. 1 zákona č. 89/2012 Sb., občanský zákoník";
+} // namespace
+
+struct ZapocteniTest : PostupnyTest {
+    // A check box or option button clicked on its mark, as the user clicks it.
+    void klikni(const char* jmeno) {
+        auto* w = prvek(jmeno);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    }
+    void vyuctuj(QDate den) {
+        napisDatum(prvek<PoleDatumu>("dtpKeDni"), den);
+        QTest::mouseClick(tlacitko("cmdVyuctovat"), Qt::LeftButton);
+    }
+    // The worked example: 200 000 Kč due 31.7.2025 at the statutory 11,50 %, paid
+    // 50 000 Kč on 15.9.2025 and 100 000 Kč on 30.11.2025.
+    void priklad() {
+        dluh("200000", QDate(2025, 7, 31), kalvion::pozice::Zakonny);
+        platba("50000", QDate(2025, 9, 15));
+        platba("100000", QDate(2025, 11, 30));
+    }
+};
+
+TEST_F(ZapocteniTest, BetweenBusinessesCostsThenInterestThenPrincipalAndTheStatementOfADay) {
+    klikni("optZapocteni(1)");
+    klikni("chkNaklady");
+    ASSERT_TRUE(prvek<QCheckBox>("chkNaklady")->isChecked());
+    priklad();
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(seznam(3), QStringList({"154098,63", "57788,55"})) << "what is still owed after each payment";
+    EXPECT_EQ(data(0)->text(), "57788,55");
+    EXPECT_FALSE(p->mp.blnVypocteno);
+    const std::string platby =
+        hlavicka + radek1932 + "\r\nJistina:\t\t\t" + g("200 000,00") + "\r\nDatum splatnosti:\t\t31.7.2025\r\n" +
+        "Úroková sazba:\t\t\t11,5 % ročně\r\nNáhrada nákladů:\t\t" + g("1 200,00") + "\r\n" + hvezdy + "\r\n" +
+        "Úrok z prodlení ke dni:\t\t15.9.2025\r\nČástečná úhrada ve výši:\t" + g("50 000,00") +
+        "\r\nPočet dnů prodlení:\t\t46\r\nÚrok z prodlení:\t\t" + g("2 898,63") + "\r\nZapočteno na náklady:\t\t" +
+        g("1 200,00") + "\r\nZapočteno na úrok:\t\t" + g("2 898,63") + "\r\nZapočteno na jistinu:\t\t" + g("45 901,37") +
+        "\r\nZbývá jistina:\t\t\t" + g("154 098,63") + "\r\nZbývá úrok:\t\t\t" + g("0,00") + "\r\n" + hvezdy + "\r\n" +
+        "Úrok z prodlení ke dni:\t\t30.11.2025\r\nČástečná úhrada ve výši:\t" + g("100 000,00") +
+        "\r\nPočet dnů prodlení:\t\t76\r\nÚrok z prodlení:\t\t" + g("3 689,92") + "\r\nZapočteno na náklady:\t\t" +
+        g("0,00") + "\r\nZapočteno na úrok:\t\t" + g("3 689,92") + "\r\nZapočteno na jistinu:\t\t" + g("96 310,08") +
+        "\r\nZbývá jistina:\t\t\t" + g("57 788,55") + "\r\nZbývá úrok:\t\t\t" + g("0,00") + "\r\n" + hvezdy + "\r\n";
+    EXPECT_EQ(report(), platby);
+    QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
+    p->sluzby.zpravy.clear();
+
+    vyuctuj(QDate(2026, 1, 31));
+    EXPECT_TRUE(zpravy().empty());
+    EXPECT_EQ(report(), platby + "Vyúčtování ke dni:\t\t31.1.2026\r\nPočet dnů prodlení:\t\t62\r\nÚrok z prodlení:\t\t" +
+                            g("1 128,86") + "\r\nZbývá jistina:\t\t\t" + g("57 788,55") + "\r\nZbývá úrok:\t\t\t" +
+                            g("1 128,86") + "\r\n" + hvezdy + "\r\n\r\nÚrok z prodlení celkem:\t\t" + g("7 717,41") +
+                            "\r\nZ toho uhrazeno:\t\t" + g("6 588,55") + "\r\nÚrok k úhradě:\t\t\t" + g("1 128,86") +
+                            "\r\nJistina k úhradě:\t\t" + g("57 788,55") + "\r\nNáklady k úhradě:\t\t" + g("0,00") +
+                            "\r\nCelkem k úhradě:\t\t" + g("58 917,41") + "\r\n");
+    EXPECT_TRUE(p->mp.blnVypocteno);
+    EXPECT_EQ(p->mp.curUrokCelkem.raw(), 11288600) << "the invoice bills the interest still open";
+    const auto podklady = okno->podkladyFaktury();
+    ASSERT_TRUE(podklady.vyuctovani);
+    EXPECT_EQ(podklady.vyuctovani->zapocteni, kalvion::Zapocteni::Par1932Odst1);
+    EXPECT_EQ(podklady.vyuctovani->vysledek.celkemZbyva.raw(), 589174100);
+    EXPECT_EQ(podklady.vyuctovani->vysledek.jistinaZbyva.raw(), 577885500);
+
+    QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
+    const auto r = radkyTisku();
+    const std::vector<std::string> zacatek = {"", "", "", "    Podklady pro výpočet úroku z prodlení", "",
+                                              "    " + radek1932, "",
+                                              tiskRadek("Jistina:", g("200 000,00")),
+                                              tiskRadek("Datum splatnosti:", "31.7.2025"),
+                                              tiskRadek("Úroková sazba:", "11,5 % ročně"),
+                                              tiskRadek("Náhrada nákladů:", g("1 200,00")), "",
+                                              "    " + std::string(73, '*'), "",
+                                              tiskRadek("Úrok z prodlení ke dni:", "15.9.2025"),
+                                              tiskRadek("Částečná úhrada ve výši:", g("50 000,00"))};
+    ASSERT_GT(r.size(), zacatek.size());
+    EXPECT_EQ(std::vector<std::string>(r.begin(), r.begin() + static_cast<long>(zacatek.size())), zacatek);
+    const std::vector<std::string> konec = {tiskRadek("Úrok z prodlení celkem:", g("7 717,41")),
+                                            tiskRadek("Z toho uhrazeno:", g("6 588,55")),
+                                            tiskRadek("Úrok k úhradě:", g("1 128,86")),
+                                            tiskRadek("Jistina k úhradě:", g("57 788,55")),
+                                            tiskRadek("Náklady k úhradě:", g("0,00")),
+                                            tiskRadek("Celkem k úhradě:", g("58 917,41"))};
+    EXPECT_EQ(std::vector<std::string>(r.end() - static_cast<long>(konec.size()), r.end()), konec);
+    const auto& d = p->sluzby.tisky.back();
+    EXPECT_TRUE(d.radky.back().behy.at(0).tucne) << "the total still owed in bold";
+    EXPECT_FALSE(d.radky[d.radky.size() - 2].behy.at(0).tucne);
+
+    // Pasted into a spreadsheet: one TAB between a label and its value.
+    hlavni->findChild<QAction*>("mnuKopirovat")->trigger();
+    const std::string schranka = p->sluzby.schranka.toStdString();
+    EXPECT_NE(schranka.find("\r\nJistina:\t" + g("200 000,00") + "\r\n"), std::string::npos);
+    EXPECT_NE(schranka.find("\r\nCelkem k úhradě:\t" + g("58 917,41") + "\r\n"), std::string::npos);
+    EXPECT_EQ(schranka.find("\t\t"), std::string::npos);
+
+    // Another statement day: the statement shown is gone, the payments stay.
+    napisDatum(prvek<PoleDatumu>("dtpKeDni"), QDate(2026, 2, 28));
+    EXPECT_EQ(report(), platby);
+    EXPECT_FALSE(p->mp.blnVypocteno);
+    EXPECT_FALSE(okno->podkladyFaktury().vyuctovani);
+}
+
+// Each order on the same payments: what is owed after each, and on 31.1.2026.
+TEST_F(ZapocteniTest, EachOrderOfTheExampleTypedThroughTheWindow) {
+    struct Pripad {
+        const char* poradi;
+        bool naklady;
+        QStringList zustatky;
+        std::string celkem;
+    };
+    const Pripad pripady[] = {
+        // On the principal the day's figure holds the interest of the principal still owed.
+        {"optZapocteni(0)", true, {"154098,63", "57690,42"}, g("58 667,13")},
+        {"optZapocteni(1)", false, {"152898,63", "56559,82"}, g("57 664,67")},
+        {"optZapocteni(2)", false, {"152898,63", "56490,41"}, g("57 467,12")},
+    };
+    for (const auto& c : pripady) {
+        QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+        klikni(c.poradi);
+        if (prvek<QCheckBox>("chkNaklady")->isChecked() != c.naklady) klikni("chkNaklady");
+        priklad();
+        EXPECT_EQ(seznam(3), c.zustatky) << c.poradi;
+        vyuctuj(QDate(2026, 1, 31));
+        const std::string r = report();
+        EXPECT_EQ(r.substr(r.rfind("Celkem k úhradě:")), "Celkem k úhradě:\t\t" + c.celkem + "\r\n") << c.poradi;
+        EXPECT_TRUE(zpravy().empty()) << c.poradi;
+    }
+    // A consumer owes no costs: the box cannot be checked under that order.
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    klikni("optZapocteni(0)");
+    klikni("chkNaklady");
+    klikni("optZapocteni(2)");
+    EXPECT_FALSE(prvek<QCheckBox>("chkNaklady")->isChecked());
+    EXPECT_FALSE(prvek<QCheckBox>("chkNaklady")->isEnabled());
+    EXPECT_EQ(hlavni->textMsg(), "Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli");
+}
+
+TEST_F(ZapocteniTest, APaymentBelowCostsAndInterestAndTheDebtPaidUp) {
+    klikni("optZapocteni(1)");
+    klikni("chkNaklady");
+    dluh("200000", QDate(2025, 7, 31), kalvion::pozice::Zakonny);
+    platba("3000", QDate(2025, 9, 15));
+    EXPECT_EQ(seznam(3), QStringList{"201098,63"}) << "1 098,63 Kč of interest stays, the principal whole";
+    EXPECT_NE(report().find("Započteno na náklady:\t\t" + g("1 200,00") + "\r\nZapočteno na úrok:\t\t" + g("1 800,00") +
+                            "\r\nZapočteno na jistinu:\t\t" + g("0,00") + "\r\nZbývá jistina:\t\t\t" + g("200 000,00") +
+                            "\r\nZbývá úrok:\t\t\t" + g("1 098,63") + "\r\n"),
+              std::string::npos);
+    // More than is owed on its day is refused; all that is owed finishes the calculation.
+    platba("201098,64", QDate(2025, 9, 15));
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Nesprávně zadaná hodnota částečné platby !"});
+    EXPECT_EQ(seznam(3), QStringList{"201098,63"});
+    platba("201098,63", QDate(2025, 9, 15));
+    EXPECT_EQ(seznam(3), QStringList({"201098,63", "0"}));
+    EXPECT_TRUE(p->mp.blnVypocteno);
+    EXPECT_FALSE(tlacitko("cmdPridat")->isEnabled());
+    const std::string r = report();
+    EXPECT_EQ(r.substr(r.rfind("Celkem k úhradě:")), "Celkem k úhradě:\t\t" + g("0,00") + "\r\n");
+    EXPECT_EQ(p->mp.curUrokCelkem.raw(), 28986300);
+    QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
+    EXPECT_EQ(radkyTisku().back(), tiskRadek("Celkem k úhradě:", g("0,00")));
+}
+
+TEST_F(PostupnyTest, APaymentOutOfOrderTakesItsPlaceDeleteRemovesOneAndADoubleClickCorrectsIt) {
+    dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
+    platba("6000", splatnost.addDays(73));
+    platba("4000", splatnost.addDays(36));
+    EXPECT_EQ(seznam(1), QStringList({"4000", "6000"}));
+    EXPECT_EQ(seznam(2), QStringList({"6.4.2005", "13.5.2005"}));
+    EXPECT_EQ(seznam(3), QStringList({"6000", "0"})) << "the balance in date order";
+    EXPECT_TRUE(p->mp.blnVypocteno);
+    EXPECT_EQ(report(), hlavicka + blok("2.3.2005", "6.4.2005", "4" + nb + "000,00", "36", "10 % ročně", "39,45") +
+                            blok("2.3.2005", "13.5.2005", "6" + nb + "000,00", "73", "10 % ročně", "120,00") +
+                            "\r\nÚrok z prodlení celkem\t" + kc("159,45"));
+    EXPECT_TRUE(zpravy().empty());
+
+    auto* l2 = prvek<QListWidget>("List2");
+    QTest::mouseClick(l2->viewport(), Qt::LeftButton, {}, l2->visualItemRect(l2->item(0)).center());
+    QTest::keyClick(l2, Qt::Key_Delete);
+    ASSERT_EQ(p->sluzby.otazky.size(), 1u);
+    EXPECT_EQ(p->sluzby.otazky[0].text.toStdString(), "Odstranit z výpočtu úhradu " + kc("4" + nb + "000,00") + " ze dne 6.4.2005?");
+    EXPECT_EQ(seznam(1).size(), 2) << "answered Ne: nothing changes";
+    p->sluzby.odpovedi = {Sluzby::Odpoved::Ano};
+    QTest::mouseClick(l2->viewport(), Qt::LeftButton, {}, l2->visualItemRect(l2->item(0)).center());
+    QTest::keyClick(l2, Qt::Key_Delete);
+    EXPECT_EQ(seznam(1), QStringList{"6000"});
+    EXPECT_EQ(seznam(3), QStringList{"4000"});
+    EXPECT_EQ(data(0)->text(), "4000");
+    EXPECT_FALSE(p->mp.blnVypocteno);
+    EXPECT_TRUE(tlacitko("cmdPridat")->isEnabled());
+    EXPECT_EQ(report(), hlavicka + blok("2.3.2005", "13.5.2005", "6" + nb + "000,00", "73", "10 % ročně", "120,00"));
+
+    auto* l1 = prvek<QListWidget>("List1");
+    // A double click: the first click, then the second as the double click.
+    const QPoint bod = l1->visualItemRect(l1->item(0)).center();
+    QTest::mouseClick(l1->viewport(), Qt::LeftButton, {}, bod);
+    QTest::mouseDClick(l1->viewport(), Qt::LeftButton, {}, bod);
+    EXPECT_TRUE(seznam(1).isEmpty());
+    EXPECT_EQ(data(1)->text(), "6000") << "the payment taken out into its boxes";
+    EXPECT_EQ(prvek<PoleDatumu>("dtpZaplaceni")->date(), splatnost.addDays(73));
+    EXPECT_EQ(data(0)->text(), "10000");
+    EXPECT_TRUE(data(0)->isEnabled()) << "no payment left: the debt open again";
+    EXPECT_TRUE(data(1)->hasFocus());
+    QTest::keyClicks(data(1), "5000");
+    QTest::mouseClick(tlacitko("cmdPridat"), Qt::LeftButton);
+    EXPECT_EQ(seznam(1), QStringList{"5000"});
+    EXPECT_EQ(seznam(3), QStringList{"5000"});
+    EXPECT_TRUE(zpravy().empty());
+}
+
+TEST_F(PostupnyTest, ALongPrintoutKeepsEachPaymentOnOnePageAndNumbersThePages) {
+    dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
+    for (int i = 1; i <= 10; ++i) platba("1000", splatnost.addDays(10 * i));
+    ASSERT_TRUE(p->mp.blnVypocteno);
+    QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
+    const auto& d = p->sluzby.tisky.at(0);
+    const auto r = radkyTisku();
+    // 3 + 2 heading lines and six blocks of nine on the first page; the page's number and
+    // an empty line, four blocks and the total on the second.
+    ASSERT_EQ(r.size(), 59u + 2 + 4 * 9 + 2);
+    EXPECT_EQ(r[0], std::string(64, ' ') + "Strana 1 z 2");
+    EXPECT_EQ(r[59], std::string(64, ' ') + "Strana 2 z 2");
+    for (std::size_t i = 0; i < d.radky.size(); ++i) EXPECT_EQ(d.radky[i].novaStrana, i == 59) << i;
+    EXPECT_EQ(r[61], "    " + std::string(73, '*'));
+    EXPECT_EQ(r[61 + 5], tiskRadek("Částečná výše úhrady:", kc("1" + nb + "000,00")));
+    EXPECT_EQ(r.back(), tiskRadek("Úrok z prodlení celkem :", kc("150,70")));
 }

@@ -41,7 +41,13 @@ struct Okno : OknoPostupneho {
         radky.push_back(u + " " + d + " " + zb);
     }
     void zobrazReport(const std::string& t) override { report = t; }
+    Zapocteni zapocteni() override { return poradi; }
+    bool naklady() override { return sNaklady; }
+    std::optional<Date> keDni() override { return den; }
 
+    Zapocteni poradi = Zapocteni::NaJistinu;
+    bool sNaklady = false;
+    std::optional<Date> den;
     std::optional<Date> s, z;
     std::string druh, r, castka, platba, report, stav;
     int index = pozice::Zadna;

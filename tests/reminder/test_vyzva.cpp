@@ -145,7 +145,7 @@ struct VyzvaTest : HromadnyTest {
     }
     // The document from the focused window's button, its fields filled, printed.
     std::vector<std::string> vytiskni(DruhVyzvy druh, const Vyplneni& v = {}) {
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_A);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
         auto* o = vyzva(druh);
         EXPECT_TRUE(o);
         if (!o) return {};
@@ -440,7 +440,7 @@ TEST_F(VyzvaTest, ANoticeGivesAtLeastSevenDaysFromItsSendingOrIsRefusedWithTheRe
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.lhuta);
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(c.druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_A);
+        alt(c.druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
         auto* o = vyzva(c.druh);
         ASSERT_TRUE(o);
         Vyplneni v;
@@ -469,7 +469,7 @@ TEST_F(VyzvaTest, TheCompensationIsNeverClaimedFromAConsumer) {
     ASSERT_TRUE(postupny());
     for (DruhVyzvy druh : {DruhVyzvy::Upominka, DruhVyzvy::Predzalobni}) {
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_A);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
         auto* o = vyzva(druh);
         ASSERT_TRUE(o);
         Vyplneni v;
@@ -504,7 +504,7 @@ TEST_F(VyzvaTest, EachDocumentHasItsHelpTopicAndItsPlaceInTheMenu) {
     ASSERT_TRUE(postupny());
     for (auto [druh, tema] : {std::pair{DruhVyzvy::Upominka, 150}, std::pair{DruhVyzvy::Predzalobni, 160}}) {
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_A);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
         auto* o = vyzva(druh);
         ASSERT_TRUE(o);
         p->sluzby.napovedy.clear();

@@ -8,8 +8,12 @@
 #include "PlnyDisk.h"
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
+#include "frmHromadny.h"
 #include "frmNastaveni.h"
+#include "ModelHromadny.h"
 
+#include <QAction>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,8 +44,8 @@ struct ImportTest : OknoTest {
     void SetUp() override {
         OknoTest::SetUp();
         // The files are imported on the day they were downloaded, after 1 January 2027
-        // has begun and before the change the repo history announces for February.
-        p->sluzby.dnesek = QDate(2027, 2, 4);
+        // has begun, on the day of the change of the repo history in February.
+        p->sluzby.dnesek = QDate(2027, 2, 5);
         hlavni->setOtvirac(frmMenu::Okno::Nastaveni, [this] { otevriNastaveni(p->app, *hlavni); });
         hlavni->setOtvirac(frmMenu::Okno::Jednotlivy, [this] { otevriJednotlivy(p->app, *hlavni); });
         QTest::keyClick(hlavni.get(), Qt::Key_N, Qt::ControlModifier);
@@ -76,7 +80,7 @@ struct ImportTest : OknoTest {
 };
 
 // The shipped repo history, but the change of 19 June 2026 was to 3,25, and a change
-// is already announced for February 2027.
+// came in February 2027, which decides only the half-year from 1 July 2027.
 const std::string repoHistorie = std::string(kalvion::hlavickaRepo) + "\r\n" + [] {
     std::string h = kalvion::test::repoZDat;
     h.replace(h.find("20260619|3,75"), 13, "20260619|3,25");
@@ -108,7 +112,10 @@ TEST_F(ImportTest, TheRepoHistoryIsConfirmedThenWrittenIntoAWritableProgramFolde
                                                     "  1.1.2027  3,25\n"
                                                     "\n"
                                                     "Změněné řádky (1):\n"
-                                                    "  1.7.2026  3,75 → 3,25\n");
+                                                    "  1.7.2026  3,75 → 3,25\n"
+                                                    "\n"
+                                                    "Změna sazby ze dne 5.2.2027 se použije pro prodlení, která "
+                                                    "začnou od 1.7.2027; soubor načtěte znovu po tomto dni\n");
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 
     QByteArray ocekavany = dodany;
@@ -125,12 +132,20 @@ TEST_F(ImportTest, TheRepoHistoryIsConfirmedThenWrittenIntoAWritableProgramFolde
     EXPECT_EQ(lstRepo->currentRow(), 44);
     EXPECT_EQ(popis("lblSouborRepo"), "Soubor: " + program.path().toStdString() + "/repo.dat\nNejnovější řádek: 1.1.2027");
 
-    // The same history again changes nothing and asks nothing.
+    // The same history again changes no row and asks nothing: it tells of the waiting change.
     nacti(3, stazene.path() + "/vyvoj_repo_historie.txt");
     EXPECT_EQ(p->sluzby.potvrzeni.size(), 1);
     ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
-    EXPECT_EQ(p->sluzby.zpravy[0].text, "Soubor vyvoj_repo_historie.txt nepřináší žádnou změnu sazeb.");
+    EXPECT_EQ(p->sluzby.zpravy[0].text, "Změna sazby ze dne 5.2.2027 se použije pro prodlení, která začnou od 1.7.2027; "
+                                        "soubor načtěte znovu po tomto dni");
     EXPECT_EQ(p->sluzby.zpravy[0].ikona, Ikona::Informace);
+    EXPECT_EQ(obsah(program.path() + "/repo.dat"), ocekavany);
+    // Without the February change the same rows are no change at all.
+    std::string bezUnora = repoHistorie;
+    bezUnora.erase(bezUnora.find("20270205|3,00"));
+    p->sluzby.zpravy.clear();
+    nacti(3, stazeny("bez_unora.txt", bezUnora));
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Soubor bez_unora.txt nepřináší žádnou změnu sazeb."});
     EXPECT_EQ(obsah(program.path() + "/repo.dat"), ocekavany);
 
     // A delay that began in the second half of 2026 bears the corrected repo rate + 8.
@@ -221,6 +236,30 @@ TEST_F(ImportTest, ARefusedOrCancelledImportLeavesBothFilesUntouched) {
         {2, "vyvoj_lombardni_historie.txt", "PLATNA_OD|CNB_LOMBARDNI_SAZBA_V_%\r\n19951208|14,00\r\n",
          "řádek 1: soubor lombardní sazby, ne repo ani diskontní sazby"},
         {2, "dvakrat.txt", diskontHistorie + "20261105|2,50\n20261105|2,25\n", "řádek 53: datum 20261105 se opakuje"},
+        {2, "velky.txt", std::string(kalvion::hlavickaDiskont) + "\n" + std::string(2 * 1024 * 1024, '9'),
+         "řádek 1: soubor je větší než 1 MB"},
+        {3, "unicode.txt", [] {
+             const QString text = QString::fromUtf8(std::string(kalvion::hlavickaRepo) + "\r\n20250509|3,50\r\n");
+             const QByteArray utf16("\xFF\xFE", 2);
+             return (utf16 + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)).toStdString();
+         }(),
+         "řádek 1: soubor v kódování UTF-16, uložte jej jako UTF-8"},
+        {3, "dlouhy_radek.txt", std::string(kalvion::hlavickaRepo) + "\n20250509;3,50;" + std::string(100000, 'x') + "\n",
+         "řádek 2: očekáváno RRRRMMDD|sazba, je „20250509;3,50;xxxxxxxxxxxxxxxxxxxxxxxxxx…“"},
+        {2, "pred1990.txt", std::string(kalvion::hlavickaDiskont) + "\n19891201|4,00\n19930101|8,00\n",
+         "řádek 2: nepravděpodobné datum „19891201“, sazby ČNB začínají rokem 1990"},
+        {3, "zitra.txt", std::string(kalvion::hlavickaRepo) + "\n20250509|3,50\n20270206|3,00\n",
+         "řádek 3: nepravděpodobné datum „20270206“, pozdější než dnešek"},
+        {3, "sazba.txt", std::string(kalvion::hlavickaRepo) + "\n20250509|350,00\n",
+         "řádek 2: nepravděpodobná sazba „350,00“, mimo 0–100 %"},
+        {3, "denni.txt", std::string(kalvion::hlavickaRepo) + "\n" + [] {
+             // A change every day from 1.1.2000, as a generated file would have it.
+             std::string t;
+             for (QDate d(2000, 1, 1); d < QDate(2002, 12, 31); d = d.addDays(1))
+                 t += d.toString("yyyyMMdd").toStdString() + "|3,50\n";
+             return t;
+         }(),
+         "řádek 1002: nepravděpodobný počet změn sazby, více než 1 000"},
     };
     for (const auto& o : odmitnute) {
         SCOPED_TRACE(o.jmeno);
@@ -286,4 +325,57 @@ TEST_F(ImportTest, AFileThatCannotBeWrittenWholeIsNamedAndTheRatesStayAsTheyWere
         EXPECT_TRUE(QDir(slozkaDat).entryList(QDir::Files).isEmpty());
         EXPECT_EQ(prvek<QListWidget>("lstRepo")->count(), 44);
     }
+}
+
+TEST_F(ImportTest, TheOpenCalculationsComputeWithTheImportedRatesAtOnce) {
+    // A table of the batch window, kept from an earlier run: one invoice whose delay
+    // began in the second half of 2026, by the statutory kind.
+    ASSERT_TRUE(QDir().mkpath(slozkaDat));
+    QFile tabulka(slozkaDat + "/hromadny-vypocet.csv");
+    ASSERT_TRUE(tabulka.open(QIODevice::WriteOnly));
+    tabulka.write("oznaceni;castka;splatnost;zaplaceno\nFV-1;10000;31.7.2026;31.8.2026\n");
+    tabulka.close();
+    hlavni->setOtvirac(frmMenu::Okno::Hromadny, [this] { otevriHromadny(p->app, *hlavni, {}); });
+    hlavni->findChild<QAction*>("mnuHromadnyVypocet")->trigger();
+    auto* hromadny = podokno<frmHromadny>();
+    ASSERT_TRUE(hromadny);
+    auto sazbaRadku = [&] {
+        return hromadny->model().index(0, ModelHromadny::SazbaRocne).data().toString().toStdString();
+    };
+    EXPECT_EQ(sazbaRadku(), "11,75") << "the shipped repo rate of 1.7.2026, 3,75, + 8";
+
+    auto* j = jednotlivyVypocet(*hlavni, QDate(2026, 7, 31), QDate(2026, 8, 31), "10000");
+    ASSERT_TRUE(j);
+    j->findChild<QComboBox*>("cboDruhSazby")->setCurrentIndex(kalvion::pozice::Zakonny);
+    auto* sazba = j->findChild<QLineEdit*>("txtVyseSazby");
+    auto* penale = j->findChild<QLabel*>("lblPenale");
+    EXPECT_EQ(sazba->text(), "11,75");
+    // 10 000 × 11,75 % × 31 / 365 = 99,79…, up to the next 10 haléřů.
+    EXPECT_EQ(penale->text().toStdString(), "99,80\u00A0Kč");
+
+    nacti(3, stazeny("vyvoj_repo_historie.txt", repoHistorie));
+    ASSERT_EQ(p->sluzby.potvrzeni.size(), 1);
+    // 10 000 × 11,25 % × 31 / 365 = 95,54…
+    EXPECT_EQ(sazba->text(), "11,25") << "the open window, untouched, has the corrected rate";
+    EXPECT_EQ(penale->text().toStdString(), "95,60\u00A0Kč");
+    EXPECT_EQ(sazbaRadku(), "11,25");
+    EXPECT_EQ(hromadny->model().index(0, ModelHromadny::Urok).data().toString().toStdString(), "95,60\u00A0Kč");
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+}
+
+TEST_F(ImportTest, AFileOverOneMegabyteIsRefusedBeforeAnyOfItIsRead) {
+    // 300 MB of zeros that take no room on the disk, but seconds to read.
+    const QString cesta = stazene.path() + "/vyvoj_repo_historie.txt";
+    {
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kalvion::hlavickaRepo.data(), static_cast<qint64>(kalvion::hlavickaRepo.size()));
+        ASSERT_TRUE(f.resize(300LL * 1024 * 1024));
+    }
+    QElapsedTimer cas;
+    cas.start();
+    nacti(3, cesta);
+    EXPECT_LT(cas.elapsed(), 100) << "at once";
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Soubor vyvoj_repo_historie.txt nelze načíst:\r\n"
+                                                 "řádek 1: soubor je větší než 1 MB\r\nSazby zůstávají beze změny."});
 }

@@ -5,6 +5,7 @@
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmNastaveni.h"
+#include "frmPostupny.h"
 #include "PoleDatumu.h"
 
 #include <QAction>
@@ -92,7 +93,7 @@ TEST_F(NastaveniTest, OpeningWritesNothingAndUseStoresTheFieldsChangedSinceInOne
     EXPECT_EQ(p->nastaveni.hodnoty["Obec"], "");
     EXPECT_EQ(p->nastaveni.hodnoty["Dovetek1"], "například slogan Vaší firmy apod. a dárek");
     ASSERT_EQ(p->sluzby.zpravy.size(), 1u);
-    EXPECT_EQ(p->sluzby.zpravy[0].text, "Změna v nastavení programu se projeví\r\naž při příštím startu programu");
+    EXPECT_EQ(p->sluzby.zpravy[0].text, "Nastavení bylo uloženo");
     EXPECT_EQ(p->sluzby.zpravy[0].ikona, kalvion::Ikona::Informace);
     EXPECT_TRUE(okno->isVisible()) << "the window stays open";
 
@@ -125,23 +126,36 @@ TEST_F(NastaveniTest, AMissingRoundingModeSelectsNothingAndUseDoesNothing) {
     EXPECT_EQ(p->nastaveni.hodnoty.count("Zaokrouhlit"), 0u);
 }
 
-TEST_F(NastaveniTest, TheRoundingOptionIsStoredAtOnceAndGovernsTheNextCalculation) {
+TEST_F(NastaveniTest, TheRoundingOptionIsStoredAndInForceAtOnceInTheOpenCalculation) {
+    auto* j = jednotlivyVypocet(*hlavni, QDate(2005, 3, 1), QDate(2005, 3, 31), "10000");
+    ASSERT_TRUE(j);
+    auto* sazba = j->findChild<QLineEdit*>("txtVyseSazby");
+    QTest::mouseClick(sazba, Qt::LeftButton);
+    QTest::keyClicks(sazba, "8,5");
+    auto* penale = j->findChild<QLabel*>("lblPenale");
+    // 10 000 × 8,5 % × 30 / 365 = 69,863…, up to the next 10 haléřů as the first run stores.
+    EXPECT_EQ(penale->text(), QString::fromUtf8("69,90\u00A0Kč"));
+
     otevri();
-    zaok(2)->click();
-    EXPECT_EQ(p->nastaveni.hodnoty["Zaokrouhlit"], "koruny");
-    EXPECT_EQ(p->mp.varZaokrouhlit, "halere") << "the running program reads it at the next opening";
+    const struct {
+        int volba;
+        const char* ulozeno;
+        const char* cekane;
+    } volby[] = {{2, "koruny", "70,00"}, {0, "NE", "69,86"}, {1, "halere", "69,90"}};
+    for (auto [i, ulozeno, cekane] : volby) {
+        SCOPED_TRACE(i);
+        QTest::mouseClick(zaok(i), Qt::LeftButton);
+        ASSERT_TRUE(zaok(i)->isChecked());
+        EXPECT_EQ(p->nastaveni.hodnoty["Zaokrouhlit"].toStdString(), ulozeno);
+        EXPECT_EQ(penale->text().toStdString(), std::string(cekane) + "\u00A0Kč") << "the open calculation at once";
+    }
+    QTest::mouseClick(zaok(2), Qt::LeftButton);
     zavri();
+    EXPECT_EQ(penale->text().toStdString(), "70,00\u00A0Kč");
     otevri();
     EXPECT_TRUE(zaok(2)->isChecked());
     EXPECT_EQ(p->mp.varZaokrouhlit, "koruny");
     zavri();
-
-    auto* j = jednotlivyVypocet(*hlavni, QDate(2005, 3, 1), QDate(2005, 3, 31), "10000");
-    ASSERT_TRUE(j);
-    auto* sazba = j->findChild<QLineEdit*>("txtVyseSazby");
-    sazba->setFocus();
-    QTest::keyClicks(sazba, "8,5");
-    EXPECT_EQ(j->findChild<QLabel*>("lblPenale")->text(), QString::fromUtf8("70,00\u00A0Kč"));
 }
 
 TEST_F(NastaveniTest, FieldsPagesHintsAndTheFixedSize) {
@@ -363,4 +377,28 @@ TEST_F(NastaveniTest, TheBankAccountIsCheckedAsTheUserLeavesIt) {
         EXPECT_EQ(hlavni->textMsg().toStdString(), c.posudek) << banka->text().toStdString();
     }
     zavri();
+}
+
+TEST_F(NastaveniTest, TheOrderOfSettingOffPaymentsIsStoredAtOnceAndANewProgressiveCalculationStartsWithIt) {
+    hlavni->setOtvirac(frmMenu::Okno::Postupny, [this] { otevriPostupny(p->app, *hlavni); });
+    auto poradi = [](QWidget* okno) {
+        int zvoleno = -1;
+        for (int i = 0; i < 3; ++i)
+            if (okno->findChild<QRadioButton*>(QString("optZapocteni(%1)").arg(i))->isChecked()) zvoleno = i;
+        return zvoleno;
+    };
+    otevri();
+    EXPECT_EQ(poradi(okno), 0) << "on the principal until changed";
+    EXPECT_EQ(prvek<QRadioButton>("optZapocteni(2)")->text(), "spotřebitel (§ 1932 odst. 2 o. z.)");
+    prvek<QRadioButton>("optZapocteni(1)")->click();
+    EXPECT_EQ(p->nastaveni.hodnoty["Zapocteni"], "1932");
+    zavri();
+    otevri();
+    EXPECT_EQ(poradi(okno), 1);
+    zavri();
+    spust("mnuPostupnyVypocet");
+    auto* postupny = podokno<frmPostupny>();
+    ASSERT_TRUE(postupny);
+    EXPECT_EQ(poradi(postupny), 1);
+    EXPECT_EQ(postupny->findChild<QRadioButton*>("optZapocteni(1)")->text(), "§ 1932 odst. 1 o. z.");
 }

@@ -97,7 +97,7 @@ TEST_F(SouborNastaveniTest, AFileInTheWindowsEncodingIsReadWithItsCzechLetters) 
     QTest::keyClicks(pole("txtfields(4)"), "25596641");
     pouzij();
     ASSERT_EQ(zpravy().size(), 1u);
-    EXPECT_EQ(zpravy()[0], "Změna v nastavení programu se projeví\r\naž při příštím startu programu");
+    EXPECT_EQ(zpravy()[0], "Nastavení bylo uloženo");
     const QByteArray obsah = obsahSouboru();
     EXPECT_TRUE(obsah.contains("Nazev=Účetní kancelář Nováková")) << obsah.toStdString();
     EXPECT_TRUE(obsah.contains("Obec=Žďár nad Sázavou")) << obsah.toStdString();
@@ -159,7 +159,7 @@ TEST_F(SouborNastaveniTest, UseStoresOnlyTheFieldsChangedInTheWindowSoAnotherCop
     QTest::keyClick(pole("txtfields(4)"), Qt::Key_Backspace);
     QTest::keyClicks(pole("txtfields(4)"), "3");
     pouzij();
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Změna v nastavení programu se projeví\r\naž při příštím startu programu"});
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Nastavení bylo uloženo"});
     hlavni.reset();
     uloziste.reset();
     QSettings ulozene(cesta(), QSettings::IniFormat);

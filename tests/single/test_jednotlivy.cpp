@@ -79,7 +79,7 @@ TEST_F(JednotlivyTest, TypingADebtAndARateComputesUnderEachRoundingMode) {
         EXPECT_EQ(penaleDluh(), m.celkem) << m.rezim;
         EXPECT_DOUBLE_EQ(p->mp.dblPenale, m.dbl);
         EXPECT_TRUE(p->mp.blnVypocteno);
-        EXPECT_EQ(report(), reportDruhu("1.3.2005", "31.3.2005", "30", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
+        EXPECT_EQ(report(), reportDruhu("2.3.2005", "31.3.2005", "30", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
                                         m.penale, m.celkem));
     }
     EXPECT_EQ(p->mp.curPenaleDluh.raw(), 100700000);
@@ -111,27 +111,26 @@ TEST_F(JednotlivyTest, TheKindSwitchesAtTheTwentyEighthOfApril2005) {
     data(QDate(2005, 4, 28), QDate(2005, 6, 30));
     napis(castka(), "10000");
     vyberDruh(kalvion::pozice::Diskontni);
-    ASSERT_EQ(zpravy(), std::vector<std::string>{"Měním na REPO sazbu"});
-    EXPECT_EQ(p->sluzby.zpravy[0].ikona, kalvion::Ikona::Informace);
+    EXPECT_TRUE(zpravy().empty()) << "said in the notice line, no box amid the input";
+    EXPECT_EQ(okno->oznameni(), "Měním na REPO sazbu");
     EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Repo);
     EXPECT_FALSE(sazba()->isEnabled());
     pockejNaRepo(okno);
     EXPECT_EQ(penale(), "163,97" + nb + "Kč"); // 10 000 × 9,5 / 100 × 63 / 365 = 163,9726
 
-    p->sluzby.zpravy.clear();
     prvek<PoleDatumu>("dtpSplatnost")->setDate(QDate(2005, 4, 27));
-    ASSERT_EQ(zpravy(), std::vector<std::string>{"Měním na DISKONTNÍ sazbu"});
+    EXPECT_EQ(okno->oznameni(), "Měním na DISKONTNÍ sazbu");
     EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
     EXPECT_EQ(sazba()->text(), "2") << "the discount rate of 1,00 % doubled";
     EXPECT_EQ(text("lblPocetDnu"), "64");
-    EXPECT_EQ(report(), reportDruhu("27.4.2005", "30.6.2005", "64", "2 %", "10" + nb + "000,00" + nb + "Kč",
+    EXPECT_EQ(report(), reportDruhu("28.4.2005", "30.6.2005", "64", "2 %", "10" + nb + "000,00" + nb + "Kč",
                                     "35,07" + nb + "Kč", "10" + nb + "035,07" + nb + "Kč"));
 
     // Choosing the repo kind for the earlier due date switches back at once.
-    p->sluzby.zpravy.clear();
     vyberDruh(kalvion::pozice::Repo);
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Měním na DISKONTNÍ sazbu"});
+    EXPECT_EQ(okno->oznameni(), "Měním na DISKONTNÍ sazbu");
     EXPECT_EQ(druh()->currentIndex(), kalvion::pozice::Diskontni);
+    EXPECT_TRUE(zpravy().empty());
 }
 
 TEST_F(JednotlivyTest, ARepoCalculationOverThreeHalfYearsRoundsTheTotalAfterEveryPeriod) {
@@ -152,7 +151,7 @@ TEST_F(JednotlivyTest, ARepoCalculationOverThreeHalfYearsRoundsTheTotalAfterEver
                "\r\n\tÚroková sazba:\t" + sazba + " %\r\n\tÚrok z prodlení\t" + urok + nb + "Kč\r\n\r\n";
     };
     EXPECT_EQ(report(), "Podklady pro výpočet úroku z prodlení\r\n" + hvezdy + "\r\n" +
-                            blok("10.5.2005", "30.6.2005", "51", "9,5", "163,87") +
+                            blok("11.5.2005", "30.6.2005", "51", "9,5", "163,87") +
                             blok("1.7.2005", "31.12.2005", "184", "8,75", "544,53") +
                             blok("1.1.2006", "15.1.2006", "15", "9", "45,66") + "\r\n" +
                             "\tÚrok z prodlení celkem\t755,00" + nb + "Kč\r\n" +
@@ -224,7 +223,7 @@ TEST_F(JednotlivyTest, CopyPutsExactlyTheReportOnTheClipboard) {
     napis(sazba(), "8,5");
     QTest::keyClick(sazba(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(p->sluzby.schranka.toStdString(),
-              reportDruhu("1.3.2005", "31.3.2005", "30", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
+              reportDruhu("2.3.2005", "31.3.2005", "30", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
                           "69,86" + nb + "Kč", "10" + nb + "069,86" + nb + "Kč"));
     // The box shows the same text (a text box reads its no-break spaces as blanks).
     EXPECT_EQ(prvek<QPlainTextEdit>("txtReport")->toPlainText(),
@@ -245,7 +244,7 @@ TEST_F(JednotlivyTest, NewCalculationAfterARateKindResultAndAfterADiscountResult
     EXPECT_EQ(prvek<PoleDatumu>("dtpZaplaceni")->date(), QDate(2026, 3, 15));
     EXPECT_EQ(prvek<PoleDatumu>("dtpSplatnost")->date(), d1_3_2005);
     EXPECT_EQ(druh()->currentText(), "% ročně");
-    EXPECT_EQ(text("lblPocetDnu"), "50");
+    EXPECT_EQ(text("lblPocetDnu"), "") << "the days of the payment date before go with it";
     EXPECT_FALSE(p->mp.blnVypocteno);
     QTest::mouseClick(prvek<QPushButton>("cmdTiskFa"), Qt::LeftButton);
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Výpočet ještě není dokončen, nelze tisknout"});
@@ -265,24 +264,33 @@ TEST_F(JednotlivyTest, NewCalculationAfterARateKindResultAndAfterADiscountResult
 }
 
 TEST_F(JednotlivyTest, TheAmountCheckAndItsTwoMessages) {
+    // Both said in the notice line; the amount stays as typed and the calculation waits.
+    const std::string maximum = "Maximální hodnota proměnné typu měna je 922 337 203 685 477,58 Kč\n"
+                                " pro větší hodnotu nelze použít";
+    data(d1_3_2005, d31_3_2005);
+    napis(sazba(), "8,5");
     napis(castka(), "12a");
-    EXPECT_EQ(castka()->text(), "");
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Zde je nutné zadat číslo"});
-    EXPECT_EQ(p->sluzby.zpravy[0].ikona, kalvion::Ikona::Kriticka);
+    EXPECT_EQ(castka()->text(), "12a");
+    EXPECT_EQ(okno->oznameni(), "Zde je nutné zadat číslo");
+    EXPECT_EQ(penale(), "");
+    QTest::keyClick(castka(), Qt::Key_Backspace);
+    EXPECT_EQ(okno->oznameni(), "");
+    EXPECT_EQ(penale(), "0,08" + nb + "Kč"); // 12 × 8,5 / 100 × 30 / 365
 
-    p->sluzby.zpravy.clear();
+    castka()->clear();
+    sazba()->clear();
     napis(castka(), "922337203685477");
-    EXPECT_TRUE(p->sluzby.zpravy.empty());
+    EXPECT_EQ(okno->oznameni(), "");
     QTest::keyClick(castka(), Qt::Key_0);
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Maximální hodnota proměnné typu měna je 922 337 203 685 477,58 Kč\r\n"
-                                                 " pro větší hodnotu nelze použít"});
-    EXPECT_EQ(castka()->text(), "922 337 203 685 477,58");
+    EXPECT_EQ(okno->oznameni().toStdString(), maximum);
+    EXPECT_EQ(castka()->text(), "9223372036854770");
+    EXPECT_FALSE(p->mp.blnVypocteno);
 
-    p->sluzby.zpravy.clear();
     castka()->clear();
     napis(castka(), "1000000000000000");
-    EXPECT_EQ(p->sluzby.zpravy.size(), 1u) << "at the sixteenth digit";
-    EXPECT_EQ(castka()->text(), "922 337 203 685 477,58");
+    EXPECT_EQ(okno->oznameni().toStdString(), maximum) << "at the sixteenth digit";
+    EXPECT_EQ(castka()->text(), "1000000000000000");
+    EXPECT_TRUE(zpravy().empty());
 }
 
 TEST_F(JednotlivyTest, DecimalKeyEnterAndTheRateInputOfTheCnbKinds) {
@@ -378,9 +386,11 @@ TEST_F(JednotlivyBezDiskontuTest, AnEmptyDiscountFileLeavesNoEarlierFigureAndAsk
 
 TEST_F(JednotlivyTest, DatesInTheWrongOrderHelpAndHints) {
     prvek<PoleDatumu>("dtpZaplaceni")->setDate(QDate(2026, 2, 28));
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Datum zaplacení je chybně zadáno"});
+    EXPECT_EQ(okno->oznameni(), "Datum zaplacení je chybně zadáno");
+    EXPECT_TRUE(zpravy().empty());
     prvek<PoleDatumu>("dtpZaplaceni")->setDate(QDate(2026, 3, 1));
     EXPECT_EQ(text("lblPocetDnu"), "1");
+    EXPECT_EQ(okno->oznameni(), "");
 
     QTest::mouseClick(prvek<QPushButton>("cmdHelp"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.napovedy.size(), 1u);
@@ -444,7 +454,7 @@ TEST_F(JednotlivyTest, ATypedDateIsTheDateTypedAndCountsOnlyWhenComplete) {
     EXPECT_EQ(text("lblPocetDnu"), "30");
     QTest::keyClicks(z, "05");
     EXPECT_EQ(text("lblPocetDnu"), "32");
-    EXPECT_EQ(report(), reportDruhu("1.3.2005", "2.4.2005", "32", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
+    EXPECT_EQ(report(), reportDruhu("2.3.2005", "2.4.2005", "32", "8,5 % ročně", "10" + nb + "000,00" + nb + "Kč",
                                     "74,52" + nb + "Kč", "10" + nb + "074,52" + nb + "Kč"));
 
     // A year out of range is refused in the field, with the reason in the status line.

@@ -3,6 +3,7 @@
 #include "DruhySazby.h"
 #include "QtTisk.h"
 
+#include <QApplication>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -45,7 +46,7 @@ TEST_F(JednotlivyTest, PrintsTheRateKindLayoutColumnByColumn) {
     EXPECT_EQ(d.kopie, 3);
     auto cekane = zahlavi();
     for (const auto& [popis, hodnota] : std::vector<std::pair<std::string, std::string>>{
-             {"Úrok z prodlení ode dne:", "1.3.2005"},
+             {"Úrok z prodlení ode dne:", "2.3.2005"},
              {"Úrok z prodlení ke dni:", "31.3.2005"},
              {"Počet dnů prodlení:", "30"},
              {"Úroková sazba:", "8,5 % ročně"},
@@ -83,7 +84,7 @@ TEST_F(JednotlivyTest, PrintsOneBlockPerRatePeriodForTheRepoKind) {
     QTest::mouseClick(prvek<QPushButton>("cmdTiskVyp"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
     auto cekane = zahlavi();
-    const std::vector<std::vector<std::string>> obdobi = {{"10.5.2005", "30.6.2005", "51", "9,5", "163,87"},
+    const std::vector<std::vector<std::string>> obdobi = {{"11.5.2005", "30.6.2005", "51", "9,5", "163,87"},
                                                           {"1.7.2005", "31.12.2005", "184", "8,75", "544,53"},
                                                           {"1.1.2006", "15.1.2006", "15", "9", "45,66"}};
     for (const auto& o : obdobi) {
@@ -119,8 +120,11 @@ TEST_F(JednotlivyTest, PrintingFromTheMainWindowCancelAndNoResult) {
     EXPECT_TRUE(p->sluzby.tisky.empty());
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 
+    // Ctrl+V where no field is edited: the report the user clicked.
     p->sluzby.odpovedDialogu = 1;
-    QTest::keyClick(castka(), Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(prvek<QPlainTextEdit>("txtReport")->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(prvek("txtReport")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     auto* tmr = okno->findChild<QTimer*>("tmrTiskVypoctu");
     ASSERT_TRUE(tmr);
     EXPECT_TRUE(tmr->isActive());
@@ -128,7 +132,7 @@ TEST_F(JednotlivyTest, PrintingFromTheMainWindowCancelAndNoResult) {
     EXPECT_TRUE(p->sluzby.tisky.empty()) << "the print step runs after the command has returned";
     POCKEJ_NA(p->sluzby.tisky.size() == 1u);
     EXPECT_FALSE(tmr->isActive());
-    EXPECT_EQ(castka()->text(), "10000") << "Ctrl+V prints and does not paste";
+    EXPECT_EQ(castka()->text(), "10000");
 }
 
 TEST_F(JednotlivyTest, APrintedCalculationRendersToAPdf) {
@@ -160,7 +164,7 @@ TEST_F(JednotlivyTest, TheStatutoryKindPrintsItsFixedRateWithHowItWasFixedAndThe
     const std::string pokracovani(64, ' ');
     auto cekane = zahlavi();
     for (const auto& r : std::vector<std::string>{
-             radek("Úrok z prodlení ode dne:", "15.3.2022"), "", radek("Úrok z prodlení ke dni:", "10.2.2024"), "",
+             radek("Úrok z prodlení ode dne:", "16.3.2022"), "", radek("Úrok z prodlení ke dni:", "10.2.2024"), "",
              radek("Počet dnů prodlení:", "697"), "", radek("Úroková sazba:", "11,75 % ročně"), "",
              // Values longer than their column go on below it, so that nothing passes column 90.
              radek("Sazba stanovena:", "repo sazba ČNB 3,75 %"), pokracovani + "k 1.1.2022 + 8 p.b.", "",
@@ -182,7 +186,7 @@ TEST_F(JednotlivyTest, TheStatutoryKindUnderTheHalfYearRulePrintsThePeriodsAndTh
     const std::string pokracovani(64, ' ');
     auto cekane = zahlavi();
     for (const auto& r : std::vector<std::string>{
-             radek("Úrok z prodlení ode dne:", "27.4.2005"), "", radek("Úrok z prodlení ke dni:", "30.6.2005"), "",
+             radek("Úrok z prodlení ode dne:", "28.4.2005"), "", radek("Úrok z prodlení ke dni:", "30.6.2005"), "",
              radek("Počet dnů prodlení:", "64"), "", radek("Úroková sazba:", "9,5"), "",
              radek("Úrok z prodlení", "166,58" + nb + "Kč"), "", "", "",
              radek("Úrok z prodlení celkem", "166,58" + nb + "Kč"), "",

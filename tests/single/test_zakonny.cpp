@@ -26,7 +26,7 @@ struct Pevna {
 
     std::string report() const {
         return "Podklady pro výpočet úroku z prodlení\r\n" + hvezdy + "\r\n" +
-               radekReportu("Úrok z prodlení ode dne:", splatnost.toString("d.M.yyyy").toStdString()) +
+               radekReportu("Úrok z prodlení ode dne:", splatnost.addDays(1).toString("d.M.yyyy").toStdString()) +
                radekReportu("Úrok z prodlení ke dni:", zaplaceni.toString("d.M.yyyy").toStdString()) +
                radekReportu("Počet dnů prodlení:", dny) +
                radekReportu("Úroková sazba:", std::string(sazba) + " % ročně") +
@@ -174,7 +174,7 @@ TEST_F(ZakonnyTest, TheHalfYearRuleRunsAsTheRepoKindAndNamesItsRegulation) {
     EXPECT_EQ(penale(), kc("166,58"));
     const std::string dluh = kc("10" + nb + "000,00");
     EXPECT_EQ(report(), "Podklady pro výpočet úroku z prodlení\r\n" + hvezdy + "\r\n" +
-                            radekReportu("Úrok z prodlení ode dne:", "27.4.2005") +
+                            radekReportu("Úrok z prodlení ode dne:", "28.4.2005") +
                             radekReportu("Úrok z prodlení ke dni:", "30.6.2005") + radekReportu("Dlužná částka:", dluh) +
                             radekReportu("Počet dnů prodlení:", "64") + radekReportu("Úroková sazba:", "9,5 %") +
                             radekReportu("Úrok z prodlení", kc("166,58")) + "\r\n\r\n" +
@@ -249,7 +249,7 @@ TEST_F(ZakonnyTest, TheLabelsNeverKeepAFigureOfEarlierInputs) {
 
     // A payment date on the due date: the date message, and no figure of the old dates.
     napisDatum("dtpZaplaceni", priklad.splatnost);
-    EXPECT_EQ(zpravy(), std::vector<std::string>{"Datum zaplacení je chybně zadáno"});
+    EXPECT_EQ(okno->oznameni(), "Datum zaplacení je chybně zadáno");
     EXPECT_EQ(penale(), "");
     EXPECT_EQ(penaleDluh(), "");
 
@@ -259,7 +259,7 @@ TEST_F(ZakonnyTest, TheLabelsNeverKeepAFigureOfEarlierInputs) {
     EXPECT_FALSE(p->mp.blnVypocteno);
     pockejNaRepo(okno);
     EXPECT_EQ(penale(), kc("1" + nb + "665,75"));
-    EXPECT_EQ(zpravy().size(), 1u);
+    EXPECT_TRUE(zpravy().empty()) << "no box while the dates are typed";
 }
 
 TEST_F(ZakonnyTest, AHalfYearRequestStillPendingGivesWayToTheNextDates) {
