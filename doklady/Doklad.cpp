@@ -39,7 +39,7 @@ Doklad zaklad(const Zadani& z, Druh druh) {
     // that the due date has no time of day.
     const double dny = std::floor(prosteCteni(pf[14]));
     d.splatnost = z.dnes + std::chrono::days{std::isfinite(dny) && std::fabs(dny) < 1e6 ? static_cast<long>(dny) : 0};
-    d.dodavatel = {mp.strNazev, mp.strUlice, mp.strObec, mp.strPSC, mp.strICO, mp.strDIC};
+    d.dodavatel = dodavatel(mp);
     d.odberatel = {pf[1], pf[2], pf[3], pf[4], pf[5], pf[6]};
     d.rejstrik = mp.strRejstrik;
     d.textRadku = mp.strTextRadku;
@@ -85,16 +85,27 @@ Sazba sazbaVypoctu(const ModPromenne& mp, int druh) {
 
 } // namespace
 
-bool Doklad::uvedenUcet() const {
+bool uvedenUcet(std::string_view ucet) {
     const std::string_view b = bezMezerOkolo(ucet);
     return !b.empty() && b != nastaveni::vychoziBanka;
 }
+
+bool Doklad::uvedenUcet() const { return doklad::uvedenUcet(ucet); }
+
+Strana dodavatel(const ModPromenne& mp) { return {mp.strNazev, mp.strUlice, mp.strObec, mp.strPSC, mp.strICO, mp.strDIC}; }
 
 std::optional<std::string> qrPlatba(const std::string& ucet, double castka, Date splatnost, const std::string& cislo,
                                     const std::string& puvodni) {
     const auto iban = ibanUctu(ucet);
     if (!iban) return std::nullopt;
     return textQrPlatby({*iban, castka, splatnost, cislo, puvodni});
+}
+
+std::optional<std::string> qrPlatbaSeZpravou(const std::string& ucet, double castka, Date splatnost,
+                                             const std::string& cislo, std::string_view zprava) {
+    const auto iban = ibanUctu(ucet);
+    if (!iban) return std::nullopt;
+    return textQrPlatby({*iban, castka, splatnost, cislo, {}}, zprava);
 }
 
 Doklad zVypoctu(const Zadani& z, const PodkladyFaktury& podklady) {

@@ -264,7 +264,7 @@ void frmVyzva::cmdTisk_Click() {
     QString upresneni = obsah_.polozky.size() == 1 ? QString::fromStdString(obsah_.polozky[0].cislo).trimmed() : QString();
     if (upresneni.isEmpty()) upresneni = naQDate(zadani_.odeslani).toString(Qt::ISODate);
     if (upominka) upresneni = u"%1-%2"_s.arg(zadani_.cislo).arg(upresneni);
-    StranaVyzvy dluznik;
+    doklad::Strana dluznik;
     dluznik.nazev = txtDluznik_[1]->text().toStdString();
     dluznik.ulice = txtDluznik_[2]->text().toStdString();
     dluznik.obec = txtDluznik_[3]->text().toStdString();
