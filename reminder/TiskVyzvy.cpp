@@ -279,7 +279,7 @@ std::vector<Blok> priloha(const ZadaniVyzvy& z, const ObsahVyzvy& o, const Regio
         odstavec(p.radky, "Faktura č. " + prostyText(x.cislo) + ", jistina " + kc(x.castka, rs) + " splatná " +
                               textDatum(x.splatnost, rs) + ", úrok " + veta(textUroku(x)),
                  od, " ve znění ");
-        odstavec(p.radky, "Úhrady započteny: " + std::string(textZapocteni(x.zapocteni)) + ".");
+        odstavec(p.radky, "Úhrady započteny: " + veta(std::string(textZapocteni(x.zapocteni))));
         p.radky.push_back(maly([](PrintSurface& s) {
             s.fontBold(true);
             s.tab(dDatum).text("Datum");
