@@ -44,9 +44,7 @@ Doklad zaklad(const Zadani& z, Druh druh) {
     // that the due date has no time of day.
     const double dny = std::floor(prosteCteni(pf[14]));
     d.splatnost = z.dnes + std::chrono::days{std::isfinite(dny) && std::fabs(dny) < 1e6 ? static_cast<long>(dny) : 0};
-    d.dodavatel = {zNastaveni(mp.strNazev, nastaveni::vychoziNazev), zNastaveni(mp.strUlice, nastaveni::vychoziUlice),
-                   zNastaveni(mp.strObec, nastaveni::vychoziObec),   zNastaveni(mp.strPSC, nastaveni::vychoziPSC),
-                   zNastaveni(mp.strICO, nastaveni::vychoziICO),     zNastaveni(mp.strDIC, nastaveni::vychoziDIC)};
+    d.dodavatel = dodavatel(mp);
     d.odberatel = {pf[1], pf[2], pf[3], pf[4], pf[5], pf[6]};
     d.rejstrik = zNastaveni(mp.strRejstrik, nastaveni::vychoziRejstrik);
     d.textRadku = mp.strTextRadku;
@@ -101,13 +99,32 @@ Sazba sazbaVypoctu(const ModPromenne& mp, int druh) {
 
 } // namespace
 
-bool Doklad::uvedenUcet() const { return !bezMezerOkolo(ucet).empty(); }
+bool uvedenUcet(std::string_view ucet) {
+    const std::string_view b = bezMezerOkolo(ucet);
+    return !b.empty() && b != nastaveni::vychoziBanka;
+}
+
+bool Doklad::uvedenUcet() const { return doklad::uvedenUcet(ucet); }
+
+// The first-run sample texts of the settings count as empty: they never print.
+Strana dodavatel(const ModPromenne& mp) {
+    return {zNastaveni(mp.strNazev, nastaveni::vychoziNazev), zNastaveni(mp.strUlice, nastaveni::vychoziUlice),
+            zNastaveni(mp.strObec, nastaveni::vychoziObec),   zNastaveni(mp.strPSC, nastaveni::vychoziPSC),
+            zNastaveni(mp.strICO, nastaveni::vychoziICO),     zNastaveni(mp.strDIC, nastaveni::vychoziDIC)};
+}
 
 std::optional<std::string> qrPlatba(const std::string& ucet, double castka, Date splatnost, const std::string& cislo,
                                     const std::string& puvodni) {
     const auto iban = ibanUctu(ucet);
     if (!iban) return std::nullopt;
     return textQrPlatby({*iban, castka, splatnost, cislo, puvodni});
+}
+
+std::optional<std::string> qrPlatbaSeZpravou(const std::string& ucet, double castka, Date splatnost,
+                                             const std::string& cislo, std::string_view zprava) {
+    const auto iban = ibanUctu(ucet);
+    if (!iban) return std::nullopt;
+    return textQrPlatby({*iban, castka, splatnost, cislo, {}}, zprava);
 }
 
 Doklad zVypoctu(const Zadani& z, const PodkladyFaktury& podklady) {
