@@ -239,10 +239,7 @@ void frmFaktura::Form_Load() {
         cmdKonec_->setText(u"&Konec"_s);
         for (int i = 0; i < 15; ++i) findChild<QLabel*>(u"lblFaktura(%1)"_s.arg(i))->setText(q(popisky[i]));
         const auto& mp = app_.mp;
-        const std::pair<int, const std::string*> dodavatel[] = {{8, &mp.strNazev}, {9, &mp.strUlice},
-                                                               {11, &mp.strPSC},  {10, &mp.strObec},
-                                                               {12, &mp.strICO},  {13, &mp.strDIC}};
-        for (auto [i, text] : dodavatel) txtFaktura_[i]->setText(QString::fromStdString(*text));
+        ukazDodavatele();
         if (hromadna_) {
             // Each item names its own invoice.
             txtFaktura_[7]->setEnabled(false);
@@ -297,6 +294,20 @@ void frmFaktura::zapisDoVypoctu() {
     f.nahrada = chkNahrada_->isChecked();
     f.spotrebitel = chkSpotrebitel_->isChecked();
     v->zmenFakturuVypoctu(f);
+}
+
+void frmFaktura::ukazDodavatele() {
+    const auto& mp = app_.mp;
+    const std::pair<int, const std::string*> dodavatel[] = {{8, &mp.strNazev}, {9, &mp.strUlice},
+                                                           {11, &mp.strPSC},  {10, &mp.strObec},
+                                                           {12, &mp.strICO},  {13, &mp.strDIC}};
+    for (auto [i, text] : dodavatel) txtFaktura_[i]->setText(QString::fromStdString(*text));
+}
+
+void frmFaktura::prevezmiNastaveni() {
+    zachytChyby(app_.sluzby, "Form_Load", modul, [&] { ukazDodavatele(); });
+    // After the calculation windows have computed anew.
+    obnovPozdeji();
 }
 
 void frmFaktura::NacteniVypoctu(const char* procedura) {

@@ -20,7 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 
-class frmFaktura : public QWidget {
+class frmFaktura : public QWidget, public SledujeNastaveni {
     Q_OBJECT
 
 public:
@@ -31,6 +31,8 @@ public:
     void Form_Load();
     bool hromadna() const { return static_cast<bool>(hromadna_); }
     void cmdTisk_Click();
+    // SledujeNastaveni: the supplier as stored now, the lines as they print now.
+    void prevezmiNastaveni() override;
     // The first field in focus order takes the keys, unless a field of the window has them.
     void zamerPrvniPole();
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     void postav();
+    void ukazDodavatele(); // the supplier's fields from the settings cache
     void NacteniVypoctu(const char* procedura);
     // The invoice as the fields, the check boxes and the calculation give it now: what it
     // bills, and so what the window shows, is what prints.
