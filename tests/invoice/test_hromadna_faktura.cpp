@@ -9,7 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -51,10 +51,10 @@ struct HromadnaFakturaTest : HromadnyTest {
     // The invoices as the window lists them: number, due date, interest, compensation.
     std::vector<QStringList> polozky(frmFaktura* f) {
         std::vector<QStringList> r;
-        auto* l = prvek<QTreeWidget>(f, u"lstPolozky"_s);
-        for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        const QAbstractItemModel* m = prvek<QTreeView>(f, u"lstPolozky"_s)->model();
+        for (int i = 0; i < m->rowCount(); ++i) {
             QStringList s;
-            for (int j = 0; j < 4; ++j) s << l->topLevelItem(i)->text(j).replace(QChar(0xA0), u' ');
+            for (int j = 0; j < 4; ++j) s << m->index(i, j).data().toString().replace(QChar(0xA0), u' ');
             r.push_back(s);
         }
         return r;
