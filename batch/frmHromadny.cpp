@@ -477,17 +477,27 @@ std::vector<PohledavkaVyzvy> frmHromadny::pohledavkyVyzvy(Date keDni, bool nakla
     davka::VypocetRadku vypocet(sazby_, volby);
     davka::VolbyVyuctovani vv;
     vv.keDni = keDni;
+    vv.zapocteni = vypocet_->zapocteni();
     vv.naklady = naklady;
+    std::vector<Uhrada> uhrady;
     for (const RadekHromadny& r : vypocet_->radky()) {
         // A row not begun is no receivable.
-        if (davka::orizni(r.cislo).empty() && davka::orizni(r.castka).empty() && davka::orizni(r.splatnost).empty()) continue;
+        if (davka::orizni(r.cislo).empty() && davka::orizni(r.castka).empty() && davka::orizni(r.splatnost).empty())
+            continue;
         PohledavkaVyzvy p;
         p.cislo = r.cislo;
+        p.zapocteni = vv.zapocteni;
         if (const auto c = davka::ctiCastku(r.castka)) p.castka = *c;
         if (const auto d = davka::ctiDatumPole(r.splatnost)) p.splatnost = *d;
-        if (!r.chybaCteni.empty()) p.v.duvod = r.chybaCteni;
-        else vypocet.vyuctuj({r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba},
-                             nullptr, vv, p.v);
+        uhrady.clear();
+        for (const UhradaRadku& u : r.uhrady) {
+            const auto den = davka::ctiDatumPole(u.datum);
+            const auto castka = davka::ctiCastku(u.castka);
+            if (den && castka) uhrady.push_back({*den, *castka});
+        }
+        if (!r.vypocten()) p.v.duvod = r.chyba();
+        else vypocet.vyuctuj({r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba}, r.uhrady.empty() ? nullptr : &uhrady,
+                             vv, p.v);
         v.push_back(std::move(p));
     }
     return v;

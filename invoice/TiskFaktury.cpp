@@ -77,7 +77,7 @@ public:
     void hlavicka();
     // The interest line and, with the compensation of recovery costs, the compensations
     // and the total to pay.
-    void castky(int vpravoDo = 0);
+    void castky();
     // "Právní předpis: " and the regulation in the empty box line after the rate line;
     // a regulation too long for the box puts its amendment on the next line, under the
     // regulation. The number of lines printed.
@@ -203,31 +203,17 @@ void Faktura::hlavicka() {
     pravitko();
 }
 
-void Faktura::castky(int vpravoDo) {
-    // From column 74, or ending in vpravoDo under a right-aligned column.
-    const auto suma = [&](PrintSurface& s, double x) {
-        if (vpravoDo > 0) vpravo(s, vpravoDo, castka(x, rs_));
-        else s.tab(74).text(castka(x, rs_));
-    };
+void Faktura::castky() {
     tucne(true);
-    radek([&](PrintSurface& s) {
-        s.tab(6).text(vPoli(d_.textRadku, 6, 74));
-        suma(s, d_.urok);
-    });
+    radek([&](PrintSurface& s) { s.tab(6).text(vPoli(d_.textRadku, 6, 74)).tab(74).text(castka(d_.urok, rs_)); });
     tucne(false);
     if (d_.sNahradou) {
         const std::string popis = d_.nahrad == 1 ? std::string("Náhrada nákladů spojených s uplatněním pohledávky")
                                                  : "Náhrada nákladů spojených s uplatněním pohledávek (" +
                                                        std::to_string(d_.nahrad) + " × 1 200 Kč)";
-        radek([&](PrintSurface& s) {
-            s.tab(6).text(popis);
-            suma(s, d_.nahrada);
-        });
+        radek([&](PrintSurface& s) { s.tab(6).text(popis).tab(74).text(castka(d_.nahrada, rs_)); });
         tucne(true);
-        radek([&](PrintSurface& s) {
-            s.tab(6).text("Celkem k úhradě");
-            suma(s, d_.celkem);
-        });
+        radek([&](PrintSurface& s) { s.tab(6).text("Celkem k úhradě").tab(74).text(castka(d_.celkem, rs_)); });
         tucne(false);
     } else {
         prazdny(2);
@@ -274,6 +260,25 @@ void radekSazby(Faktura& f, const doklad::Sazba& z, bool jednotliva, const Regio
         radek([&](PrintSurface& s) { s.tab(74).text(sazba + std::string(report::zakonnaJednotka)); });
 }
 
+// Under a § 1932 order the statement's line of the order, then the principal each
+// receivable still owes, as information: it is not billed.
+void nedoplatky(Faktura& f, const Doklad& d, const RegionalSettings& rs, int sloupecCastky = 74) {
+    if (d.zapocteni.empty()) return;
+    f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(d.zapocteni, 6, 90)); });
+    for (const Polozka& x : d.polozky)
+        if (x.jistinaZbyva && !x.jistinaZbyva->isZero())
+            f.radek([&](PrintSurface& s) {
+                s.tab(6).text(vPoli("Nedoplatek jistiny faktury " + x.cislo, 6, sloupecCastky - 1));
+                s.tab(sloupecCastky).text(formatCurrency(*x.jistinaZbyva, rs));
+            });
+}
+int radkuNedoplatku(const Doklad& d) {
+    if (d.zapocteni.empty()) return 0;
+    return 1 + static_cast<int>(std::count_if(d.polozky.begin(), d.polozky.end(), [](const Polozka& x) {
+               return x.jistinaZbyva && !x.jistinaZbyva->isZero();
+           }));
+}
+
 void jednotliva(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
     const Polozka& x = d.polozky.at(0);
     f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(vPoli(x.cislo, 74, 90)); });
@@ -306,7 +311,7 @@ void postupna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
         });
     };
     zahlavi();
-    const int zaTabulkou = f.radkuPlatby() + (f.ucet() ? 1 : 0) + 13;
+    const int zaTabulkou = radkuNedoplatku(d) + f.radkuPlatby() + (f.ucet() ? 1 : 0) + 13;
     // With the repo rate the interest list holds one entry per rate period, not per
     // payment: no rows, but the payments still count for the filler lines.
     if (!x.sazba.poObdobich) {
@@ -321,11 +326,13 @@ void postupna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
             });
         }
     }
+    nedoplatky(f, d, rs);
     // The account and the code take the place of filler lines.
     const int predUctem = f.radku();
     if (f.ucet()) f.prazdny(); // the account and the code keep clear of the table
     f.platba();
-    const long pocet = 29 + static_cast<long>(x.platby.size()) + (f.radku() - predUctem) + std::max(0, radkyPredpisu - 1);
+    const long pocet = 29 + static_cast<long>(x.platby.size()) + (f.radku() - predUctem) + std::max(0, radkyPredpisu - 1) +
+                       radkuNedoplatku(d);
     if (pocet < 65 && 57 - pocet > 0) f.prazdny(static_cast<int>(57 - pocet));
     f.prazdny();
     f.podepsano(3);
@@ -401,7 +408,7 @@ void hromadna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
         for (const std::string& t : pod) f.radek([&](PrintSurface& s) { s.tab(sloupec::popis).text(t); });
     }
     f.prazdny();
-    f.castky(sloupec::urokDo);
+    f.castky();
     f.pravitko();
     f.prazdny();
     f.platba();

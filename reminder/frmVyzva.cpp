@@ -153,6 +153,9 @@ void frmVyzva::postav() {
         const dokument::Faktura f = z->fakturaVypoctu();
         poleDluznika(f, [&](int i, const std::string& t) { txtDluznik_[i]->setText(QString::fromStdString(t)); });
         chkNaklady_->setChecked(f.nahrada);
+        // Payments set off as a consumer's are a consumer's debt.
+        const auto pohledavky = z->pohledavkyVyzvy(naDatum(dnes), false);
+        chkSpotrebitel_->setChecked(!pohledavky.empty() && pohledavky[0].zapocteni == Zapocteni::Spotrebitel);
     }
     // The batch names each receivable in its own row.
     if (dynamic_cast<HromadneOkno*>(zdroj())) txtDluznik_[0]->setEnabled(false);
@@ -261,7 +264,7 @@ void frmVyzva::cmdTisk_Click() {
     QString upresneni = obsah_.polozky.size() == 1 ? QString::fromStdString(obsah_.polozky[0].cislo).trimmed() : QString();
     if (upresneni.isEmpty()) upresneni = naQDate(zadani_.odeslani).toString(Qt::ISODate);
     if (upominka) upresneni = u"%1-%2"_s.arg(zadani_.cislo).arg(upresneni);
-    StranaVyzvy dluznik;
+    doklad::Strana dluznik;
     dluznik.nazev = txtDluznik_[1]->text().toStdString();
     dluznik.ulice = txtDluznik_[2]->text().toStdString();
     dluznik.obec = txtDluznik_[3]->text().toStdString();
