@@ -620,3 +620,20 @@ TEST_F(VyzvaTest, UnderParagraph1932TheNoticeClaimsWhatThePaymentsLeftAfterTheCo
                              "      31.1.2026          ke dni    62     1~128,86        0,00        0,00          0,00    57~788,55   1~128,86",
                          })));
 }
+
+TEST_F(VyzvaTest, TheBatchsPartialPaymentsOfAnInvoiceAreItsStatement) {
+    importuj(zapis("uhrady.csv", "oznaceni;castka;splatnost;zaplaceno;uhrady\r\n"
+                                 "2025001;200000;31.7.2025;;\"15.9.2025: 50000; 30.11.2025: 100000\"\r\n"));
+    ASSERT_EQ(okno->model().pocetFaktur(), 1) << (zpravy().empty() ? std::string() : zpravy().back());
+    spust("mnuUpominka");
+    Vyplneni v;
+    v.naklady = false;
+    vypln(DruhVyzvy::Upominka, v);
+    tisk(vyzva(DruhVyzvy::Upominka));
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto radky = radkyTisku();
+    EXPECT_TRUE(obsahuje(radky, tvrde({
+                             "     2025001         31.7.2025     200~000,00      50~000,00       7~467,13",
+                         })));
+    EXPECT_TRUE(obsahuje(radky, tvrde({"     Celkem k úhradě ke dni 31.1.2026                                        57~467,13~Kč"})));
+}
