@@ -152,7 +152,7 @@ struct VyzvaTest : HromadnyTest {
     }
     // The document from the focused window's button, its fields filled, printed.
     std::vector<std::string> vytiskni(DruhVyzvy druh, const Vyplneni& v = {}) {
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(druh);
         EXPECT_TRUE(o);
         if (!o) return {};
@@ -447,7 +447,7 @@ TEST_F(VyzvaTest, ANoticeGivesAtLeastSevenDaysFromItsSendingOrIsRefusedWithTheRe
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.lhuta);
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(c.druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
+        alt(c.druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(c.druh);
         ASSERT_TRUE(o);
         Vyplneni v;
@@ -476,7 +476,7 @@ TEST_F(VyzvaTest, TheCompensationIsNeverClaimedFromAConsumer) {
     ASSERT_TRUE(postupny());
     for (DruhVyzvy druh : {DruhVyzvy::Upominka, DruhVyzvy::Predzalobni}) {
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(druh);
         ASSERT_TRUE(o);
         Vyplneni v;
@@ -511,7 +511,7 @@ TEST_F(VyzvaTest, EachDocumentHasItsHelpTopicAndItsPlaceInTheMenu) {
     ASSERT_TRUE(postupny());
     for (auto [druh, tema] : {std::pair{DruhVyzvy::Upominka, 150}, std::pair{DruhVyzvy::Predzalobni, 160}}) {
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(druh);
         ASSERT_TRUE(o);
         p->sluzby.napovedy.clear();
