@@ -82,6 +82,7 @@ private:
     void zaznamenej(const std::string& zustatek);
     // The statement's input to the day, the payments recorded; none when the rate text is no number.
     std::optional<kalvion::ZadaniVyuctovani> zadani(kalvion::Date keDni);
+    kalvion::VyuctovaniDluhu vyuctuj(const kalvion::ZadaniVyuctovani& z);
     std::string reportZapocteni(const kalvion::VyuctovaniDluhu& v, bool souhrn) const;
 
     void soucty(bool repo);

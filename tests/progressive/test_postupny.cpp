@@ -745,6 +745,63 @@ TEST_F(ZapocteniTest, APaymentBelowCostsAndInterestAndTheDebtPaidUp) {
     EXPECT_EQ(radkyTisku().back(), tiskRadek("Celkem k úhradě:", g("0,00")));
 }
 
+// 20 000 Kč paid before the due date and 30 000 Kč on it leave 150 000 Kč of principal;
+// then 100 000 Kč on 30.11.2025, 122 days into the delay (150 000 × 11,5 % × 122 / 365 =
+// 5 765,75 Kč of interest, the part of 100 000 Kč alone bearing 3 843,84 Kč).
+TEST_F(ZapocteniTest, APaymentOnOrBeforeTheDueDateGoesToThePrincipalAlone) {
+    const std::string datum = "Datum zaplacení je chybně zadáno";
+    struct Pripad {
+        const char* poradi;
+        bool naklady;
+        QStringList zustatky;
+        std::vector<std::string> zpravy;
+    };
+    const Pripad pripady[] = {
+        // Without costs on the principal: the calculation counts delays only.
+        {"optZapocteni(0)", false, {"100000"}, {datum, datum}},
+        // The part paid bears 3 843,84 Kč, the 50 000 Kč still owed 1 921,92 Kč to the day.
+        {"optZapocteni(0)", true, {"180000", "150000", "56965,76"}, {}},
+        {"optZapocteni(1)", true, {"180000", "150000", "56965,75"}, {}},
+        {"optZapocteni(1)", false, {"180000", "150000", "55765,75"}, {}},
+        {"optZapocteni(2)", false, {"180000", "150000", "55765,75"}, {}},
+    };
+    for (const auto& c : pripady) {
+        QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+        p->sluzby.zpravy.clear();
+        klikni(c.poradi);
+        if (prvek<QCheckBox>("chkNaklady")->isChecked() != c.naklady) klikni("chkNaklady");
+        dluh("200000", QDate(2025, 7, 31), kalvion::pozice::Zakonny);
+        platba("20000", QDate(2025, 7, 20));
+        platba("30000", QDate(2025, 7, 31));
+        platba("100000", QDate(2025, 11, 30));
+        EXPECT_EQ(seznam(3), c.zustatky) << c.poradi << " " << c.naklady;
+        EXPECT_EQ(zpravy(), c.zpravy) << c.poradi << " " << c.naklady;
+        EXPECT_FALSE(p->mp.blnVypocteno);
+    }
+
+    // The first payment's block: no day, no interest, all of it on the principal, and the
+    // rate that the first day of the delay fixes.
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    klikni("optZapocteni(1)");
+    dluh("200000", QDate(2025, 7, 31), kalvion::pozice::Zakonny);
+    platba("20000", QDate(2025, 7, 20));
+    EXPECT_EQ(report(), hlavicka + radek1932 + "\r\nJistina:\t\t\t" + g("200 000,00") +
+                            "\r\nDatum splatnosti:\t\t31.7.2025\r\nÚroková sazba:\t\t\t11,5 % ročně\r\n" + hvezdy +
+                            "\r\nÚrok z prodlení ke dni:\t\t20.7.2025\r\nČástečná úhrada ve výši:\t" + g("20 000,00") +
+                            "\r\nPočet dnů prodlení:\t\t0\r\nÚrok z prodlení:\t\t" + g("0,00") +
+                            "\r\nZapočteno na úrok:\t\t" + g("0,00") + "\r\nZapočteno na jistinu:\t\t" +
+                            g("20 000,00") + "\r\nZbývá jistina:\t\t\t" + g("180 000,00") + "\r\nZbývá úrok:\t\t\t" +
+                            g("0,00") + "\r\n" + hvezdy + "\r\n");
+    EXPECT_EQ(data(2)->text(), "") << "the statutory rate is not typed";
+    // The whole debt paid on the due date owes nothing.
+    platba("180000", QDate(2025, 7, 31));
+    EXPECT_TRUE(p->mp.blnVypocteno);
+    EXPECT_EQ(p->mp.curUrokCelkem.raw(), 0);
+    const std::string r = report();
+    EXPECT_EQ(r.substr(r.rfind("Celkem k úhradě:")), "Celkem k úhradě:\t\t" + g("0,00") + "\r\n");
+    EXPECT_TRUE(zpravy().empty());
+}
+
 TEST_F(PostupnyTest, APaymentOutOfOrderTakesItsPlaceDeleteRemovesOneAndADoubleClickCorrectsIt) {
     dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
     platba("6000", splatnost.addDays(73));
