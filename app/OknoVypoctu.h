@@ -233,6 +233,9 @@ protected:
     bool ciselnaKlavesa(QLineEdit* pole, const QKeyEvent* klavesa, const char* procedura,
                         const std::function<void()>& naEnter);
 
+    // An amount box's text in the form the calculation reads, a pasted "100 000,00 Kč"
+    // included; any other text as it stands.
+    std::string castkaVPoli(const QLineEdit* pole) const;
     // A repo request is under way: the engine's step or the window's tmrRepo is armed.
     bool repoCeka() const;
     // Runs dal once the window's tmrRepo step has finished the pending request.
@@ -242,6 +245,11 @@ protected:
     kalvion::dokument::DruhSazby druhSazbyDokumentu();
     // The rate input as the file keeps it: empty for the kinds whose rate comes from the files.
     std::string sazbaDokumentu();
+    // The window's debt with its payments stated on keDni, its kind and rate as the boxes
+    // hold them, on the engines' rate tables; its number is the invoice's original one.
+    kalvion::PohledavkaVyzvy vyuctujDluhOkna(kalvion::Currency castka, std::vector<kalvion::Uhrada> uhrady,
+                                             kalvion::Date keDni, bool naklady,
+                                             kalvion::Zapocteni zapocteni = kalvion::Zapocteni::NaJistinu);
 
     // Form_Load's shared steps: announces the window and closes the other calculation
     // window; captions; the kind box filled; both engines created and loaded.

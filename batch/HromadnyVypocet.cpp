@@ -96,6 +96,8 @@ void HromadnyVypocet::spoctiRadek(RadekHromadny& r) {
     r.zaklad.clear();
     uhrady_.clear();
     for (std::size_t i = 0; i < r.uhrady.size(); ++i) {
+        // A payment whose both cells were emptied is none.
+        if (orizni(r.uhrady[i].datum).empty() && orizni(r.uhrady[i].castka).empty()) continue;
         Uhrada u;
         v.chyba = chybaUhrady(r.uhrady[i], i, u);
         if (!v.chyba.empty()) return;
@@ -106,7 +108,8 @@ void HromadnyVypocet::spoctiRadek(RadekHromadny& r) {
     vv.keDni = dnes_;
     vv.zapocteni = zapocteni_;
     vv.naklady = naklady_;
-    vypocet_->vyuctuj({r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba}, r.uhrady.empty() ? nullptr : &uhrady_, vv, r.s);
+    vypocet_->vyuctuj({r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba}, !r.uhrady.empty() ? &uhrady_ : nullptr,
+                      vv, r.s);
     const VyuctovaniDluhu& s = r.s;
     if (!s.spocteno()) {
         v.chyba = s.duvod.empty() ? std::string("Neznámý druh sazby") : s.duvod;
@@ -230,10 +233,10 @@ std::vector<UhradaRadku> ctiUhradyRadku(std::string_view text) {
         const auto konec = text.find(';');
         const std::string_view u = text.substr(0, konec);
         text = konec == std::string_view::npos ? std::string_view() : text.substr(konec + 1);
-        if (orizni(u).empty()) continue;
         const auto dvojtecka = u.find(':');
-        uhrady.push_back({std::string(orizni(u.substr(0, dvojtecka))),
-                          dvojtecka == std::string_view::npos ? std::string() : std::string(orizni(u.substr(dvojtecka + 1)))});
+        UhradaRadku x{std::string(orizni(u.substr(0, dvojtecka))),
+                      dvojtecka == std::string_view::npos ? std::string() : std::string(orizni(u.substr(dvojtecka + 1)))};
+        if (!x.datum.empty() || !x.castka.empty()) uhrady.push_back(std::move(x));
     }
     return uhrady;
 }

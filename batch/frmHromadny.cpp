@@ -4,6 +4,9 @@
 #include "ZapisCely.h"
 #include "ModelHromadny.h"
 #include "EditorHromadny.h"
+#include "EditorUhrad.h"
+#include "ModelUhrad.h"
+#include "PoleDatumu.h"
 #include "Napovedy.h"
 #include "NazevPdf.h"
 #include "Podokno.h"
@@ -17,11 +20,14 @@
 #include "TlacitkaVypoctu.h"
 #include "CteniPoli.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -72,12 +78,70 @@ void frmHromadny::postav() {
     tblFaktury_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tblFaktury_->horizontalHeader()->setStretchLastSection(true);
     tblFaktury_->verticalHeader()->setDefaultSectionSize(tblFaktury_->fontMetrics().height() + 8);
-    const int sirky[ModelHromadny::PocetSloupcu] = {100, 110, 80, 120, 165, 50, 45, 95, 105, 200};
+    // One width for each column: a column left out would be drawn with none.
+    constexpr int sirky[] = {100, 110, 80, 120, 165, 50, 45, 95, 110, 105, 105, 105, 115, 200};
+    static_assert(std::size(sirky) == ModelHromadny::PocetSloupcu);
     for (int s = 0; s < ModelHromadny::PocetSloupcu; ++s) tblFaktury_->setColumnWidth(s, sirky[s]);
-    tblFaktury_->setMinimumSize(400, 200);
+    tblFaktury_->setMinimumSize(400, 120);
     tblFaktury_->installEventFilter(this);
     lay->addWidget(tblFaktury_, 1);
     lay->addWidget(radekOznameni(this));
+
+    // Below the table: the selected invoice's payments, and how the table states its debts.
+    auto* dole = new QHBoxLayout;
+    auto* levy = new QVBoxLayout;
+    lblUhrady_ = new QLabel(this);
+    lblUhrady_->setObjectName("lblUhrady");
+    levy->addWidget(lblUhrady_);
+    modelUhrad_ = new ModelUhrad(*model_, *vypocet_, app_.rs, this);
+    tblUhrady_ = new QTableView(this);
+    tblUhrady_->setObjectName("tblUhrady");
+    tblUhrady_->setModel(modelUhrad_);
+    tblUhrady_->setItemDelegate(new EditorUhrad(app_.rs, tblUhrady_));
+    // A click on a selected cell starts no delayed edit that the next key would outrun.
+    tblUhrady_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed);
+    tblUhrady_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    tblUhrady_->horizontalHeader()->setStretchLastSection(true);
+    tblUhrady_->verticalHeader()->setDefaultSectionSize(tblFaktury_->verticalHeader()->defaultSectionSize());
+    tblUhrady_->setColumnWidth(ModelUhrad::Datum, 90);
+    // Three payments in sight, more by scrolling: the table of invoices keeps the room.
+    tblUhrady_->setFixedSize(240, tblUhrady_->horizontalHeader()->sizeHint().height() +
+                                      3 * tblUhrady_->verticalHeader()->defaultSectionSize() + 4);
+    levy->addWidget(tblUhrady_);
+    dole->addLayout(levy);
+
+    auto* fraZapocteni = new QGroupBox(u"Započtení úhrad"_s, this);
+    fraZapocteni->setObjectName("fraZapocteni");
+    auto* volby = new QVBoxLayout(fraZapocteni);
+    const Zapocteni poradi[] = {Zapocteni::NaJistinu, Zapocteni::Par1932Odst1, Zapocteni::Spotrebitel};
+    for (int i = 0; i < 3; ++i) {
+        optZapocteni_[i] = new QRadioButton(q(textZapocteni(poradi[i])), fraZapocteni);
+        optZapocteni_[i]->setObjectName(u"optZapocteni(%1)"_s.arg(i));
+        volby->addWidget(optZapocteni_[i]);
+    }
+    optZapocteni_[static_cast<int>(vypocet_->zapocteni())]->setChecked(true);
+    volby->addStretch(1);
+    dole->addWidget(fraZapocteni, 0, Qt::AlignTop);
+
+    auto* pravy = new QVBoxLayout;
+    auto* popisDne = new QLabel(u"Vyúčtování ke dni"_s, this);
+    popisDne->setObjectName("lblKeDni");
+    pravy->addWidget(popisDne);
+    dtpKeDni_ = new PoleDatumu(this);
+    dtpKeDni_->setObjectName("dtpKeDni");
+    dtpKeDni_->setDisplayFormat(q(app_.rs.shortDate));
+    dtpKeDni_->setDate(app_.sluzby.dnes());
+    dtpKeDni_->setMaximumWidth(140);
+    popisDne->setBuddy(dtpKeDni_);
+    pravy->addWidget(dtpKeDni_);
+    chkNaklady_ = new QCheckBox(u"Náklady 1 200 Kč"_s, this);
+    chkNaklady_->setObjectName("chkNaklady");
+    pravy->addWidget(chkNaklady_);
+    pravy->addStretch(1);
+    dole->addLayout(pravy);
+    dole->addStretch(1);
+    lay->addLayout(dole);
 
     auto* radek = new QHBoxLayout;
     auto tlacitko = [&](const char* jmeno, const char* text) {
@@ -114,14 +178,33 @@ void frmHromadny::postav() {
     connect(model_, &QAbstractItemModel::rowsInserted, this, zmena);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, zmena);
     connect(model_, &QAbstractItemModel::modelReset, this, zmena);
-    connect(tblFaktury_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { ukazStavRadku(i.row()); });
+    connect(tblFaktury_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        ukazStavRadku(i.row());
+        ukazUhrady(false);
+    });
+    // Rows imported, removed or emptied: the payments shown follow the current row.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { ukazUhrady(true); });
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { ukazUhrady(true); });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { ukazUhrady(false); });
+    for (auto* o : optZapocteni_)
+        connect(o, &QRadioButton::toggled, this, [this](bool zapnuto) {
+            if (zapnuto) zachytChyby(app_.sluzby, "optZapocteni_Click", modul, [&] { zmenaVyuctovani(); });
+        });
+    connect(chkNaklady_, &QCheckBox::toggled, this, trap("chkNaklady_Click", [this] { zmenaVyuctovani(); }));
+    connect(dtpKeDni_, &PoleDatumu::dateChanged, this, trap("dtpKeDni_Change", [this] {
+                keDniDnes_ = dtpKeDni_->date() == app_.sluzby.dnes();
+                zmenaVyuctovani();
+            }));
+    connect(dtpKeDni_, &PoleDatumu::odmitnuto, this, [this](const QString& duvod) { hlavni_.zobrazNapovedu(duvod); });
 
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusuIMysi(cmdPridat_, u"Přidá řádek pro další fakturu"_s);
     napovedy->priFokusuIMysi(cmdOdebrat_, u"Odebere vybrané řádky"_s);
     napovedy->priFokusuIMysi(cmdImport_, u"Načte faktury z tabulky CSV"_s);
     napovedy->priFokusuIMysi(cmdExport_, u"Uloží tabulku s výsledky do souboru CSV"_s);
+    napovedy->priFokusuIMysi(tblUhrady_, u"Úhrady vybrané faktury: datum a částka každé úhrady"_s);
+    napovedy->priFokusuIMysi(dtpKeDni_, u"Den, ke kterému se dluh vyúčtuje"_s);
+    napovedy->priFokusuIMysi(chkNaklady_, u"Náhrada nákladů 1 200 Kč za každou fakturu"_s);
     napovedyTlacitek(*napovedy);
     napovedy->pozadi(this);
 }
@@ -190,14 +273,54 @@ void frmHromadny::prevezmiNastaveni() {
     });
 }
 
+Date frmHromadny::keDni() const {
+    const Date dnes = naDatum(app_.sluzby.dnes());
+    if (keDniDnes_ || !dtpKeDni_->date().isValid()) return dnes;
+    return naDatum(dtpKeDni_->date());
+}
+
 void frmHromadny::aktualizuj() {
-    if (vypocet_->nastav(app_.mp.varZaokrouhlit, naDatum(app_.sluzby.dnes()))) model_->obnov();
+    if (keDniDnes_) {
+        const QSignalBlocker ticho(dtpKeDni_);
+        dtpKeDni_->setDate(app_.sluzby.dnes());
+    }
+    if (vypocet_->nastav(app_.mp.varZaokrouhlit, keDni())) model_->obnov();
 }
 
 void frmHromadny::tmrDen_Timer() {
     // Only the day: a new rounding of the settings comes when the user returns to the window.
-    if (vypocet_->nastavDnes(naDatum(app_.sluzby.dnes()))) model_->obnovHodnoty();
+    // A statement day typed by the user stays; one that follows today moves with it.
+    if (keDniDnes_ && dtpKeDni_->date() != app_.sluzby.dnes()) {
+        const QSignalBlocker ticho(dtpKeDni_);
+        dtpKeDni_->setDate(app_.sluzby.dnes());
+    }
+    if (vypocet_->nastavDnes(keDni())) model_->obnovHodnoty();
     tmrDen_->start(kontrolaDneMs);
+}
+
+void frmHromadny::zmenaVyuctovani() {
+    int z = 0;
+    while (z < 2 && !optZapocteni_[z]->isChecked()) ++z;
+    const bool jinak = vypocet_->nastavZapocteni(static_cast<Zapocteni>(z), chkNaklady_->isChecked());
+    if (vypocet_->nastavDnes(keDni()) || jinak) {
+        model_->obnovHodnoty();
+        // The file of the table says how its debts stand.
+        if (nacteno_) tmrUlozeni_->start(ulozeniMs);
+    }
+    ukazStavRadku(tblFaktury_->currentIndex().row());
+}
+
+void frmHromadny::ukazUhrady(bool znovu) {
+    const int radek = tblFaktury_->currentIndex().row();
+    const bool faktura = radek >= 0 && !model_->jeCelkem(radek);
+    if (znovu || modelUhrad_->faktura() != (faktura ? radek : -1)) modelUhrad_->zobrazFakturu(faktura ? radek : -1);
+    if (!faktura) {
+        lblUhrady_->setText(u"Úhrady faktury: vyberte řádek tabulky"_s);
+        return;
+    }
+    const std::string& cislo = vypocet_->radky()[static_cast<std::size_t>(radek)].cislo;
+    const std::string_view c = davka::orizni(cislo);
+    lblUhrady_->setText(c.empty() ? u"Úhrady faktury na řádku %1"_s.arg(radek + 1) : u"Úhrady faktury %1"_s.arg(q(std::string(c))));
 }
 
 void frmHromadny::ukazStavRadku(int radek) {
@@ -236,7 +359,8 @@ void frmHromadny::cmdImport_Click() {
     const int pred = model_->pocetFaktur();
     SouhrnImportu souhrn;
     try {
-        souhrn = vypocet_->importuj(vstup);
+        // An invoice already in the table would be billed twice: it is left out.
+        souhrn = vypocet_->importuj(vstup, true);
     } catch (const davka::CsvChyba& e) {
         // A table the command cannot read at all: one message, the table stays as it was.
         app_.sluzby.zprava("Soubor nelze načíst: " + std::string(e.what()), Ikona::Kriticka);
@@ -250,6 +374,8 @@ void frmHromadny::cmdImport_Click() {
         if (prvni && static_cast<int>(*prvni) >= pred)
             stav += " (" + radekText(static_cast<int>(*prvni)) + vypocet_->radky()[*prvni].chyba() + ")";
     }
+    if (souhrn.opakovanych > 0)
+        stav += "; vynecháno faktur, jejichž číslo už v tabulce je: " + std::to_string(souhrn.opakovanych);
     if (souhrn.vynechanySoucet > 0)
         stav += "; řádek " + std::to_string(souhrn.vynechanySoucet) + " se součtem faktur vynechán";
     ohlas(q(stav));
@@ -307,6 +433,7 @@ PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
         p.dny = r.v.dny;
         p.druh = r.v.druh;
         p.sazba = r.v.sazba;
+        if (r.v.druh == pozice::Zakonny) p.zaklad = r.zaklad;
         p.urok = r.urok;
         p.uhrad = r.s.uhrad;
         p.uhrazeno = r.uhrazeno;
@@ -327,6 +454,40 @@ PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
     podklady.nakladyZbyvaCelkem = vypocet_->celkemNakladyZbyva();
     podklady.jistinaZbyvaCelkem = vypocet_->celkemJistinaZbyva();
     return podklady;
+}
+
+std::vector<PohledavkaVyzvy> frmHromadny::pohledavkyVyzvy(Date keDni, bool naklady) {
+    std::vector<PohledavkaVyzvy> v;
+    if (!vypocet_) return v;
+    davka::VolbyVypoctu volby;
+    volby.zaokrouhleni = app_.mp.varZaokrouhlit;
+    davka::VypocetRadku vypocet(sazby_, volby);
+    davka::VolbyVyuctovani vv;
+    vv.keDni = keDni;
+    vv.zapocteni = vypocet_->zapocteni();
+    vv.naklady = naklady;
+    std::vector<Uhrada> uhrady;
+    for (const RadekHromadny& r : vypocet_->radky()) {
+        // A row not begun is no receivable.
+        if (davka::orizni(r.cislo).empty() && davka::orizni(r.castka).empty() && davka::orizni(r.splatnost).empty())
+            continue;
+        PohledavkaVyzvy p;
+        p.cislo = r.cislo;
+        p.zapocteni = vv.zapocteni;
+        if (const auto c = davka::ctiCastku(r.castka)) p.castka = *c;
+        if (const auto d = davka::ctiDatumPole(r.splatnost)) p.splatnost = *d;
+        uhrady.clear();
+        for (const UhradaRadku& u : r.uhrady) {
+            const auto den = davka::ctiDatumPole(u.datum);
+            const auto castka = davka::ctiCastku(u.castka);
+            if (den && castka) uhrady.push_back({*den, *castka});
+        }
+        if (!r.vypocten()) p.v.duvod = r.chyba();
+        else vypocet.vyuctuj({r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba}, r.uhrady.empty() ? nullptr : &uhrady,
+                             vv, p.v);
+        v.push_back(std::move(p));
+    }
+    return v;
 }
 
 void frmHromadny::cmdTiskFa_Click() {

@@ -13,7 +13,12 @@
 #include <memory>
 
 class ModelHromadny;
+class ModelUhrad;
+class PoleDatumu;
+class QCheckBox;
+class QLabel;
 class QPushButton;
+class QRadioButton;
 class QTableView;
 
 class frmHromadny : public ZakladVypoctu, public HromadneOkno {
@@ -41,11 +46,14 @@ public:
     void vystavFakturu() override { cmdTiskFa_Click(); }
 
     PodkladyHromadneFaktury podkladyHromadneFaktury();
+    std::vector<kalvion::PohledavkaVyzvy> pohledavkyVyzvy(kalvion::Date keDni, bool naklady) override;
     void setOtvirakFaktury(OtvirakFaktury f) { otevriFakturu_ = std::move(f); }
 
     kalvion::HromadnyVypocet& vypocet() { return *vypocet_; }
     ModelHromadny& model() { return *model_; }
     QTableView* tabulka() const { return tblFaktury_; }
+    ModelUhrad& modelUhrad() { return *modelUhrad_; }
+    QTableView* tabulkaUhrad() const { return tblUhrady_; }
     // Where the table is kept between openings.
     static QString souborTabulky(const Aplikace& app);
 
@@ -68,6 +76,11 @@ private:
     void aktualizuj();
     void tmrDen_Timer();
     void ukazStavRadku(int radek);
+    // The payments table shows the invoice of the table's current row.
+    void ukazUhrady(bool znovu);
+    // The day of the statement: today while the field follows it.
+    kalvion::Date keDni() const;
+    void zmenaVyuctovani();
     void uloz();
     void odlozPoskozenou(const QString& soubor, const std::string& duvod);
 
@@ -76,6 +89,13 @@ private:
     ModelHromadny* model_ = nullptr;
     QTableView* tblFaktury_ = nullptr;
     QPushButton *cmdPridat_, *cmdOdebrat_, *cmdImport_, *cmdExport_;
+    ModelUhrad* modelUhrad_ = nullptr;
+    QTableView* tblUhrady_ = nullptr;
+    QLabel* lblUhrady_ = nullptr;
+    QRadioButton* optZapocteni_[3] = {};
+    PoleDatumu* dtpKeDni_ = nullptr;
+    QCheckBox* chkNaklady_ = nullptr;
+    bool keDniDnes_ = true; // the statement day follows today until another day is typed
     OtvirakFaktury otevriFakturu_;
     std::unique_ptr<kalvion::OneShotTimer> tmrDen_, tmrUlozeni_;
     bool nacteno_ = false;       // the saved table is in: from now on the window writes it

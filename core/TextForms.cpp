@@ -72,23 +72,6 @@ Desetinne zaokrouhli15(double x, int places) {
 
 } // namespace
 
-std::optional<std::int64_t> zaokrouhleniFormatu(double x, int places) {
-    static constexpr double mocniny[] = {1, 10, 100, 1000, 10000};
-    if (places < 0 || places > 4 || !std::isfinite(x)) return std::nullopt;
-    const double y = std::fabs(x) * mocniny[places];
-    if (!(y < 1e15)) return std::nullopt;
-    // y is not negative and below 2^53: truncation is the floor, without a call.
-    const double cele = static_cast<double>(static_cast<std::int64_t>(y));
-    const double zbytek = y - cele;
-    // The 15-digit reading moves the value by at most 0,5e-14 of it, the scaling by
-    // less than 2e-16; away from a half by more than both, one rounding of the value
-    // itself gives the same.
-    if (std::fabs(zbytek - 0.5) <= y * 1e-14 + 1e-300) return std::nullopt;
-    // Up or down is a coin toss from value to value: no branch to mispredict.
-    const auto k = static_cast<std::int64_t>(cele) + static_cast<std::int64_t>(zbytek > 0.5);
-    return x < 0 ? -k : k;
-}
-
 namespace {
 
 // Money's ten-thousandths to `places` decimals, halves away from zero: the one
@@ -106,14 +89,24 @@ std::uint64_t zaokrouhlenaMena(Currency c, int places) {
 
 // Whole haléř written with two decimals, no grouping.
 void zapisHalere(std::string& out, bool zaporna, std::uint64_t haleru, char desetinna) {
+    // Written from the haléře up; a table's column keeps its length from row to row, so
+    // the text mostly takes the room of the last one as it is.
     char buf[32];
-    char* o = buf;
-    if (zaporna && haleru != 0) *o++ = '-';
-    o = std::to_chars(o, buf + sizeof buf, haleru / 100).ptr;
-    *o++ = desetinna;
-    *o++ = static_cast<char>('0' + haleru % 100 / 10);
-    *o++ = static_cast<char>('0' + haleru % 10);
-    out.assign(buf, o);
+    char* const konec = buf + sizeof buf;
+    char* o = konec;
+    *--o = static_cast<char>('0' + haleru % 10);
+    *--o = static_cast<char>('0' + haleru / 10 % 10);
+    *--o = desetinna;
+    std::uint64_t koruny = haleru / 100;
+    do {
+        *--o = static_cast<char>('0' + koruny % 10);
+        koruny /= 10;
+    } while (koruny != 0);
+    if (zaporna && haleru != 0) *--o = '-';
+    const auto n = static_cast<std::size_t>(konec - o);
+    out.resize(n);
+    char* cil = out.data();
+    for (std::size_t i = 0; i < n; ++i) cil[i] = o[i];
 }
 
 Desetinne zaokrouhliMenu(Currency c, int places) {

@@ -21,9 +21,13 @@ public:
 private:
     // The record when none of its fields needs quotes; false, with nothing written, else.
     bool prosty(const std::vector<std::string_view>& pole);
+    // Room for n more bytes after those gathered.
+    char* misto(std::size_t n);
+    void vypust();
     std::ostream& vystup_;
     char oddelovac_;
-    std::string buf_;
+    std::string buf_;      // its size is the room: the bytes of the records end at delka_
+    std::size_t delka_ = 0;
 };
 
 class JsonZapis {

@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -42,7 +43,7 @@ const char* const modul = "frmFaktura";
 const char* const popisky[15] = {"Číslo penalizační faktury", "Název", "Ulice", "Obec", "PSČ", "IČO", "DIČ",
                                  "Číslo původní faktury", "Název", "Ulice", "Obec", "PSČ", "IČO", "DIČ",
                                  "Splatnost (dnů)"};
-const int maxima[15] = {12, 32, 32, 32, 6, 12, 18, 14, 32, 32, 32, 6, 12, 18, 14};
+const int maxima[15] = {12, 60, 60, 60, 6, 12, 18, 14, 32, 32, 32, 6, 12, 18, 14};
 // The order in which Enter and Tab move through the fields (the display box after field 6).
 const int poradi[] = {7, 0, 14, 1, 2, 3, 4, 5, 6, -1, 8, 9, 10, 11, 12, 13};
 // Two lines joined by a carriage return alone, as the invoice's messages have them.
@@ -116,16 +117,40 @@ void frmFaktura::postav() {
     vlevo->addWidget(fraFakt);
     vlevo->addWidget(fraFaktura);
     horni->addLayout(vlevo);
-    horni->addWidget(Frame1, 0, Qt::AlignTop);
+    // Under the supplier, why something will not print as the user may expect; printing
+    // is not refused for it. A long list scrolls.
+    auto* vpravo = new QVBoxLayout;
+    vpravo->addWidget(Frame1);
+    lblUpozorneni_ = new QLabel(this);
+    lblUpozorneni_->setObjectName(u"lblUpozorneni"_s);
+    lblUpozorneni_->setWordWrap(true);
+    lblUpozorneni_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblUpozorneni_->setStyleSheet(u"color: #a00000"_s);
+    auto* posuv = new QScrollArea(this);
+    posuv->setObjectName(u"sclUpozorneni"_s);
+    posuv->setWidget(lblUpozorneni_);
+    posuv->setWidgetResizable(true);
+    posuv->setFrameShape(QFrame::NoFrame);
+    posuv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    posuv->setFocusPolicy(Qt::NoFocus);
+    posuv->setMinimumHeight(QFontMetrics(lblUpozorneni_->font()).lineSpacing() * 3);
+    vpravo->addWidget(posuv, 1);
+    horni->addLayout(vpravo);
     lay->addLayout(horni);
     txtTextFaktury_ = new QPlainTextEdit(this);
     txtTextFaktury_->setObjectName("txtTextFaktury");
     // The interest line and, with the compensation, its line and the total.
     txtTextFaktury_->setReadOnly(true);
-    txtTextFaktury_->setFixedHeight(QFontMetrics(txtTextFaktury_->font()).lineSpacing() * 3 + 16);
-    QTextOption volba = txtTextFaktury_->document()->defaultTextOption();
-    volba.setTabStopDistance(QFontMetricsF(txtTextFaktury_->font()).horizontalAdvance(QLatin1Char('0')) * 48);
-    txtTextFaktury_->document()->setDefaultTextOption(volba);
+    txtTextFaktury_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    {
+        // Three lines, each its text and its amount in one row; as wide as the longest
+        // line of the compensation with an amount of millions.
+        const QFontMetrics fm(txtTextFaktury_->font());
+        const int okraje = 2 * (txtTextFaktury_->frameWidth() + static_cast<int>(txtTextFaktury_->document()->documentMargin()));
+        txtTextFaktury_->setFixedHeight(fm.lineSpacing() * 3 + okraje + 4);
+        txtTextFaktury_->setMinimumWidth(
+            fm.horizontalAdvance(QString::fromStdString(popisNahrady(999) + "    99 999 999,99 Kč")) + okraje + 8);
+    }
     lay->addWidget(txtTextFaktury_);
     chkNahrada_ = new QCheckBox(u"Účtovat náhradu nákladů 1 200 Kč"_s, this);
     chkNahrada_->setObjectName(u"chkNahrada"_s);
@@ -147,19 +172,11 @@ void frmFaktura::postav() {
         lstPolozky_->setSelectionMode(QAbstractItemView::NoSelection);
         lstPolozky_->setHeaderLabels({u"Faktura číslo"_s, u"Splatná"_s, u"Úrok z prod."_s, u"Náhrada nákladů"_s});
         lstPolozky_->header()->setStretchLastSection(true);
-        lstPolozky_->setFixedHeight(QFontMetrics(lstPolozky_->font()).lineSpacing() * 8);
+        lstPolozky_->setFixedHeight(QFontMetrics(lstPolozky_->font()).lineSpacing() * 6);
         const int sirky[] = {110, 80, 110};
         for (int s = 0; s < 3; ++s) lstPolozky_->setColumnWidth(s, sirky[s]);
         lay->addWidget(lstPolozky_);
     }
-    // Why something will not print as the user may expect; printing is not refused for it.
-    lblUpozorneni_ = new QLabel(this);
-    lblUpozorneni_->setObjectName(u"lblUpozorneni"_s);
-    lblUpozorneni_->setWordWrap(true);
-    lblUpozorneni_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblUpozorneni_->setStyleSheet(u"color: #a00000"_s);
-    lblUpozorneni_->setFixedHeight(QFontMetrics(lblUpozorneni_->font()).lineSpacing() * 4);
-    lay->addWidget(lblUpozorneni_);
     auto* tlacitka = new QHBoxLayout;
     cmdHelp_ = new QPushButton(u"&Nápověda"_s, this);
     cmdHelp_->setObjectName("cmdHelp");
@@ -307,7 +324,17 @@ void frmFaktura::obnov() {
             t += "\n" + popisNahrady(d->nahrad) + "\t" + formatCurrency(d->nahrada, rs);
             t += "\n" + std::string(celkemKUhrade) + "\t" + formatCurrency(d->celkem, rs);
         }
-        if (t != txtTextFaktury_->toPlainText().toStdString()) txtTextFaktury_->setPlainText(QString::fromStdString(t));
+        if (t != txtTextFaktury_->toPlainText().toStdString()) {
+            // The amounts in one column, after the longest text.
+            const QFontMetricsF fm(txtTextFaktury_->font());
+            qreal sirka = 0;
+            for (const QString& radek : QString::fromStdString(t).split(u'\n'))
+                sirka = std::max(sirka, fm.horizontalAdvance(radek.section(u'\t', 0, 0)));
+            QTextOption volba = txtTextFaktury_->document()->defaultTextOption();
+            volba.setTabStopDistance(sirka + fm.horizontalAdvance(u"    "_s));
+            txtTextFaktury_->document()->setDefaultTextOption(volba);
+            txtTextFaktury_->setPlainText(QString::fromStdString(t));
+        }
     }
     if (lstPolozky_ && d) {
         const bool nahrada = chkNahrada_->isChecked(), spotrebitel = chkSpotrebitel_->isChecked();
@@ -321,6 +348,7 @@ void frmFaktura::obnov() {
             auto* r = new QTreeWidgetItem({QString::fromStdString(x.cislo), QString::fromStdString(textDatum(x.splatnost, rs)),
                                            QString::fromStdString(formatCurrency(x.urok, rs)), QString::fromStdString(naklady)});
             r->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+            r->setToolTip(3, r->text(3)); // a reason longer than its column
             radky.push_back(r);
         }
         lstPolozky_->addTopLevelItems(radky);

@@ -129,7 +129,7 @@ void frmJednotlivy::postav() {
 
     const auto& t = *tlacitka_;
     poradiTabulatoru({dtpSplatnost_, dtpZaplaceni_, txtDluznaCastka_, cboDruhSazby_, txtVyseSazby_, txtReport_,
-                      t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdHelp, t.cmdKonec});
+                      t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdUpominka, t.cmdVyzva, t.cmdHelp, t.cmdKonec});
 
     // Every input computes as it is typed: what the calculation has to say goes to the
     // notice line, never into a box that would take the next keys.
@@ -253,6 +253,15 @@ void frmJednotlivy::vytiskni(PrintSurface& p) { vytiskniJednotlivy(p, app_.mp, d
 
 PodkladyFaktury frmJednotlivy::podkladyFaktury() { return {druhIndex(), {}, {}, {}, {}, {}}; }
 
+std::vector<PohledavkaVyzvy> frmJednotlivy::pohledavkyVyzvy(Date keDni, bool naklady) {
+    // The payment date is the day the whole debt was paid; a later one is not counted.
+    const std::string t = castka();
+    const Currency c = IsNumeric(t, app_.rs) ? naMenu(t, app_.rs) : Currency();
+    std::vector<Uhrada> uhrady;
+    if (const auto den = zaplaceni()) uhrady.push_back({*den, c});
+    return {vyuctujDluhOkna(c, std::move(uhrady), keDni, naklady)};
+}
+
 dokument::Dokument frmJednotlivy::zadani() {
     dokument::Jednotlivy z;
     z.splatnost = dtpSplatnost_->date().toString(Qt::ISODate).toStdString();
@@ -301,15 +310,7 @@ bool frmJednotlivy::eventFilter(QObject* o, QEvent* e) {
 // OknoJednotliveho
 
 
-std::string frmJednotlivy::castka() {
-    // A pasted amount ("100 000,00 Kč") in the form the calculation reads.
-    const std::string text = txtDluznaCastka_->text().toStdString();
-    try {
-        return castkaPole(text, app_.rs).value_or(text);
-    } catch (const RuntimeError&) {
-        return text;
-    }
-}
+std::string frmJednotlivy::castka() { return castkaVPoli(txtDluznaCastka_); }
 
 void frmJednotlivy::druhZvolenZnovu() {
     zachytChyby(app_.sluzby, "cboDruhSazby_Click", modul, [&] { cboDruhSazby_Change(); });

@@ -106,13 +106,14 @@ TEST_F(PostupnyTest, OpensWithItsDefaultsAndTheReportHeader) {
 
     QWidget* w = data(0);
     QStringList poradi;
-    for (int i = 0; i < 12; ++i, w = w->nextInFocusChain()) {
+    for (int i = 0; i < 14; ++i, w = w->nextInFocusChain()) {
         while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
             w = w->nextInFocusChain();
         poradi << w->objectName();
     }
     EXPECT_EQ(poradi, QStringList({"txtData(0)", "dtpSplatnost", "cboDruhSazby", "txtData(2)", "txtData(1)",
-                                   "dtpZaplaceni", "cmdPridat", "cmdNovy", "cmdTiskVyp", "cmdTiskFa", "cmdHelp",
+                                   "dtpZaplaceni", "cmdPridat", "cmdNovy", "cmdTiskVyp", "cmdTiskFa", "cmdUpominka",
+                                   "cmdVyzva", "cmdHelp",
                                    "cmdKonec"}));
 }
 

@@ -139,7 +139,9 @@ TEST_F(IhnedTest, StoredCompanyDataFootnoteAndRoundingReachTheOpenCalculationAnd
     const std::string ramec = "    |";
     EXPECT_EQ(radek("Účetní kancelář"), ramec + std::string(10, ' ') + "Účetní kancelář Nováková        |" +
                                             std::string(10, ' ') + "Odběratel a.s." + std::string(17, ' ') + "|");
-    EXPECT_EQ(radek("Obec"), ramec + "   60200  Obec" + std::string(28, ' ') + "|  60200   Brno" + std::string(27, ' ') + "|");
+    // The town left at its first-run text counts as not given.
+    EXPECT_EQ(radek("|  60200   Brno"), ramec + "   60200" + std::string(34, ' ') + "|  60200   Brno" + std::string(27, ' ') + "|");
+    EXPECT_EQ(radek("Obec"), "(chybí: Obec)");
     EXPECT_EQ(radek("Děkujeme"), ramec + "Děkujeme za včasnou úhradu" + std::string(58, ' ') + "|");
     EXPECT_EQ(radek("Fakturujeme Vám"),
               ramec + "Fakturujeme Vám úroky z prodlení dle výpočtu" + std::string(24, ' ') + "70,00\u00A0Kč        |");
