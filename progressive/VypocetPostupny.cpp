@@ -31,6 +31,7 @@ void VypocetPostupny::novy() {
     List4.clear();
     List5.clear();
     dnyUhrad.clear();
+    obdobiUhrad.clear();
     secteno_ = 0;
     soucet_ = Currency();
     celkem_ = 0;
@@ -389,14 +390,18 @@ void VypocetPostupny::tmrRepo_Timer() {
         if (!repo_ || !repo_->obdobiHotova()) return;
         if (!prijmi()) return;
         const auto& e = *repo_;
+        auto& obdobi = obdobiUhrad.emplace_back();
+        for (std::size_t i = 0; i < e.lstOd.size(); ++i)
+            obdobi.push_back({report::odDneObdobi(e.lstOd, i, mp_.datSplatnost, rs_), e.lstDo[i], e.lstPocetDnu[i],
+                              e.lstUrok[i], naDouble(e.lstPenale[i], rs_)});
         std::string& t = mp_.strRadek;
-        for (std::size_t i = 0; i < e.lstOd.size(); ++i) {
-            radek(t, "Úrok z prodlení ode dne:", "\t", report::odDneObdobi(e.lstOd, i, mp_.datSplatnost, rs_));
-            radek(t, "Úrok z prodlení ke dni :", "\t", e.lstDo[i]);
+        for (const auto& o : obdobi) {
+            radek(t, "Úrok z prodlení ode dne:", "\t", o.od);
+            radek(t, "Úrok z prodlení ke dni :", "\t", o.doDne);
             radek(t, "Částečná úhrada ve výši:", "\t", formatCurrency(curUhrada, rs_));
-            radek(t, "Počet dnů prodlení     :", "\t", e.lstPocetDnu[i]);
-            radek(t, "Úroková sazba          :", "\t", e.lstUrok[i]);
-            radek(t, "Úrok z prodlení        :", "\t", formatCurrency(naDouble(e.lstPenale[i], rs_), rs_));
+            radek(t, "Počet dnů prodlení     :", "\t", o.dny);
+            radek(t, "Úroková sazba          :", "\t", o.sazba);
+            radek(t, "Úrok z prodlení        :", "\t", formatCurrency(o.urok, rs_));
             t += report::crlf;
         }
         okno_.zobrazReport(t);
