@@ -3,12 +3,18 @@
 #pragma once
 
 #include "Dokument.h"
+#include "ObsahVyzvy.h"
 #include "PodkladyFaktury.h"
 
 #include <QString>
 
+#include <vector>
+
 class QMdiArea;
 class QWidget;
+
+// The help topics of the reminder and the pre-action notice.
+inline constexpr int temaUpominky = 150, temaPredzalobniVyzvy = 160;
 
 // What the print and invoice commands say while the calculation has nothing to print.
 inline constexpr char textNeniDokoncen[] = "Výpočet ještě není dokončen, nelze tisknout";
@@ -29,6 +35,12 @@ public:
     // What the user typed into the penalty invoice of this calculation, kept with it.
     virtual kalvion::dokument::Faktura fakturaVypoctu() const { return {}; }
     virtual void zmenFakturuVypoctu(const kalvion::dokument::Faktura&) {}
+    // The receivables of the calculation as they stand on keDni, with the compensation
+    // claimed or not, for a reminder or a pre-action notice.
+    virtual std::vector<kalvion::PohledavkaVyzvy> pohledavkyVyzvy(kalvion::Date keDni, bool naklady) {
+        static_cast<void>(keDni), static_cast<void>(naklady);
+        return {};
+    }
 };
 
 // The batch calculation window: the commands act on it while it is the calculation
@@ -79,4 +91,8 @@ public:
     virtual void souborVypoctu(const QString& cesta) = 0;
     // The settings or a rate file changed: every open window that shows them takes them.
     virtual void nastaveniZmenena() {}
+    // Opens the window of a reminder or a pre-action notice of that calculation.
+    virtual void vystavVyzvu(VypocetniOkno& zdroj, kalvion::DruhVyzvy druh) {
+        static_cast<void>(zdroj), static_cast<void>(druh);
+    }
 };

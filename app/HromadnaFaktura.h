@@ -19,6 +19,7 @@ struct PolozkaHromadneFaktury {
     long dny = 0;
     int druh = -1;                    // the kind computed
     std::optional<float> sazba;       // in the kind's unit; nothing under the half-year repo rule
+    std::string zaklad;               // the statutory kind: how the rate was fixed, and the regulation
     kalvion::Currency urok;           // the interest accrued to the haléř, as the table shows it
     // The statement of the invoice: what its payments paid and what is still owed.
     int uhrad = 0;                    // the payments counted (a paid date is one of the whole amount)

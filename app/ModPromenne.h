@@ -47,9 +47,20 @@ struct ModPromenne {
     std::string varZaokrouhlit;
     std::string strNazev, strUlice, strPSC, strObec, strICO, strDIC, strBanka, strRejstrik;
     std::string strTextRadku, strDovetek0, strDovetek1, strDovetek2;
+    std::string strTextUpominky; // the creditor's words of a reminder
 };
 
 namespace nastaveni {
 // The bank account's first-run text: the user has not given an account yet.
 inline const char* const vychoziBanka = "Číslo účtu a kód banky";
+// The other first-run texts of the company data: no data given yet either.
+inline const char* const vychoziNazev = "Název vaší firmy";
+inline const char* const vychoziUlice = "Sídlo vaší firmy";
+inline const char* const vychoziPSC = "PSC";
+inline const char* const vychoziObec = "Obec";
+inline const char* const vychoziICO = "ICO";
+inline const char* const vychoziDIC = "DIC";
+inline const char* const vychoziRejstrik = "Dodavatel je zapsán...";
+inline const char* const vychoziDovetky[3] = {"Zde můžete zadat libovolný text", "například slogan Vaší firmy apod.",
+                                              "Tento text bude vytištěn na faktuře"};
 } // namespace nastaveni

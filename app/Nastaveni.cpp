@@ -176,18 +176,18 @@ void prvniSpusteni(UlozisteNastaveni& u) {
     if (!u.cti(u"Hotovo"_s, u""_s).isEmpty()) return;
     // Placeholders for the user to overwrite in the settings window.
     const std::pair<const char*, const char*> hodnoty[] = {
-        {"Nazev", "Název vaší firmy"},
-        {"Ulice", "Sídlo vaší firmy"},
-        {"PSC", "PSC"},
-        {"Obec", "Obec"},
-        {"ICO", "ICO"},
-        {"DIC", "DIC"},
+        {"Nazev", vychoziNazev},
+        {"Ulice", vychoziUlice},
+        {"PSC", vychoziPSC},
+        {"Obec", vychoziObec},
+        {"ICO", vychoziICO},
+        {"DIC", vychoziDIC},
         {"Banka", vychoziBanka},
-        {"Rejstrik", "Dodavatel je zapsán..."},
+        {"Rejstrik", vychoziRejstrik},
         {"TextRadku", vychoziTextRadku},
-        {"Dovetek0", "Zde můžete zadat libovolný text"},
-        {"Dovetek1", "například slogan Vaší firmy apod."},
-        {"Dovetek2", "Tento text bude vytištěn na faktuře"},
+        {"Dovetek0", vychoziDovetky[0]},
+        {"Dovetek1", vychoziDovetky[1]},
+        {"Dovetek2", vychoziDovetky[2]},
         {"Zaokrouhlit", "halere"},
     };
     UlozisteNastaveni::Hodnoty prvni;
@@ -212,6 +212,7 @@ void nactiCache(UlozisteNastaveni& u, ModPromenne& mp) {
     mp.strDovetek0 = t("Dovetek0");
     mp.strDovetek1 = t("Dovetek1");
     mp.strDovetek2 = t("Dovetek2");
+    mp.strTextUpominky = t("TextUpominky", QString::fromUtf8(vychoziTextUpominky));
 }
 
 kalvion::Zapocteni zapocteni(const QString& hodnota) {

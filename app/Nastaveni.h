@@ -61,6 +61,11 @@ QString nazevAplikace();
 namespace nastaveni {
 
 inline const char* const vychoziTextRadku = "Fakturujeme Vám úroky z prodlení dle výpočtu";
+// The creditor's words of a reminder until the settings give others.
+inline const char* const vychoziTextUpominky =
+    "dovolujeme si Vás upozornit, že podle našeho účetnictví nemáte uhrazeny níže uvedené pohledávky, "
+    "jejichž splatnost již uplynula. Žádáme Vás o jejich úhradu spolu s úrokem z prodlení ve lhůtě uvedené "
+    "níže. Pokud jste mezitím zaplatili, považujte prosím tuto upomínku za bezpředmětnou.";
 
 // The order of setting off partial payments that a new calculation starts with: the key
 // and its values ("jistina" when missing or unknown), as the command line names them too.

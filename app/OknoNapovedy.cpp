@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -12,9 +13,11 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -54,7 +57,10 @@ OknoNapovedy::OknoNapovedy(QWidget* parent)
     delic->setStretchFactor(1, 1);
     delic->setSizes({240, 620});
     lay->addWidget(delic, 1);
-    resize(900, 640);
+    // Within the screen's free area, room left for the desktop's frame: a screen scaled
+    // up may have less than the designed size.
+    const QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+    resize(obrazovka ? QSize(900, 640).boundedTo(obrazovka->availableGeometry().size() - QSize(16, 48)) : QSize(900, 640));
 }
 
 OknoNapovedy::~OknoNapovedy() {
@@ -80,7 +86,19 @@ bool OknoNapovedy::zaregistruj(const QString& kolekce, const QString& soubor, bo
 
 bool OknoNapovedy::otevri(const QString& soubor) { return otevri(soubor, true); }
 
-bool OknoNapovedy::priprav(const QString& soubor) { return otevri(soubor, false); }
+bool OknoNapovedy::priprav(const QString& soubor) {
+    if (!otevri(soubor, false)) return false;
+    // The first showing would lay out and draw its page with fonts, shaping and glyphs
+    // not loaded yet, most of its time: the contents page laid out and drawn now by a
+    // browser of its own, into an image nobody sees, loads them for it.
+    ProhlizecNapovedy nahled;
+    nahled.setEngine(engine_.get());
+    nahled.resize(prohlizec_->size().expandedTo(QSize(620, 560)));
+    nahled.setSource(QUrl(u"qthelp://"_s + jmennyProstor_ + u"/doc/index.html"_s));
+    QImage obraz(nahled.size(), QImage::Format_ARGB32_Premultiplied);
+    nahled.render(&obraz);
+    return true;
+}
 
 QString OknoNapovedy::kolekceUzivatele(const QString& soubor) {
     const QFileInfo info(soubor);

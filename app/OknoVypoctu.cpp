@@ -16,6 +16,8 @@
 #include "SouborVypoctu.h"
 #include "TextForms.h"
 #include "TlacitkaVypoctu.h"
+#include "RuntimeError.h"
+#include "VyuctovaniDluhu.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -96,6 +98,10 @@ void ZakladVypoctu::tlacitka(QBoxLayout* rada, int temaNapovedy) {
     // The print command ends silently on its own; it has no trap.
     connect(tlacitka_->cmdTiskVyp, &QPushButton::clicked, this, [this] { cmdTiskVyp_Click(); });
     connect(tlacitka_->cmdTiskFa, &QPushButton::clicked, this, trap("cmdTiskFa_Click", [this] { cmdTiskFa_Click(); }));
+    connect(tlacitka_->cmdUpominka, &QPushButton::clicked, this,
+            trap("cmdUpominka_Click", [this] { hlavni_.vystavVyzvu(*this, DruhVyzvy::Upominka); }));
+    connect(tlacitka_->cmdVyzva, &QPushButton::clicked, this,
+            trap("cmdVyzva_Click", [this] { hlavni_.vystavVyzvu(*this, DruhVyzvy::Predzalobni); }));
     connect(tlacitka_->cmdHelp, &QPushButton::clicked, this, trap("cmdHelp_Click", [this, temaNapovedy] {
                 app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), temaNapovedy);
             }));
@@ -569,3 +575,44 @@ std::string OknoVypoctu::sazba() { return sazba_->text().toStdString(); }
 void OknoVypoctu::zobrazSazbu(const std::string& text) { sazba_->setText(q(text)); }
 
 void OknoVypoctu::zobrazStav(const std::string& text) { ohlas(q(text)); }
+
+PohledavkaVyzvy OknoVypoctu::vyuctujDluhOkna(Currency castka, std::vector<Uhrada> uhrady, Date keDni, bool naklady,
+                                             Zapocteni zapocteni) {
+    PohledavkaVyzvy p;
+    p.zapocteni = zapocteni;
+    p.cislo = fakturaVypoctu().puvodni;
+    p.castka = castka;
+    const auto den = splatnost();
+    if (!den || !(castka > Currency()) || !cnb_ || !repo_) {
+        p.v.duvod = textNeniDokoncen;
+        return p;
+    }
+    p.splatnost = *den;
+    ZadaniVyuctovani z;
+    z.castka = castka;
+    z.splatnost = *den;
+    z.druh = druhIndex();
+    if (!sazbaZeSouboru(z.druh)) {
+        const std::string t = sazba();
+        if (IsNumeric(t, app_.rs)) z.sazba = naSingle(t, app_.rs);
+    }
+    z.uhrady = std::move(uhrady);
+    z.keDni = keDni;
+    z.naklady = naklady;
+    z.zapocteni = zapocteni;
+    z.zaokrouhleni = app_.mp.varZaokrouhlit;
+    // The statement's own refusals are its reason; nothing here shows a box.
+    struct Ticho : Hlaseni {
+        void zprava(const std::string& text, Ikona ikona) override {
+            if (ikona == Ikona::Kriticka && prvni.empty()) prvni = text;
+        }
+        std::string prvni;
+    } ticho;
+    try {
+        p.v = vyuctujDluh(z, repo_->tabulka, cnb_->lstCnb, app_.rs, ticho);
+    } catch (const RuntimeError& e) {
+        p.v.duvod = e.number() == chyba::Preteceni ? "Přetečení: částka nebo úrok je mimo rozsah" : e.description();
+    }
+    if (p.v.duvod.empty() && !ticho.prvni.empty()) p.v.duvod = ticho.prvni;
+    return p;
+}

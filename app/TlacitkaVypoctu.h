@@ -1,5 +1,6 @@
 // The row of buttons that both calculation windows share, left to right:
-// "Nový výpočet", "Tisk výpočtu", "Tisk faktury", "Nápověda", "Konec", with their hints.
+// "Nový výpočet", "Tisk výpočtu", "Tisk faktury", "Upomínka…", "Předžalobní výzva…",
+// "Nápověda", "Konec", with their hints.
 #pragma once
 
 #include "Napovedy.h"
@@ -8,7 +9,7 @@
 #include <QPushButton>
 
 struct TlacitkaVypoctu {
-    QPushButton *cmdNovy, *cmdTiskVyp, *cmdTiskFa, *cmdHelp, *cmdKonec;
+    QPushButton *cmdNovy, *cmdTiskVyp, *cmdTiskFa, *cmdUpominka, *cmdVyzva, *cmdHelp, *cmdKonec;
 
     TlacitkaVypoctu(QWidget* okno, QBoxLayout* rada) {
         auto tlacitko = [&](const char* jmeno) {
@@ -20,6 +21,8 @@ struct TlacitkaVypoctu {
         cmdNovy = tlacitko("cmdNovy");
         cmdTiskVyp = tlacitko("cmdTiskVyp");
         cmdTiskFa = tlacitko("cmdTiskFa");
+        cmdUpominka = tlacitko("cmdUpominka");
+        cmdVyzva = tlacitko("cmdVyzva");
         cmdHelp = tlacitko("cmdHelp");
         cmdKonec = tlacitko("cmdKonec");
     }
@@ -28,6 +31,8 @@ struct TlacitkaVypoctu {
         n.priFokusuIMysi(cmdNovy, QStringLiteral("Nový výpočet"));
         n.priFokusuIMysi(cmdTiskVyp, QStringLiteral("Tisk výpočtu"));
         n.priFokusuIMysi(cmdTiskFa, QStringLiteral("Tisk faktury"));
+        n.priFokusuIMysi(cmdUpominka, QStringLiteral("Upomínka dlužníkovi"));
+        n.priFokusuIMysi(cmdVyzva, QStringLiteral("Předžalobní výzva k plnění"));
         n.priFokusuIMysi(cmdHelp, QStringLiteral("Vyvolá nápovědu s tématem"));
         n.priFokusuIMysi(cmdKonec, QStringLiteral("Zavřít okno"));
     }
@@ -36,6 +41,8 @@ struct TlacitkaVypoctu {
         cmdNovy->setText(QStringLiteral("Nový &výpočet"));
         cmdTiskVyp->setText(QStringLiteral("&Tisk výpočtu"));
         cmdTiskFa->setText(QStringLiteral("Tisk &faktury"));
+        cmdUpominka->setText(QStringLiteral("&Upomínka…"));
+        cmdVyzva->setText(QStringLiteral("Předža&lobní výzva…"));
         cmdHelp->setText(QStringLiteral("&Nápověda"));
         cmdKonec->setText(QStringLiteral("&Konec"));
     }

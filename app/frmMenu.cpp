@@ -28,6 +28,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QAbstractButton>
@@ -54,7 +56,7 @@ const char* const klicPoslednich = "PosledniVypocty";
 int temaOkna(const QString& jmeno) {
     static const std::pair<const char*, int> temata[] = {
         {"frmHistory", 50}, {"frmJednotlivy", 70}, {"frmPostupny", 80}, {"frmNastaveni", 90}, {"frmFaktura", 110},
-        {"frmHromadny", 130}};
+        {"frmHromadny", 130}, {"frmUpominka", temaUpominky}, {"frmPredzalobniVyzva", temaPredzalobniVyzvy}};
     for (auto [okno, tema] : temata)
         if (jmeno == QLatin1String(okno)) return tema;
     return 0;
@@ -94,7 +96,17 @@ void frmMenu::MDIForm_Load() {
         lay->setContentsMargins(0, 0, 0, 0);
         lay->setSpacing(0);
         postavTlacitka();
-        lay->addWidget(findChild<QWidget*>(u"picPodklad"_s));
+        // The button bar scrolls on a screen too low for it, so that the window and its
+        // status line stay within the screen at any scale.
+        auto* svitek = new QScrollArea(stred);
+        svitek->setObjectName("scrPodklad");
+        svitek->setFrameShape(QFrame::NoFrame);
+        svitek->setFocusPolicy(Qt::NoFocus);
+        svitek->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        svitek->setWidgetResizable(true);
+        svitek->setWidget(findChild<QWidget*>(u"picPodklad"_s));
+        svitek->setFixedWidth(svitek->widget()->width() + svitek->verticalScrollBar()->sizeHint().width());
+        lay->addWidget(svitek);
         obnovPovoleni();
         mdi_ = new QMdiArea(stred);
         mdi_->setObjectName("mdiArea");
@@ -224,6 +236,10 @@ void frmMenu::postavMenu() {
                         &frmMenu::mnuVystavitFakturu_Click);
     akce(zpracovani, "mnuKopirovat", "&Kopírovat výpočet do schránky", QKeySequence(u"Ctrl+C"_s), 100,
          &frmMenu::mnuKopirovat_Click);
+    cara(zpracovani, "mnuCaraVyzvy");
+    akce(zpracovani, "mnuUpominka", "&Upomínka…", {}, temaUpominky, &frmMenu::mnuUpominka_Click);
+    akce(zpracovani, "mnuPredzalobniVyzva", "&Předžalobní výzva…", {}, temaPredzalobniVyzvy,
+         &frmMenu::mnuPredzalobniVyzva_Click);
 
     auto* ostatni = menu("mnuOstatni", "&Ostatní", 0);
     akce(ostatni, "mnuKalkulacka", "&Kalkulačka", {}, 0, &frmMenu::mnuKalkulacka_Click);
@@ -270,6 +286,8 @@ void frmMenu::postavTlacitka() {
         l->setObjectName(u"lblMenu(%1)"_s.arg(i));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
+        // Measured for the bar's scrolling before the program's filter of labels is in place.
+        l->setTextFormat(Qt::PlainText);
         lay->addWidget(b, 0, Qt::AlignHCenter);
         lay->addWidget(l);
         lay->addSpacing(8);
@@ -523,6 +541,28 @@ void frmMenu::mnuVystavitFakturu_Click() {
         }
         if (otvirace_[3]) otvirace_[3]();
     });
+}
+
+void frmMenu::mnuUpominka_Click() { vyzva(kalvion::DruhVyzvy::Upominka, "mnuUpominka_Click"); }
+
+void frmMenu::mnuPredzalobniVyzva_Click() { vyzva(kalvion::DruhVyzvy::Predzalobni, "mnuPredzalobniVyzva_Click"); }
+
+void frmMenu::vyzva(kalvion::DruhVyzvy druh, const char* procedura) {
+    kalvion::zachytChyby(app_.sluzby, procedura, modul, [&] {
+        // The batch while it is the window worked in last, else the open calculation window.
+        VypocetniOkno* zdroj = aktivniHromadny();
+        if (!zdroj) zdroj = jednotlivy_ ? jednotlivy_ : postupny_;
+        if (!zdroj) zdroj = hromadny_;
+        if (!zdroj) {
+            app_.sluzby.zprava(textNeniDokoncen, kalvion::Ikona::Kriticka);
+            return;
+        }
+        vystavVyzvu(*zdroj, druh);
+    });
+}
+
+void frmMenu::vystavVyzvu(VypocetniOkno& zdroj, kalvion::DruhVyzvy druh) {
+    if (otevriVyzvu_) otevriVyzvu_(zdroj, druh);
 }
 
 void frmMenu::mnuKopirovat_Click() {

@@ -40,6 +40,9 @@ public:
     ~frmMenu() override;
 
     void setOtvirac(Okno okno, std::function<void()> otevri);
+    // The window of a reminder or a pre-action notice of a calculation.
+    using OtvirakVyzvy = std::function<void(VypocetniOkno&, kalvion::DruhVyzvy)>;
+    void setOtvirakVyzvy(OtvirakVyzvy otevri) { otevriVyzvu_ = std::move(otevri); }
 
     // HlavniOkno
     void zobrazNapovedu(const QString& hint) override;
@@ -53,6 +56,7 @@ public:
     HromadneOkno* hromadny() override { return hromadny_; }
     void souborVypoctu(const QString& cesta) override;
     void nastaveniZmenena() override;
+    void vystavVyzvu(VypocetniOkno& zdroj, kalvion::DruhVyzvy druh) override;
 
     // The files of the last calculations saved or opened, the latest first.
     static constexpr int pocetPoslednich = 5;
@@ -73,6 +77,8 @@ public:
     void mnuTiskVypoctu_Click();
     void mnuVystavitFakturu_Click();
     void mnuKopirovat_Click();
+    void mnuUpominka_Click();
+    void mnuPredzalobniVyzva_Click();
     void mnuKalkulacka_Click();
     void mnuPoznamky_Click();
     void mnuObsah_Click();
@@ -86,6 +92,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void vyzva(kalvion::DruhVyzvy druh, const char* procedura);
+    OtvirakVyzvy otevriVyzvu_;
     void MDIForm_Load();
     void SetHelpFile();
     void umistiOkno();

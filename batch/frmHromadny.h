@@ -46,6 +46,7 @@ public:
     void vystavFakturu() override { cmdTiskFa_Click(); }
 
     PodkladyHromadneFaktury podkladyHromadneFaktury();
+    std::vector<kalvion::PohledavkaVyzvy> pohledavkyVyzvy(kalvion::Date keDni, bool naklady) override;
     void setOtvirakFaktury(OtvirakFaktury f) { otevriFakturu_ = std::move(f); }
 
     kalvion::HromadnyVypocet& vypocet() { return *vypocet_; }

@@ -3,6 +3,8 @@
 #include "ExactRound.h"
 #include "RuntimeError.h"
 
+#include <cmath>
+
 namespace kalvion {
 
 Currency Currency::fromWhole(std::int64_t crowns) {
@@ -12,6 +14,19 @@ Currency Currency::fromWhole(std::int64_t crowns) {
 }
 
 Currency Currency::fromDouble(double x) {
+    // The product with 10 000 is the exact one correctly rounded, and below 2^52 every
+    // half is a double: a product that is not a half lies on the same side of each half
+    // as the exact one, so both round to the same whole number. Only a product that is
+    // a half needs the exact value (a NaN and what is too large fail the first test).
+    const double a = std::fabs(x) * 10000;
+    if (a < 0x1p52) {
+        const double cele = static_cast<double>(static_cast<std::int64_t>(a));
+        const double zbytek = a - cele;
+        if (zbytek != 0.5) {
+            const auto k = static_cast<std::int64_t>(cele) + static_cast<std::int64_t>(zbytek > 0.5);
+            return Currency(x < 0 ? -k : k);
+        }
+    }
     auto scaled = zaokrouhliPresne(x, 4, Zaokrouhleni::KSudemu);
     if (!scaled || *scaled > INT64_MAX || *scaled < INT64_MIN) throw RuntimeError::of(chyba::Preteceni);
     return Currency(static_cast<std::int64_t>(*scaled));

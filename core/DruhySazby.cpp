@@ -3,7 +3,8 @@
 namespace kalvion {
 
 std::optional<PrepnutiDruhu> prepnutiDruhu(Date splatnost, int druhIndex) {
-    const bool novePravidlo = splatnost >= *makeDate(zmenaPravidlaRok, zmenaPravidlaMesic, zmenaPravidlaDen);
+    static const Date zmena = *makeDate(zmenaPravidlaRok, zmenaPravidlaMesic, zmenaPravidlaDen);
+    const bool novePravidlo = splatnost >= zmena;
     if (novePravidlo && druhIndex == pozice::Diskontni) return PrepnutiDruhu{pozice::Repo, "Měním na REPO sazbu"};
     if (!novePravidlo && druhIndex == pozice::Repo) return PrepnutiDruhu{pozice::Diskontni, "Měním na DISKONTNÍ sazbu"};
     return std::nullopt;

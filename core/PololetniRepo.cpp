@@ -63,17 +63,10 @@ StavRepo obdobiRepo(const RepoTable& tabulka, std::size_t radek, Date splatnost,
 
 double sazbaObdobi(float sazba, const RegionalSettings& rs) { return naDouble(textSingle(sazba, rs), rs); }
 
-namespace {
-// The period's figure is the text "0.0000" read back: the scaled whole number when it
-// is known quickly, else the text itself.
-double naCtyriMista(double x) {
-    if (const auto k = zaokrouhleniFormatu(x, 4)) return *k == 0 ? 0.0 : static_cast<double>(*k) / 10000.0;
+double ctyriMistaTextem(double x) {
     static const RegionalSettings cesky = RegionalSettings::czech();
     return naDouble(format0000(x, cesky), cesky);
 }
-} // namespace
-
-double urokObdobi(double sazba, double castka, double dny) { return naCtyriMista(((sazba * castka) / 100 * dny) / 365); }
 
 void sectiObdobiJednotlive(double& dblPenale, const std::vector<double>& uroky, std::string_view rezim,
                            const RegionalSettings& rs, Hlaseni& hlaseni) {

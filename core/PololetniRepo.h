@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "RateFiles.h"
 #include "Regional.h"
+#include "TextForms.h"
 
 #include <cstddef>
 #include <string_view>
@@ -50,9 +51,18 @@ StavRepo obdobiRepo(const RepoTable& tabulka, std::size_t radek, Date splatnost,
 // The rate of a period as the engine reads back the text of its table rate.
 double sazbaObdobi(float sazba, const RegionalSettings& rs);
 
+// x as the text "0.0000" gives it, read back: the long way.
+double ctyriMistaTextem(double x);
+
 // ((rate × amount) / 100 × days) / 365, to four decimals as the format "0.0000"
-// rounds it and read back: the period interest the repo kind sums.
-double urokObdobi(double sazba, double castka, double dny);
+// rounds it and read back: the period interest the repo kind sums. Inline: a table
+// of ten-year delays computes twenty of them a row.
+inline double urokObdobi(double sazba, double castka, double dny) {
+    const double x = ((sazba * castka) / 100 * dny) / 365;
+    // The scaled whole number when it is known quickly, else the text itself.
+    if (const auto k = zaokrouhleniFormatu(x, 4)) return *k == 0 ? 0.0 : static_cast<double>(*k) / 10000.0;
+    return ctyriMistaTextem(x);
+}
 
 // The total of the single calculation: the running total is rounded by the rounding
 // mode after every period and once more at the end (uroky: the period interests).

@@ -39,7 +39,9 @@ bool jeSymbol(std::string_view s) {
 
 } // namespace
 
-std::optional<std::string> textQrPlatby(const QrPlatba& p) {
+std::optional<std::string> textQrPlatby(const QrPlatba& p) { return textQrPlatby(p, {}); }
+
+std::optional<std::string> textQrPlatby(const QrPlatba& p, std::string_view vlastni) {
     RegionalSettings tecka = RegionalSettings::czech();
     tecka.decimalSep = ".";
     const std::string castka = formatFixed(p.castka, tecka);
@@ -52,7 +54,8 @@ std::optional<std::string> textQrPlatby(const QrPlatba& p) {
     const std::string faktura = puvodni.empty() ? std::string() : ", faktura " + std::string(puvodni);
     // An invoice number with letters cannot be a variable symbol: the message carries it.
     const bool symbol = jeSymbol(vs);
-    const std::string zprava = vs.empty() || symbol ? "Úrok z prodlení" + faktura
+    const std::string zprava = !vlastni.empty()           ? std::string(vlastni)
+                               : vs.empty() || symbol ? "Úrok z prodlení" + faktura
                                                     : std::string(vs) + ", úrok z prodlení" + faktura;
 
     std::string t = "SPD*1.0*ACC:" + hodnota(p.iban) + "*AM:" + castka + "*CC:CZK*DT:" + datum;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kalvion {
 
@@ -20,5 +21,7 @@ struct QrPlatba {
 // "SPD*1.0*ACC:…*AM:…*CC:CZK*DT:YYYYMMDD[*X-VS:…][*MSG:…]"; nothing when the amount is not
 // a positive one of at most 10 characters.
 std::optional<std::string> textQrPlatby(const QrPlatba& platba);
+// The same with a message of its own (a reminder's) in place of the interest's.
+std::optional<std::string> textQrPlatby(const QrPlatba& platba, std::string_view zprava);
 
 } // namespace kalvion

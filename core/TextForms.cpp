@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -72,23 +73,6 @@ Desetinne zaokrouhli15(double x, int places) {
 
 } // namespace
 
-std::optional<std::int64_t> zaokrouhleniFormatu(double x, int places) {
-    static constexpr double mocniny[] = {1, 10, 100, 1000, 10000};
-    if (places < 0 || places > 4 || !std::isfinite(x)) return std::nullopt;
-    const double y = std::fabs(x) * mocniny[places];
-    if (!(y < 1e15)) return std::nullopt;
-    // y is not negative and below 2^53: truncation is the floor, without a call.
-    const double cele = static_cast<double>(static_cast<std::int64_t>(y));
-    const double zbytek = y - cele;
-    // The 15-digit reading moves the value by at most 0,5e-14 of it, the scaling by
-    // less than 2e-16; away from a half by more than both, one rounding of the value
-    // itself gives the same.
-    if (std::fabs(zbytek - 0.5) <= y * 1e-14 + 1e-300) return std::nullopt;
-    // Up or down is a coin toss from value to value: no branch to mispredict.
-    const auto k = static_cast<std::int64_t>(cele) + static_cast<std::int64_t>(zbytek > 0.5);
-    return x < 0 ? -k : k;
-}
-
 namespace {
 
 // Money's ten-thousandths to `places` decimals, halves away from zero: the one
@@ -106,14 +90,29 @@ std::uint64_t zaokrouhlenaMena(Currency c, int places) {
 
 // Whole haléř written with two decimals, no grouping.
 void zapisHalere(std::string& out, bool zaporna, std::uint64_t haleru, char desetinna) {
+    // Written from the haléře up; a table's column keeps its length from row to row, so
+    // the text mostly takes the room of the last one as it is.
+    // Two digits at a time.
+    static constexpr char dvojice[] = "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+                                      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
     char buf[32];
-    char* o = buf;
-    if (zaporna && haleru != 0) *o++ = '-';
-    o = std::to_chars(o, buf + sizeof buf, haleru / 100).ptr;
-    *o++ = desetinna;
-    *o++ = static_cast<char>('0' + haleru % 100 / 10);
-    *o++ = static_cast<char>('0' + haleru % 10);
-    out.assign(buf, o);
+    char* const konec = buf + sizeof buf;
+    char* o = konec;
+    const auto dve = [&](std::uint64_t d) {
+        o -= 2;
+        std::memcpy(o, dvojice + 2 * d, 2);
+    };
+    dve(haleru % 100);
+    *--o = desetinna;
+    std::uint64_t koruny = haleru / 100;
+    for (; koruny >= 100; koruny /= 100) dve(koruny % 100);
+    if (koruny >= 10) dve(koruny);
+    else *--o = static_cast<char>('0' + koruny);
+    if (zaporna && haleru != 0) *--o = '-';
+    const auto n = static_cast<std::size_t>(konec - o);
+    out.resize(n);
+    char* cil = out.data();
+    for (std::size_t i = 0; i < n; ++i) cil[i] = o[i];
 }
 
 Desetinne zaokrouhliMenu(Currency c, int places) {

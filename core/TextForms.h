@@ -6,6 +6,7 @@
 #include "Dates.h"
 #include "Regional.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,7 +30,24 @@ std::string textMeny(Currency c, const RegionalSettings& rs);
 // `places` decimals, halves away from zero), scaled by 10^places: the quick way.
 // Nothing where only the 15-digit text can decide (within a hair of a half) and for
 // values of 10^15 steps and more; the text forms below then take the long way.
-std::optional<std::int64_t> zaokrouhleniFormatu(double x, int places);
+// Inline: the half-year rule rounds every period of every row by it.
+inline std::optional<std::int64_t> zaokrouhleniFormatu(double x, int places) {
+    static constexpr double mocniny[] = {1, 10, 100, 1000, 10000};
+    if (places < 0 || places > 4 || !std::isfinite(x)) return std::nullopt;
+    const double y = std::fabs(x) * mocniny[places];
+    if (!(y < 1e15)) return std::nullopt;
+    // y is not negative and below 2^53: truncation is the floor, without a call.
+    const double cele = static_cast<double>(static_cast<std::int64_t>(y));
+    const double zbytek = y - cele;
+    // The 15-digit reading moves the value by at most 0,5e-14 of it, the scaling by
+    // less than 2e-16; away from a half by more than both, one rounding of the value
+    // itself gives the same.
+    if (std::fabs(zbytek - 0.5) <= y * 1e-14 + 1e-300) return std::nullopt;
+    // Up or down is a coin toss from value to value: no branch to mispredict.
+    const auto k = static_cast<std::int64_t>(cele) + static_cast<std::int64_t>(zbytek > 0.5);
+    return x < 0 ? -k : k;
+}
+
 
 // "0.0000": at least one integer digit, exactly four decimals (12,3457).
 std::string format0000(double x, const RegionalSettings& rs);

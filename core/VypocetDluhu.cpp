@@ -18,9 +18,9 @@ double sazbaRadku(float sazba, const RegionalSettings& rs) {
 }
 
 void pololetni(VysledekDluhu& v, const ZadaniDluhu& z, const ObdobiProdleni& p, const RegionalSettings& rs,
-               Hlaseni& hlaseni) {
+               Hlaseni& hlaseni, bool sObdobim) {
     v.pololetni = true;
-    v.obdobi.assign(p.obdobi.begin(), p.obdobi.end());
+    if (sObdobim) v.obdobi.assign(p.obdobi.begin(), p.obdobi.end());
     if (p.stav != StavRepo::Hotovo) {
         v.stav = p.stav == StavRepo::VysokeDatum ? StavDluhu::RepoVysokeDatum : StavDluhu::RepoNenalezena;
         v.duvod = p.stav == StavRepo::VysokeDatum ? repo::VysokeDatum : repo::Nenalezena;
@@ -129,6 +129,8 @@ void vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cn
     }
     v.dny = dnyMezi(z.splatnost, z.zaplaceni);
 
+    // Periods the caller worked out stay the caller's.
+    const bool sObdobim = obdobi == nullptr;
     ObdobiProdleni vlastniObdobi;
     const auto obdobiDne = [&]() -> const ObdobiProdleni& {
         if (!obdobi) {
@@ -155,7 +157,7 @@ void vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cn
             return;
         }
         if (v.zakonna.pololetni()) {
-            pololetni(v, z, obdobiDne(), rs, hlaseni);
+            pololetni(v, z, obdobiDne(), rs, hlaseni, sObdobim);
             return;
         }
         // The fixed statutory rate is "% ročně" with its exact rate.
@@ -166,7 +168,7 @@ void vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cn
     case pozice::Repo:
         // The half-year rule is no longer the law for a delay that began from 1.7.2010 on.
         if (platiPevnaSazba(z.splatnost)) v.upozorneni = zakonna::ZvolteZakonny;
-        pololetni(v, z, obdobiDne(), rs, hlaseni);
+        pololetni(v, z, obdobiDne(), rs, hlaseni, sObdobim);
         return;
     case pozice::Diskontni:
         v.sazba = sazbyDne().diskontni;

@@ -76,7 +76,7 @@ struct VysledekDluhu {
     float sazba = 0;         // the rate in the kind's unit; the statutory one as shown; 0 under the half-year rule
     double procentRocne = 0; // the rate exactly as percent a year; 0 under the half-year rule
     bool pololetni = false;  // the half-year rule: the interest is the periods' sum
-    std::vector<ObdobiRepo> obdobi; // its periods (with VysokeDatum those ended so far)
+    std::vector<ObdobiRepo> obdobi; // its periods (with VysokeDatum those ended so far), unless given
     std::vector<double> urokyObdobi; // each period's interest, to four decimals as the repo engine keeps it
     double urokPresny = 0;   // before the rounding mode (the periods' plain sum)
     double urok = 0;         // after the rounding mode
@@ -91,7 +91,8 @@ struct VysledekDluhu {
 VysledekDluhu vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
                           Hlaseni& hlaseni, const SazbySplatnosti* predem = nullptr);
 // The same into v, for a caller of many debts: v's lists keep their room. obdobi: the
-// half-year periods of the two dates already worked out.
+// half-year periods of the two dates already worked out (v.obdobi then stays empty:
+// the caller holds them).
 void vypoctiDluh(const ZadaniDluhu& z, const RepoTable& repo, const CnbTable& cnb, const RegionalSettings& rs,
                  Hlaseni& hlaseni, const SazbySplatnosti* predem, VysledekDluhu& v,
                  const ObdobiProdleni* obdobi = nullptr);

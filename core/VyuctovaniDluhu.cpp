@@ -82,7 +82,10 @@ public:
         uhrady.clear();
         for (const Uhrada& u : z_.uhrady)
             if (u.den <= z_.keDni) uhrady.push_back(u);
-        std::stable_sort(uhrady.begin(), uhrady.end(), [](const Uhrada& a, const Uhrada& b) { return a.den < b.den; });
+        // Payments mostly come in their order (a table's one payment always): sorting them
+        // would take room for nothing on every debt.
+        const auto driv = [](const Uhrada& a, const Uhrada& b) { return a.den < b.den; };
+        if (!std::is_sorted(uhrady.begin(), uhrady.end(), driv)) std::stable_sort(uhrady.begin(), uhrady.end(), driv);
         v_.uhrad = static_cast<int>(uhrady.size());
         for (const Uhrada& u : uhrady) udalost(u.den, u.castka, false);
         udalost(z_.keDni, Currency(), true);
@@ -103,8 +106,9 @@ private:
             // Before the delay there is no interest nor costs: a payment is principal only.
             e.naJistinu = uhrad(platba, jistina_);
         } else {
-            // The compensation arises on the first day of the delay.
-            if (nakladyNalezi_ && !nakladyVznikly_) {
+            // The compensation arises on the first day of the delay: a debt paid by its
+            // due date was never in delay and owes none.
+            if (nakladyNalezi_ && !nakladyVznikly_ && !jistina_.isZero()) {
                 naklady_ = nahrada;
                 v_.naklady = nahrada;
                 nakladyVznikly_ = true;

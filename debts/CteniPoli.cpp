@@ -116,8 +116,9 @@ std::optional<std::string> bezTeckovychSkupin(std::string_view t) {
 
 namespace {
 std::optional<Currency> ctiCislo(std::string_view text) {
-    if (const auto bez = bezTeckovychSkupin(text)) return ctiCislo(*bez);
+    // The plain form first: it reads no text that has dots between groups.
     if (auto c = prostaCastka(text)) return c;
+    if (const auto bez = bezTeckovychSkupin(text)) return ctiCislo(*bez);
     const auto& rs = tvar(text);
     if (!IsNumeric(text, rs)) return std::nullopt;
     return naMenu(text, rs);
@@ -139,6 +140,21 @@ std::optional<float> ctiSazbu(std::string_view text) {
 
 std::optional<Date> ctiDatumPole(std::string_view text) {
     const std::string_view t = orizni(text);
+    // "15.3.2024" as most exports write it, read at once; every other form below.
+    if (t.size() >= 8 && t.size() <= 10) {
+        const char* p = t.data();
+        const char* const k = p + t.size();
+        const auto jednoNeboDve = [&](int& v) {
+            if (!cislice(*p)) return false;
+            v = *p++ - '0';
+            if (cislice(*p)) v = v * 10 + (*p++ - '0');
+            return *p++ == '.';
+        };
+        int d = 0, m = 0;
+        if (jednoNeboDve(d) && jednoNeboDve(m) && k - p == 4 && cislice(p[0]) && cislice(p[1]) && cislice(p[2]) &&
+            cislice(p[3]))
+            return makeDate((p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0'), m, d);
+    }
     std::size_t i = 0;
     const auto a = cislo(t, i, 4);
     if (!a || i == t.size()) return std::nullopt;

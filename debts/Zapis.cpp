@@ -17,80 +17,89 @@ void vypust(std::ostream& o, std::string& buf) {
 } // namespace
 
 CsvZapis::CsvZapis(std::ostream& vystup, char oddelovac, bool bom) : vystup_(vystup), oddelovac_(oddelovac) {
-    buf_.reserve(2 * blok);
-    if (bom) buf_ += "\xEF\xBB\xBF";
+    buf_.resize(2 * blok);
+    if (bom) {
+        std::memcpy(buf_.data(), "\xEF\xBB\xBF", 3);
+        delka_ = 3;
+    }
 }
 
 CsvZapis::~CsvZapis() { dokonci(); }
 
-void CsvZapis::zaznam(const std::vector<std::string_view>& pole) {
-    const std::size_t kde = buf_.size();
-    if (prosty(pole)) {
-        if (buf_.size() >= blok) vypust(vystup_, buf_);
-        return;
-    }
-    std::size_t nejvic = 2 + pole.size();
-    for (auto f : pole) nejvic += 2 * f.size() + 2;
-    buf_.resize(kde + nejvic);
-    char* o = buf_.data() + kde;
-    for (std::size_t i = 0; i < pole.size(); ++i) {
-        if (i > 0) *o++ = oddelovac_;
-        const std::string_view f = pole[i];
-        const bool uvozovky = prvniZvlastni(f.data(), f.data() + f.size(), oddelovac_) < f.size();
-        if (!uvozovky) {
-            if (!f.empty()) std::memcpy(o, f.data(), f.size());
-            o += f.size();
-            continue;
-        }
-        *o++ = '"';
-        for (char c : f) {
-            if (c == '"') *o++ = '"';
-            *o++ = c;
-        }
-        *o++ = '"';
-    }
-    *o++ = '\r';
-    *o++ = '\n';
-    buf_.resize(static_cast<std::size_t>(o - buf_.data()));
-    if (buf_.size() >= blok) vypust(vystup_, buf_);
+char* CsvZapis::misto(std::size_t n) {
+    if (delka_ + n > buf_.size()) buf_.resize(std::max(2 * buf_.size(), delka_ + n));
+    return buf_.data() + delka_;
 }
 
-bool CsvZapis::prosty(const std::vector<std::string_view>& pole) {
+void CsvZapis::zaznam(std::span<const std::string_view> a, std::span<const std::string_view> b) {
+    if (!prosty(a, b)) {
+        std::size_t nejvic = 2 + a.size() + b.size();
+        for (auto cast : {a, b})
+            for (auto f : cast) nejvic += 2 * f.size() + 2;
+        char* o = misto(nejvic);
+        bool prvni = true;
+        for (auto cast : {a, b})
+            for (const std::string_view f : cast) {
+                if (!prvni) *o++ = oddelovac_;
+                prvni = false;
+                const bool uvozovky = prvniZvlastni(f.data(), f.data() + f.size(), oddelovac_) < f.size();
+                if (!uvozovky) {
+                    if (!f.empty()) std::memcpy(o, f.data(), f.size());
+                    o += f.size();
+                    continue;
+                }
+                *o++ = '"';
+                for (char c : f) {
+                    if (c == '"') *o++ = '"';
+                    *o++ = c;
+                }
+                *o++ = '"';
+            }
+        *o++ = '\r';
+        *o++ = '\n';
+        delka_ = static_cast<std::size_t>(o - buf_.data());
+    }
+    if (delka_ >= blok) vypust();
+}
+
+bool CsvZapis::prosty(std::span<const std::string_view> a, std::span<const std::string_view> b) {
     // The fields as they stand, then the record searched once: it needs no quotes when
     // its only separators are those written between the fields.
-    std::size_t delka = pole.size() + 1;
-    for (auto f : pole) delka += f.size();
-    const std::size_t kde = buf_.size();
-    buf_.resize(kde + delka + 17);
-    char* const z = buf_.data() + kde;
+    const std::size_t poli = a.size() + b.size();
+    std::size_t delka = poli + 1;
+    for (auto cast : {a, b})
+        for (auto f : cast) delka += f.size();
+    char* const z = misto(delka + 17);
     char* o = z;
-    for (std::size_t i = 0; i < pole.size(); ++i) {
-        if (i > 0) *o++ = oddelovac_;
-        if (!pole[i].empty()) std::memcpy(o, pole[i].data(), pole[i].size());
-        o += pole[i].size();
-    }
+    bool prvni = true;
+    for (auto cast : {a, b})
+        for (const std::string_view f : cast) {
+            if (!prvni) *o++ = oddelovac_;
+            prvni = false;
+            if (!f.empty()) std::memcpy(o, f.data(), f.size());
+            o += f.size();
+        }
     std::size_t oddelovacu = 0;
     for (const char* p = z; p < o; p += 16) {
         const Masky16 m = masky16(p, oddelovac_);
         const std::uint32_t platne = o - p >= 16 ? 0xFFFFu : (1u << (o - p)) - 1;
-        if ((m.uvozovka | m.lf | m.cr) & platne) {
-            buf_.resize(kde);
-            return false;
-        }
+        if ((m.uvozovka | m.lf | m.cr) & platne) return false;
         oddelovacu += static_cast<std::size_t>(pocetBitu16(m.oddelovac & platne));
     }
-    if (oddelovacu + 1 != std::max<std::size_t>(pole.size(), 1)) {
-        buf_.resize(kde);
-        return false;
-    }
+    if (oddelovacu + 1 != std::max<std::size_t>(poli, 1)) return false;
     *o++ = '\r';
     *o++ = '\n';
-    buf_.resize(static_cast<std::size_t>(o - buf_.data()));
+    delka_ = static_cast<std::size_t>(o - buf_.data());
     return true;
 }
 
+void CsvZapis::vypust() {
+    vystup_.write(buf_.data(), static_cast<std::streamsize>(delka_));
+    delka_ = 0;
+}
+
 void CsvZapis::dokonci() {
-    vypust(vystup_, buf_);
+    vypust();
     vystup_.flush();
 }
 

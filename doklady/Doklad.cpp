@@ -24,6 +24,11 @@ bool jeSymbol(std::string_view s) {
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
+// A first-run text of the settings stands for data not given yet: it never prints.
+std::string zNastaveni(const std::string& text, std::string_view vychozi) {
+    return bezMezerOkolo(text) == vychozi ? std::string() : text;
+}
+
 // What every invoice takes from the settings and the invoice window.
 Doklad zaklad(const Zadani& z, Druh druh) {
     const ModPromenne& mp = z.mp;
@@ -39,12 +44,13 @@ Doklad zaklad(const Zadani& z, Druh druh) {
     // that the due date has no time of day.
     const double dny = std::floor(prosteCteni(pf[14]));
     d.splatnost = z.dnes + std::chrono::days{std::isfinite(dny) && std::fabs(dny) < 1e6 ? static_cast<long>(dny) : 0};
-    d.dodavatel = {mp.strNazev, mp.strUlice, mp.strObec, mp.strPSC, mp.strICO, mp.strDIC};
+    d.dodavatel = dodavatel(mp);
     d.odberatel = {pf[1], pf[2], pf[3], pf[4], pf[5], pf[6]};
-    d.rejstrik = mp.strRejstrik;
+    d.rejstrik = zNastaveni(mp.strRejstrik, nastaveni::vychoziRejstrik);
     d.textRadku = mp.strTextRadku;
-    d.dovetky = {mp.strDovetek0, mp.strDovetek1, mp.strDovetek2};
-    d.ucet = mp.strBanka;
+    const std::string* dovetky[] = {&mp.strDovetek0, &mp.strDovetek1, &mp.strDovetek2};
+    for (std::size_t i = 0; i < d.dovetky.size(); ++i) d.dovetky[i] = zNastaveni(*dovetky[i], nastaveni::vychoziDovetky[i]);
+    d.ucet = zNastaveni(mp.strBanka, nastaveni::vychoziBanka);
     d.iban = ibanUctu(mp.strBanka);
     d.sNahradou = z.sNahradou;
     return d;
@@ -57,14 +63,22 @@ void secti(Doklad& d, const Zadani& z, std::optional<double> urokCelkem = std::n
     const std::string& puvodni = z.pole[7];
     d.urok = 0;
     d.nahrad = 0;
+    d.nahrada = 0;
+    bool naklady = false;
     for (Polozka& x : d.polozky) {
         d.urok += x.urok;
-        x.nahrada = x.nahrada && bezNahradyNakladu(x.splatnost, z.spotrebitel).empty();
+        // The statement's costs open are billed as they stand; it decided them by the same rule.
+        if (x.nakladyZbyva) {
+            x.nahrada = *x.nakladyZbyva > 0;
+            naklady = true;
+        } else {
+            x.nahrada = x.nahrada && bezNahradyNakladu(x.splatnost, z.spotrebitel).empty();
+        }
         if (x.nahrada) ++d.nahrad;
+        if (x.nahrada) d.nahrada += x.nakladyZbyva.value_or(nahradaNakladu);
     }
     if (urokCelkem) d.urok = *urokCelkem;
-    d.sNahradou = d.sNahradou && d.nahrad > 0;
-    d.nahrada = nahradaNakladu * d.nahrad;
+    d.sNahradou = (d.sNahradou || naklady) && d.nahrad > 0;
     d.celkem = d.sNahradou ? d.urok + d.nahrada : d.urok;
     d.nadQr = std::round(d.celkem * 100) > nejvyssiQr * 100;
     d.qrPlatba = qrPlatba(d.ucet, d.celkem, d.splatnost, d.cislo, puvodni);
@@ -85,9 +99,18 @@ Sazba sazbaVypoctu(const ModPromenne& mp, int druh) {
 
 } // namespace
 
-bool Doklad::uvedenUcet() const {
+bool uvedenUcet(std::string_view ucet) {
     const std::string_view b = bezMezerOkolo(ucet);
     return !b.empty() && b != nastaveni::vychoziBanka;
+}
+
+bool Doklad::uvedenUcet() const { return doklad::uvedenUcet(ucet); }
+
+// The first-run sample texts of the settings count as empty: they never print.
+Strana dodavatel(const ModPromenne& mp) {
+    return {zNastaveni(mp.strNazev, nastaveni::vychoziNazev), zNastaveni(mp.strUlice, nastaveni::vychoziUlice),
+            zNastaveni(mp.strObec, nastaveni::vychoziObec),   zNastaveni(mp.strPSC, nastaveni::vychoziPSC),
+            zNastaveni(mp.strICO, nastaveni::vychoziICO),     zNastaveni(mp.strDIC, nastaveni::vychoziDIC)};
 }
 
 std::optional<std::string> qrPlatba(const std::string& ucet, double castka, Date splatnost, const std::string& cislo,
@@ -95,6 +118,13 @@ std::optional<std::string> qrPlatba(const std::string& ucet, double castka, Date
     const auto iban = ibanUctu(ucet);
     if (!iban) return std::nullopt;
     return textQrPlatby({*iban, castka, splatnost, cislo, puvodni});
+}
+
+std::optional<std::string> qrPlatbaSeZpravou(const std::string& ucet, double castka, Date splatnost,
+                                             const std::string& cislo, std::string_view zprava) {
+    const auto iban = ibanUctu(ucet);
+    if (!iban) return std::nullopt;
+    return textQrPlatby({*iban, castka, splatnost, cislo, {}}, zprava);
 }
 
 Doklad zVypoctu(const Zadani& z, const PodkladyFaktury& podklady) {
@@ -128,6 +158,17 @@ Doklad zVypoctu(const Zadani& z, const PodkladyFaktury& podklady) {
             x.dny = x.zaplaceno ? static_cast<long>((*x.zaplaceno - x.splatnost).count()) : 0;
         }
     }
+    if (podklady.vyuctovani) {
+        // The statement of a debt still open: the interest open and the costs open are
+        // billed; the principal still owed is told as information.
+        const VyuctovaniFaktury& v = *podklady.vyuctovani;
+        x.urok = v.vysledek.urokZbyva.toDouble();
+        x.jistinaZbyva = v.vysledek.jistinaZbyva;
+        if (!v.vysledek.jistinaZbyva.isZero()) x.zaplaceno.reset();
+        if (!v.vysledek.naklady.isZero()) x.nakladyZbyva = v.vysledek.nakladyZbyva.toDouble();
+        d.keDni = v.keDni;
+        if (v.zapocteni != Zapocteni::NaJistinu) d.zapocteni = radekZapocteni(v.zapocteni);
+    }
     d.polozky.push_back(std::move(x));
     secti(d, z);
     return d;
@@ -145,6 +186,13 @@ Doklad zHromadneho(const Zadani& z, const PodkladyHromadneFaktury& podklady) {
         x.sazba.druh = p.druh;
         x.sazba.sazba = p.sazba.value_or(0);
         x.sazba.poObdobich = !p.sazba;
+        // The batch gives how the rate was fixed and the regulation in one text.
+        if (const auto i = p.zaklad.find(", nařízení vlády"); i != std::string::npos) {
+            x.sazba.stanovena = p.zaklad.substr(0, i);
+            x.sazba.predpis = p.zaklad.substr(i + 2);
+        } else {
+            x.sazba.predpis = p.zaklad;
+        }
         x.urok = p.urok.toDouble();
         x.nahrada = z.sNahradou;
         d.polozky.push_back(std::move(x));

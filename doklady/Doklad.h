@@ -48,6 +48,8 @@ struct Sazba {
     bool poObdobich = false;  // the half-year repo rule: a rate per half-year, none for the whole
     std::string stanovena;    // the statutory kind: how the rate was fixed ("repo sazba ČNB … + 8 p.b.")
     std::string predpis;      // the statutory kind: the regulation
+    // The statutory kind: how the rate was fixed and the regulation, in one text.
+    std::string zaklad() const { return stanovena.empty() ? predpis : stanovena + ", " + predpis; }
 };
 
 // A payment of the progressive calculation as its table lists it.
@@ -68,11 +70,14 @@ struct Polozka {
     double urok = 0;                        // the interest billed
     std::optional<kalvion::Currency> jistinaZbyva; // the principal still owed, as information only
     bool nahrada = false;                   // its compensation of recovery costs is billed
+    // The statement of a debt that claimed the costs: what of them is still open, billed
+    // in place of the compensation (nothing when the statement claims none).
+    std::optional<double> nakladyZbyva;
     std::vector<Platba> platby;             // the progressive calculation's payments
 };
 
 struct Doklad {
-    // An account is given: not empty, not the first-run text in its place.
+    // An account is given, not blanks alone.
     bool uvedenUcet() const;
 
     Druh druh = Druh::Jednotliva;
@@ -92,13 +97,14 @@ struct Doklad {
     double nahrada = 0;                     // their sum
     double celkem = 0;                      // to pay: the interest, the compensations, the costs open
     bool sNahradou = false;                 // the compensation was asked for (its lines print)
-    std::string ucet;                       // the supplier's account as given
+    std::string ucet;                       // the supplier's account as given; empty when none
     std::optional<std::string> iban;        // the account as IBAN, when it is one
     std::optional<std::string> qrPlatba;    // the QR Platba text; nothing when it cannot be given
     bool nadQr = false;                     // the total is beyond a QR Platba
 };
 
-// The supplier, the footnotes and the account from the settings; the number, the
+// The supplier, the footnotes and the account from the settings (their first-run texts
+// count as empty); the number, the
 // customer and the due days from the invoice window's fields.
 struct Zadani {
     const ModPromenne& mp;
@@ -119,5 +125,13 @@ Doklad zHromadneho(const Zadani& z, const PodkladyHromadneFaktury& podklady);
 // when the account is neither form or the amount cannot be paid by it.
 std::optional<std::string> qrPlatba(const std::string& ucet, double castka, kalvion::Date splatnost,
                                     const std::string& cislo, const std::string& puvodni);
+// The same with a message of its own (a reminder's) in place of the invoice's.
+std::optional<std::string> qrPlatbaSeZpravou(const std::string& ucet, double castka, kalvion::Date splatnost,
+                                             const std::string& cislo, std::string_view zprava);
+
+// The supplier, the creditor of every document, as the settings give it.
+Strana dodavatel(const ModPromenne& mp);
+// An account is given: not empty, not the first-run text in its place.
+bool uvedenUcet(std::string_view ucet);
 
 } // namespace doklad

@@ -5,7 +5,7 @@
 #include "ProstyText.h"
 #include "QrKod.h"
 #include "Report.h"
-#include "TabulkaPolozek.h"
+#include "SazbaRocne.h"
 #include "TextForms.h"
 
 #include <algorithm>
@@ -20,21 +20,38 @@ const std::string cara = "|" + std::string(84, '-') + "|";
 
 // A typed value as it stands on the invoice: one line from column od, cut with "…"
 // short of column po (the next column or the box's right bar), so that no value
-// starts a line of its own or pushes the bar off its column. The customer's name,
-// street and town keep the 32 characters their fields take, the last of which has
-// always stood where the bar would.
+// starts a line of its own or pushes the bar off its column.
 std::string vPoli(std::string_view text, int od, int po) { return prostyText(text, static_cast<std::size_t>(po - od)); }
+
+// A value that may take more than one line, broken at blanks into lines of at most
+// sirka characters; a word longer than that is broken where the line ends. Never
+// cut, never past the frame; one line, empty, for an empty value.
+std::vector<std::string> zalom(std::string_view text, int sirka) {
+    std::vector<std::string> radky;
+    for (std::string& r : zalomText(prostyText(text), sirka)) {
+        while (pocetZnaku(r) > sirka) {
+            std::size_t i = 0;
+            for (int znaku = 0; znaku < sirka; ++znaku)
+                do ++i; while (i < r.size() && (static_cast<unsigned char>(r[i]) & 0xC0) == 0x80);
+            radky.push_back(r.substr(0, i));
+            r.erase(0, i);
+        }
+        radky.push_back(std::move(r));
+    }
+    if (radky.empty()) radky.emplace_back();
+    return radky;
+}
 const std::string podpis(43, '-');
 const std::string uhraduNa = "Úhradu proveďte na číslo účtu ";
 
 std::string castka(double x, const RegionalSettings& rs) { return formatCurrency(x, rs); }
 
-// A printed line inside the box: the left bar at column 5, the right one at column 90
-// (on a new line at column 90 when a field has filled the box).
+// A printed line inside the box: the left bar at column 5, the right one at column 90.
 class Faktura {
 public:
-    Faktura(PrintSurface& p, const Doklad& d, const RegionalSettings& rs)
-        : p_(p), d_(d), rs_(rs), kod_(d.qrPlatba ? qrKod(*d.qrPlatba) : QrMatice{}) {}
+    // stran: the pages of the whole invoice, numbered when more than one; 0 not known yet.
+    Faktura(PrintSurface& p, const Doklad& d, const RegionalSettings& rs, int stran)
+        : p_(p), d_(d), rs_(rs), kod_(d.qrPlatba ? qrKod(*d.qrPlatba) : QrMatice{}), stran_(stran) {}
 
     void pravitko() {
         p_.spc(4).text(cara);
@@ -60,7 +77,7 @@ public:
     void hlavicka();
     // The interest line and, with the compensation of recovery costs, the compensations
     // and the total to pay.
-    void castky();
+    void castky(int vpravoDo = 0);
     // "Právní předpis: " and the regulation in the empty box line after the rate line;
     // a regulation too long for the box puts its amendment on the next line, under the
     // regulation. The number of lines printed.
@@ -78,8 +95,10 @@ public:
     void platba(bool nadKodem = false);
     // The lines platba() takes.
     int radkuPlatby(bool nadKodem = false) const {
-        return (nadKodem || (ucet() && !vedleUctu()) ? 2 : 0) + (kod() ? qrRadku + 1 : 0);
+        return (nadKodem || (ucet() && !vedleUctu()) ? 2 : 0) + (kod() ? qrRadku + 1 : 0) + (bezKodu() ? 1 : 0);
     }
+    // An account that takes a QR Platba, but a total beyond it: the invoice says so.
+    bool bezKodu() const { return d_.iban && d_.nadQr; }
     bool ucet() const { return d_.uvedenUcet(); }
     bool kod() const { return kod_.strana > 0; }
     // A full page closes its box; the list goes on under its header on the next.
@@ -88,6 +107,8 @@ public:
         pravitko();
         p_.newPage();
         zacatekStrany_ = radku();
+        ++strana_;
+        titulek();
         pravitko();
         zahlavi();
     }
@@ -103,6 +124,15 @@ public:
     static constexpr int qrSloupec = 68, qrSloupcu = 20, qrRadku = 10;
 
 private:
+    // The document's title in bold above the box, on every page; with more pages than
+    // one the page's number at the box's right edge.
+    void titulek() {
+        p_.fontBold(true);
+        p_.spc(4).tab(9).text("Penalizační faktura číslo : " + vPoli(d_.cislo, 37, stran_ == 1 ? 90 : 76));
+        if (stran_ != 1) vpravo(p_, 90, "Strana " + std::to_string(strana_) + " z " + (stran_ > 0 ? std::to_string(stran_) : "?"));
+        p_.endLine();
+        p_.fontBold(false);
+    }
     bool vedleUctu() const { return kod() && 6 + pocetZnaku(d_.ucet) < qrSloupec; }
     // The QR code at the right of ten box lines (with the texts at column 6 beside it),
     // its caption centred on the line under it.
@@ -120,6 +150,8 @@ private:
     const Doklad& d_;
     const RegionalSettings& rs_;
     const QrMatice kod_;
+    const int stran_;
+    int strana_ = 1;
     int zacatekStrany_ = 0; // the recorded line the page starts with
 };
 
@@ -127,15 +159,15 @@ void Faktura::hlavicka() {
     const auto& dod = d_.dodavatel;
     const auto& odb = d_.odberatel;
     p_.fontName("Courier New CE");
-    p_.fontBold(true);
     p_.fontSize(10);
     p_.endLine();
     p_.endLine();
-    p_.spc(4).tab(9).text("Penalizační faktura číslo : " + vPoli(d_.cislo, 37, 90));
-    p_.endLine();
-    tucne(false);
+    titulek();
     pravitko();
-    radek([&](PrintSurface& s) { s.tab(9).text("Variabilní symbol").tab(30).text(vPoli(d_.cislo, 30, 90)); });
+    // A number that is no variable symbol (letters, more than ten digits) is the invoice's number alone.
+    radek([&](PrintSurface& s) {
+        if (d_.variabilniSymbol) s.tab(9).text("Variabilní symbol").tab(30).text(*d_.variabilniSymbol);
+    });
     radek([&](PrintSurface& s) { s.tab(9).text("Datum vystavení").tab(30).text(textDatum(d_.vystaveno, rs_)); });
     radek([&](PrintSurface& s) { s.tab(9).text("Datum splatnosti").tab(30).text(textDatum(d_.splatnost, rs_)); });
     pravitko();
@@ -146,12 +178,22 @@ void Faktura::hlavicka() {
     radek([&](PrintSurface& s) {
         s.tab(26).text("DIČ " + vPoli(dod.dic, 30, 48)).tab(48).text("|").tab(67).text("DIČ ").tab(71).text(vPoli(odb.dic, 71, 90));
     });
-    radek([&](PrintSurface& s) { s.tab(16).text(vPoli(dod.nazev, 16, 48)).tab(48).text("|").tab(59).text(vPoli(odb.nazev, 59, 91)); });
-    radek([&](PrintSurface& s) { s.tab(16).text(vPoli(dod.ulice, 16, 48)).tab(48).text("|").tab(59).text(vPoli(odb.ulice, 59, 91)); });
-    radek([&](PrintSurface& s) {
-        s.tab(9).text(vPoli(dod.psc, 9, 16)).tab(16).text(vPoli(dod.obec, 16, 48)).tab(48).text("|").tab(51);
-        s.text(vPoli(odb.psc, 51, 59)).tab(59).text(vPoli(odb.obec, 59, 91));
-    });
+    // The names, streets and towns as long as they are, each side in its column, the
+    // longer side taking the lines it needs; the postcodes on the towns' first line.
+    const auto dvojice = [&](const std::string& vlevo, const std::string& vpravo, const std::string* psc) {
+        const auto l = zalom(vlevo, 48 - 16), r = zalom(vpravo, 90 - 59);
+        for (std::size_t i = 0; i < std::max(l.size(), r.size()); ++i)
+            radek([&](PrintSurface& s) {
+                if (psc && i == 0) s.tab(9).text(vPoli(psc[0], 9, 16));
+                s.tab(16).text(i < l.size() ? l[i] : std::string()).tab(48).text("|");
+                if (psc && i == 0) s.tab(51).text(vPoli(psc[1], 51, 59));
+                s.tab(59).text(i < r.size() ? r[i] : std::string());
+            });
+    };
+    dvojice(dod.nazev, odb.nazev, nullptr);
+    dvojice(dod.ulice, odb.ulice, nullptr);
+    const std::string psc[] = {dod.psc, odb.psc};
+    dvojice(dod.obec, odb.obec, psc);
     pravitko();
     radek([&](PrintSurface& s) { s.tab(6).text(vPoli(d_.rejstrik, 6, 90)); });
     pravitko();
@@ -161,17 +203,31 @@ void Faktura::hlavicka() {
     pravitko();
 }
 
-void Faktura::castky() {
+void Faktura::castky(int vpravoDo) {
+    // From column 74, or ending in vpravoDo under a right-aligned column.
+    const auto suma = [&](PrintSurface& s, double x) {
+        if (vpravoDo > 0) vpravo(s, vpravoDo, castka(x, rs_));
+        else s.tab(74).text(castka(x, rs_));
+    };
     tucne(true);
-    radek([&](PrintSurface& s) { s.tab(6).text(vPoli(d_.textRadku, 6, 74)).tab(74).text(castka(d_.urok, rs_)); });
+    radek([&](PrintSurface& s) {
+        s.tab(6).text(vPoli(d_.textRadku, 6, 74));
+        suma(s, d_.urok);
+    });
     tucne(false);
     if (d_.sNahradou) {
         const std::string popis = d_.nahrad == 1 ? std::string("Náhrada nákladů spojených s uplatněním pohledávky")
                                                  : "Náhrada nákladů spojených s uplatněním pohledávek (" +
                                                        std::to_string(d_.nahrad) + " × 1 200 Kč)";
-        radek([&](PrintSurface& s) { s.tab(6).text(popis).tab(74).text(castka(d_.nahrada, rs_)); });
+        radek([&](PrintSurface& s) {
+            s.tab(6).text(popis);
+            suma(s, d_.nahrada);
+        });
         tucne(true);
-        radek([&](PrintSurface& s) { s.tab(6).text("Celkem k úhradě").tab(74).text(castka(d_.celkem, rs_)); });
+        radek([&](PrintSurface& s) {
+            s.tab(6).text("Celkem k úhradě");
+            suma(s, d_.celkem);
+        });
         tucne(false);
     } else {
         prazdny(2);
@@ -185,6 +241,7 @@ void Faktura::platba(bool nadKodem) {
     }
     if (!nadKodem && vedleUctu()) qrBlok({&uhraduNa, &d_.ucet});
     else if (kod()) qrBlok();
+    if (bezKodu()) radek([](PrintSurface& s) { s.tab(6).text(doklad::qrNelze); });
 }
 
 void Faktura::paticka() {
@@ -217,6 +274,25 @@ void radekSazby(Faktura& f, const doklad::Sazba& z, bool jednotliva, const Regio
         radek([&](PrintSurface& s) { s.tab(74).text(sazba + std::string(report::zakonnaJednotka)); });
 }
 
+// Under a § 1932 order the statement's line of the order, then the principal each
+// receivable still owes, as information: it is not billed.
+void nedoplatky(Faktura& f, const Doklad& d, const RegionalSettings& rs, int sloupecCastky = 74) {
+    if (d.zapocteni.empty()) return;
+    f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(d.zapocteni, 6, 90)); });
+    for (const Polozka& x : d.polozky)
+        if (x.jistinaZbyva && !x.jistinaZbyva->isZero())
+            f.radek([&](PrintSurface& s) {
+                s.tab(6).text(vPoli("Nedoplatek jistiny faktury " + x.cislo, 6, sloupecCastky - 1));
+                s.tab(sloupecCastky).text(formatCurrency(*x.jistinaZbyva, rs));
+            });
+}
+int radkuNedoplatku(const Doklad& d) {
+    if (d.zapocteni.empty()) return 0;
+    return 1 + static_cast<int>(std::count_if(d.polozky.begin(), d.polozky.end(), [](const Polozka& x) {
+               return x.jistinaZbyva && !x.jistinaZbyva->isZero();
+           }));
+}
+
 void jednotliva(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
     const Polozka& x = d.polozky.at(0);
     f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(vPoli(x.cislo, 74, 90)); });
@@ -230,7 +306,7 @@ void jednotliva(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
     const bool zakonny = x.sazba.druh == pozice::Zakonny;
     f.prazdny(2 - (zakonny ? f.predpis(x.sazba.predpis) : 0));
     f.platba(true);
-    f.prazdny(f.kod() ? 1 : 12);
+    f.prazdny(f.kod() ? 1 : f.bezKodu() ? 11 : 12);
     f.podepsano(7);
 }
 
@@ -249,7 +325,7 @@ void postupna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
         });
     };
     zahlavi();
-    const int zaTabulkou = f.radkuPlatby() + (f.ucet() ? 1 : 0) + 13;
+    const int zaTabulkou = radkuNedoplatku(d) + f.radkuPlatby() + (f.ucet() ? 1 : 0) + 13;
     // With the repo rate the interest list holds one entry per rate period, not per
     // payment: no rows, but the payments still count for the filler lines.
     if (!x.sazba.poObdobich) {
@@ -264,33 +340,58 @@ void postupna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
             });
         }
     }
+    nedoplatky(f, d, rs);
     // The account and the code take the place of filler lines.
     const int predUctem = f.radku();
     if (f.ucet()) f.prazdny(); // the account and the code keep clear of the table
     f.platba();
-    const long pocet = 29 + static_cast<long>(x.platby.size()) + (f.radku() - predUctem) + std::max(0, radkyPredpisu - 1);
+    const long pocet = 29 + static_cast<long>(x.platby.size()) + (f.radku() - predUctem) + std::max(0, radkyPredpisu - 1) +
+                       radkuNedoplatku(d);
     if (pocet < 65 && 57 - pocet > 0) f.prazdny(static_cast<int>(57 - pocet));
     f.prazdny();
     f.podepsano(3);
 }
 
-PolozkaHromadneFaktury radekTabulky(const Polozka& x) {
-    PolozkaHromadneFaktury r;
-    r.cislo = x.cislo;
-    r.castka = x.castka;
-    r.splatnost = x.splatnost;
-    r.zaplaceno = x.zaplaceno;
-    r.dny = x.dny;
-    r.druh = x.sazba.druh;
-    if (!x.sazba.poObdobich) r.sazba = x.sazba.sazba;
-    r.urok = Currency::fromDouble(x.urok);
-    return r;
+// The columns of the batch invoice's items: where each starts, or for a right-aligned
+// one where it ends; two blanks at least between any two.
+namespace sloupec {
+constexpr int cislo = 6, castkaDo = 32, splatnost = 35, zaplaceno = 47, dnuDo = 62, sazbaDo = 71, urokDo = 88;
+constexpr int popis = 8; // the lines under an item
+} // namespace sloupec
+
+void zahlaviPolozekFaktury(PrintSurface& s) {
+    s.tab(sloupec::cislo).text("Faktura číslo");
+    vpravo(s, sloupec::castkaDo, "Částka");
+    s.tab(sloupec::splatnost).text("Splatná");
+    s.tab(sloupec::zaplaceno).text("Uhrazená");
+    vpravo(s, sloupec::dnuDo, "Dnů");
+    vpravo(s, sloupec::sazbaDo, "Sazba %");
+    vpravo(s, sloupec::urokDo, "Úrok z prod.");
+}
+
+// What an item says under its figures: its rate kind (the statutory kind with its
+// regulation) and, while it is not paid, the day its interest was counted to.
+std::vector<std::string> podPolozkou(const Polozka& x, Date keDni, const RegionalSettings& rs) {
+    const doklad::Sazba& z = x.sazba;
+    constexpr int sirka = 90 - sloupec::popis;
+    std::vector<std::string> radky;
+    if (z.druh == pozice::Zakonny) {
+        // The rate itself stands in its column: the line names the regulation, its
+        // amendment on the next line when both do not fit.
+        radky = zalomText(std::string(druh::Zakonny) + (z.predpis.empty() ? "" : ", " + z.predpis), sirka, " ve znění ");
+    } else if (z.druh >= pozice::ProcentDenne && z.druh <= pozice::PromileRocne) {
+        radky.push_back("Úroková sazba " + textSingle(z.sazba, rs) + " " + std::string(druhySazby[z.druh]));
+    } else if (z.druh >= 0 && z.druh < static_cast<int>(std::size(druhySazby))) {
+        radky.emplace_back(druhySazby[z.druh]);
+    }
+    if (!x.zaplaceno) radky.push_back("Úrok vyčíslen ke dni " + textDatum(keDni, rs) + ", dále běží až do zaplacení");
+    return radky;
 }
 
 void hromadna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
     const auto zahlavi = [&] {
         f.tucne(true);
-        f.radek([&](PrintSurface& s) { zahlaviPolozek(s); });
+        f.radek([&](PrintSurface& s) { zahlaviPolozekFaktury(s); });
         f.tucne(false);
     };
     f.prazdny();
@@ -300,12 +401,28 @@ void hromadna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
     const int zaPolozkami = 4 + 1 + 1 + f.radkuPlatby() + 1 + paty;
     const std::size_t n = d.polozky.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // The last item goes with what follows the items.
-        if (f.radkuStrany() + 1 + (i + 1 == n ? zaPolozkami : 1) > radkuNaStranu) f.novaStrana(zahlavi);
-        f.radek([&](PrintSurface& s) { polozka(s, radekTabulky(d.polozky[i]), rs); });
+        const Polozka& x = d.polozky[i];
+        const auto pod = podPolozkou(x, d.keDni, rs);
+        // An item stays on one page with the lines under it, the last one with what
+        // follows the items.
+        const int vyska = 1 + static_cast<int>(pod.size());
+        if (f.radkuStrany() + vyska + (i + 1 == n ? zaPolozkami : 1) > radkuNaStranu) f.novaStrana(zahlavi);
+        f.radek([&](PrintSurface& s) {
+            const std::string castka = formatCurrency(x.castka, rs);
+            const int cisla = std::max(1, sloupec::castkaDo - pocetZnaku(castka) - 2 - sloupec::cislo + 1);
+            s.tab(sloupec::cislo).text(prostyText(x.cislo, static_cast<std::size_t>(cisla)));
+            vpravo(s, sloupec::castkaDo, castka);
+            s.tab(sloupec::splatnost).text(textDatum(x.splatnost, rs));
+            s.tab(sloupec::zaplaceno).text(x.zaplaceno ? textDatum(*x.zaplaceno, rs) : std::string("neuhrazeno"));
+            vpravo(s, sloupec::dnuDo, std::to_string(x.dny));
+            // The half-year rule has a rate for each half-year of the delay, not one.
+            vpravo(s, sloupec::sazbaDo, x.sazba.poObdobich ? std::string("2T REPO") : textSazbyRocne(x.sazba.druh, x.sazba.sazba, rs));
+            vpravo(s, sloupec::urokDo, formatCurrency(x.urok, rs));
+        });
+        for (const std::string& t : pod) f.radek([&](PrintSurface& s) { s.tab(sloupec::popis).text(t); });
     }
     f.prazdny();
-    f.castky();
+    f.castky(sloupec::urokDo);
     f.pravitko();
     f.prazdny();
     f.platba();
@@ -314,10 +431,8 @@ void hromadna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
     f.podepsano(3);
 }
 
-} // namespace
-
-void vytiskniFakturu(PrintSurface& p, const Doklad& d, const RegionalSettings& rs) {
-    Faktura f(p, d, rs);
+void vytiskni(PrintSurface& p, const Doklad& d, const RegionalSettings& rs, int stran) {
+    Faktura f(p, d, rs, stran);
     f.hlavicka();
     if (d.druh == doklad::Druh::Hromadna) {
         hromadna(f, d, rs);
@@ -330,6 +445,17 @@ void vytiskniFakturu(PrintSurface& p, const Doklad& d, const RegionalSettings& r
         else postupna(f, d, rs);
     }
     f.paticka();
+}
+
+} // namespace
+
+void vytiskniFakturu(PrintSurface& p, const Doklad& d, const RegionalSettings& rs) {
+    // Laid out once to count its pages: the page numbers take no line of their own.
+    PrintSurface zkouska;
+    vytiskni(zkouska, d, rs, 0);
+    const auto& radky = zkouska.dokument().radky;
+    const int stran = 1 + static_cast<int>(std::count_if(radky.begin(), radky.end(), [](const TiskovyRadek& r) { return r.novaStrana; }));
+    vytiskni(p, d, rs, stran);
 }
 
 void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,

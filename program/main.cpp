@@ -12,6 +12,7 @@
 #include "frmNastaveni.h"
 #include "frmPostupny.h"
 #include "frmSplash.h"
+#include "frmVyzva.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
             });
         });
         hlavni->setOtvirac(frmMenu::Okno::Nastaveni, [&] { otevriNastaveni(app, *hlavni); });
+        hlavni->setOtvirakVyzvy([&](VypocetniOkno& zdroj, kalvion::DruhVyzvy druh) { otevriVyzvu(app, *hlavni, zdroj, druh); });
         hlavni->show();
     });
     splash->show();

@@ -140,7 +140,7 @@ void frmPostupny::postav() {
     dtpKeDni_ = datum("dtpKeDni", fraZapocteni);
     g3->addWidget(dtpKeDni_, 4, 1);
     lblKeDni->setBuddy(dtpKeDni_);
-    cmdVyuctovat_ = new QPushButton(u"Vyúčtov&at"_s, fraZapocteni);
+    cmdVyuctovat_ = new QPushButton(u"Vyúčt&ovat"_s, fraZapocteni);
     cmdVyuctovat_->setObjectName("cmdVyuctovat");
     g3->addWidget(cmdVyuctovat_, 4, 2);
     vlevo->addWidget(fraZapocteni);
@@ -202,8 +202,8 @@ void frmPostupny::postav() {
     const auto& t = *tlacitka_;
     // The described order first; the statement's controls after it.
     poradiTabulatoru({txtData_[0], dtpSplatnost_, cboDruhSazby_, txtData_[2], txtData_[1], dtpZaplaceni_, cmdPridat_,
-                      t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdHelp, t.cmdKonec, optZapocteni_[0], optZapocteni_[1],
-                      optZapocteni_[2], chkNaklady_, dtpKeDni_, cmdVyuctovat_});
+                      t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdUpominka, t.cmdVyzva, t.cmdHelp, t.cmdKonec,
+                      optZapocteni_[0], optZapocteni_[1], optZapocteni_[2], chkNaklady_, dtpKeDni_, cmdVyuctovat_});
 
     connect(cboDruhSazby_, &QComboBox::editTextChanged, this,
             trap("cboDruhSazby_Change", [this] { cboDruhSazby_Change(); }));
@@ -401,6 +401,14 @@ PodkladyFaktury frmPostupny::podkladyFaktury() {
     return {druhIndex(), vypocet_.List1, vypocet_.List2, vypocet_.List3, vypocet_.List4, vypocet_.vyuctovani()};
 }
 
+std::vector<PohledavkaVyzvy> frmPostupny::pohledavkyVyzvy(Date keDni, bool naklady) {
+    const auto& v = vypocet_;
+    // Before the first payment the debt is the amount typed.
+    const std::string t = celkovaCastka();
+    const Currency dluh = !v.jistina().isZero() ? v.jistina() : IsNumeric(t, app_.rs) ? naMenu(t, app_.rs) : Currency();
+    PohledavkaVyzvy p = vyuctujDluhOkna(dluh, v.uhrady(), keDni, naklady, zapocteni());
+    return {std::move(p)};
+}
 
 // A saved calculation.
 

@@ -188,6 +188,14 @@ void frmNastaveni::postav() {
         f5->addWidget(Text2_[i], i, 1);
     }
     f0->addWidget(Frame5);
+    auto* fraUpominka = new QGroupBox(u"Text upomínky"_s, fraFaktura);
+    fraUpominka->setObjectName("fraUpominka");
+    auto* fu = new QVBoxLayout(fraUpominka);
+    TextUpominky_ = new QLineEdit(fraUpominka);
+    TextUpominky_->setObjectName("TextUpominky");
+    TextUpominky_->setMaxLength(600);
+    fu->addWidget(TextUpominky_);
+    f0->addWidget(fraUpominka);
     f0->addStretch(1);
 
     // Page 1: the company data.
@@ -318,6 +326,7 @@ void frmNastaveni::postav() {
     });
     Text1_->installEventFilter(this);
     for (QLineEdit* e : Text2_) e->installEventFilter(this);
+    TextUpominky_->installEventFilter(this);
     for (QLineEdit* e : txtfields_) e->installEventFilter(this);
 
     auto* napovedy = new Napovedy(hlavni_, this);
@@ -341,6 +350,7 @@ void frmNastaveni::postav() {
     for (int i = 0; i < 8; ++i) pridejPole(txtfields_[i], q(polaFirmy[i].klic));
     pridejPole(Text1_, u"TextRadku"_s, QString::fromUtf8(nastaveni::vychoziTextRadku));
     for (int i = 0; i < 3; ++i) pridejPole(Text2_[i], u"Dovetek%1"_s.arg(i));
+    pridejPole(TextUpominky_, u"TextUpominky"_s, QString::fromUtf8(nastaveni::vychoziTextUpominky));
 
     optFramy_[0]->setChecked(true);
     stoh->setCurrentIndex(0);

@@ -70,6 +70,7 @@ private:
     QRadioButton* optZapocteni_[3]; // the order a new progressive calculation starts with
     QLineEdit* Text1_;
     QLineEdit* Text2_[3];
+    QLineEdit* TextUpominky_;
     QLineEdit* txtfields_[8];
     QListWidget* lstCnb_[4];
     QListWidget* lstRepo_;

@@ -129,7 +129,7 @@ void frmJednotlivy::postav() {
 
     const auto& t = *tlacitka_;
     poradiTabulatoru({dtpSplatnost_, dtpZaplaceni_, txtDluznaCastka_, cboDruhSazby_, txtVyseSazby_, txtReport_,
-                      t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdHelp, t.cmdKonec});
+                      t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdUpominka, t.cmdVyzva, t.cmdHelp, t.cmdKonec});
 
     // Every input computes as it is typed: what the calculation has to say goes to the
     // notice line, never into a box that would take the next keys.
@@ -258,6 +258,15 @@ void frmJednotlivy::cmdNovy_Click() {
 void frmJednotlivy::vytiskni(PrintSurface& p) { vytiskniJednotlivy(p, app_.mp, druhIndex(), repoEngine(), app_.rs); }
 
 PodkladyFaktury frmJednotlivy::podkladyFaktury() { return {druhIndex(), {}, {}, {}, {}, {}}; }
+
+std::vector<PohledavkaVyzvy> frmJednotlivy::pohledavkyVyzvy(Date keDni, bool naklady) {
+    // The payment date is the day the whole debt was paid; a later one is not counted.
+    const std::string t = castka();
+    const Currency c = IsNumeric(t, app_.rs) ? naMenu(t, app_.rs) : Currency();
+    std::vector<Uhrada> uhrady;
+    if (const auto den = zaplaceni()) uhrady.push_back({*den, c});
+    return {vyuctujDluhOkna(c, std::move(uhrady), keDni, naklady)};
+}
 
 dokument::Dokument frmJednotlivy::zadani() {
     dokument::Jednotlivy z;

@@ -23,6 +23,7 @@ public:
 
     // VypocetniOkno
     PodkladyFaktury podkladyFaktury() override;
+    std::vector<kalvion::PohledavkaVyzvy> pohledavkyVyzvy(kalvion::Date keDni, bool naklady) override;
 
     // OknoJednotliveho
     std::string castka() override;

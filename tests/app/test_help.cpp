@@ -34,7 +34,7 @@ TEST(Help, EveryContextNumberOpensItsTopicInTheCompiledHelpFile) {
     const std::pair<int, const char*> temata[] = {
         {50, "historie.html"},  {60, "menu-vypocty.html"}, {70, "jednotlivy.html"},      {80, "postupny.html"},
         {90, "nastaveni.html"}, {100, "menu-zpracovani.html"}, {110, "faktura.html"}, {120, "zakonny-urok.html"},
-        {130, "hromadny.html"},
+        {130, "hromadny.html"}, {150, "upominka.html"}, {160, "predzalobni-vyzva.html"},
         {0, "index.html"}};
     for (auto [tema, soubor] : temata) {
         ASSERT_TRUE(okno.ukaz(tema)) << tema;
@@ -174,6 +174,10 @@ TEST(Help, OpenedAheadItShowsTopicsButNeverWaitsForAnotherCopyMakingTheCollectio
     ASSERT_TRUE(okno.ukaz(80));
     EXPECT_EQ(okno.soucasnaAdresa().fileName(), "postupny.html");
     EXPECT_TRUE(okno.soucasnyText().contains("Postupný výpočet"));
+    // what was laid out ahead is no page the user saw: nothing to go back to
+    auto* prohlizec = okno.findChild<QTextBrowser*>("txtNapoveda");
+    ASSERT_TRUE(prohlizec);
+    EXPECT_FALSE(prohlizec->isBackwardAvailable());
     EXPECT_TRUE(okno.engine()->searchEngine());
     qputenv("XDG_CACHE_HOME", cacheUzivatele);
     QStandardPaths::setTestModeEnabled(true);

@@ -392,23 +392,33 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
     QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
     const auto radky = radkyTisku();
-    const auto od = std::find(radky.begin(), radky.end(),
-                              "    |Faktura číslo           Částka Splatná    Uhrazená     Dnů  Sazba % Úrok z prod.    |");
+    const std::string zahlavi =
+        "    |Faktura číslo        Částka  Splatná     Uhrazená     Dnů  Sazba %     Úrok z prod. |";
+    const auto od = std::find(radky.begin(), radky.end(), zahlavi);
     ASSERT_NE(od, radky.end());
-    EXPECT_EQ(std::vector<std::string>(od, od + 12), (std::vector<std::string>{
-        "    |Faktura číslo           Částka Splatná    Uhrazená     Dnů  Sazba % Úrok z prod.    |",
-        nbsp("    |FV-1             100~000,00~Kč 15.3.2022  10.2.2024    697    11,75 22~437,67~Kč    |"),
-        nbsp("    |FV-2              25~000,50~Kč 30.6.2023  15.9.2023     77      8,5 448,30~Kč       |"),
-        nbsp("    |FV-5               1~000,00~Kč 15.3.2022  neuhrazeno  1461    11,75 470,32~Kč       |"),
-        nbsp("    |FV-7              48~000,00~Kč 10.5.2007  20.2.2008    286  2T REPO 3~700,60~Kč     |"),
+    // Each line names its rate kind, the statutory one with its regulation; an unpaid invoice the day its interest was counted to. The amounts stand
+    // right-aligned, two blanks at least between the columns.
+    EXPECT_EQ(std::vector<std::string>(od, od + 19), (std::vector<std::string>{
+        zahlavi,
+        nbsp("    |FV-1          100~000,00~Kč  15.3.2022   10.2.2024    697    11,75     22~437,67~Kč |"),
+        "    |  Zákonný úrok z prodlení, nařízení vlády č. 351/2013 Sb.                           |",
+        nbsp("    |FV-2           25~000,50~Kč  30.6.2023   15.9.2023     77      8,5        448,30~Kč |"),
+        "    |  Úroková sazba 8,5 % ročně                                                         |",
+        nbsp("    |FV-5            1~000,00~Kč  15.3.2022   neuhrazeno  1461    11,75        470,32~Kč |"),
+        "    |  Zákonný úrok z prodlení, nařízení vlády č. 351/2013 Sb.                           |",
+        "    |  Úrok vyčíslen ke dni 15.3.2026, dále běží až do zaplacení                         |",
+        nbsp("    |FV-7           48~000,00~Kč  10.5.2007   20.2.2008    286  2T REPO      3~700,60~Kč |"),
+        "    |  Zákonný úrok z prodlení, nařízení vlády č. 142/1994 Sb.                           |",
+        "    |  ve znění nařízení vlády č. 163/2005 Sb.                                           |",
         "    |                                                                                    |",
-        nbsp("    |Vyúčtování úroku z prodlení                                         27~056,89~Kč    |"),
+        nbsp("    |Vyúčtování úroku z prodlení                                            27~056,89~Kč |"),
         // FV-7's delay began in 2007, before the compensation existed.
-        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávek (3 × 1 200 Kč)    3~600,00~Kč     |"),
-        nbsp("    |Celkem k úhradě                                                     30~656,89~Kč    |"),
+        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávek (3 × 1 200 Kč)        3~600,00~Kč |"),
+        nbsp("    |Celkem k úhradě                                                        30~656,89~Kč |"),
         "    |------------------------------------------------------------------------------------|",
         "    |                                                                                    |",
-        "    |Úhradu proveďte na číslo účtu                                                       |"}));
+        "    |Úhradu proveďte na číslo účtu                                                       |",
+        "    |19-2000145399/0800                                                                  |"}));
     EXPECT_EQ(radky.size(), 63u) << "as long as the single invoice";
     const auto& d = p->sluzby.tisky[0];
     ASSERT_EQ(d.qr.size(), 1u);
@@ -437,15 +447,19 @@ TEST_F(HromadnyTest, ALongInvoiceGoesOnOnFurtherPagesUnderTheItemHeader) {
     ASSERT_GE(s.size(), 2u);
     const auto radky = radkyTisku();
     const std::string zahlavi =
-        "    |Faktura číslo           Částka Splatná    Uhrazená     Dnů  Sazba % Úrok z prod.    |";
+        "    |Faktura číslo        Částka  Splatná     Uhrazená     Dnů  Sazba %     Úrok z prod. |";
     const std::string pravitko = "    |" + std::string(84, '-') + "|";
     std::size_t polozek = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const std::size_t konec = i + 1 < s.size() ? s[i + 1] : radky.size();
         EXPECT_LE(konec - s[i], static_cast<std::size_t>(radkuNaStranu)) << "page " << i + 1;
+        // Every page names the invoice and gives its number of all pages.
+        const std::string strana = "Strana " + std::to_string(i + 1) + " z " + std::to_string(s.size());
+        const std::string titulek = "        Penalizační faktura číslo : 2026018"; // 43 characters
+        EXPECT_EQ(radky[i > 0 ? s[i] : 2], titulek + std::string(90 - 43 - strana.size(), ' ') + strana);
         if (i > 0) {
-            EXPECT_EQ(radky[s[i]], pravitko) << "page " << i + 1 << " opens its box";
-            EXPECT_EQ(radky[s[i] + 1], zahlavi) << "under the item header";
+            EXPECT_EQ(radky[s[i] + 1], pravitko) << "page " << i + 1 << " opens its box";
+            EXPECT_EQ(radky[s[i] + 2], zahlavi) << "under the item header";
             EXPECT_EQ(radky[s[i] - 1], pravitko) << "page " << i << " closes its box";
         }
         for (std::size_t j = s[i]; j < konec; ++j)
@@ -458,6 +472,80 @@ TEST_F(HromadnyTest, ALongInvoiceGoesOnOnFurtherPagesUnderTheItemHeader) {
     // The settings' first-run text in place of the account is no account to pay to.
     for (const auto& r : radky) EXPECT_EQ(r.find("Úhradu proveďte"), std::string::npos) << r;
     for (const auto& r : radky) EXPECT_EQ(r.find(nastaveni::vychoziBanka), std::string::npos) << r;
+}
+
+// Forty-five invoices of one debtor whose name, street and town take the 60 characters
+// their fields allow, invoiced under a number with letters: every page names the
+// invoice and its page, the customer's lines wrap in their column, none passes the frame.
+TEST_F(HromadnyTest, FortyFiveInvoicesOfALongNamedDebtorOnNumberedPages) {
+    importuj(zapis("f.csv", mnohoFaktur(45)));
+    p->mp.strBanka = "19-2000145399/0800";
+    spust("mnuVystavitFakturu");
+    auto* f = podokno<frmFaktura>();
+    ASSERT_TRUE(f);
+    const QString nazev = u"Velkoobchod stavebninami a železářským zbožím Novák a.s. 123"_s;
+    const QString ulice = u"Průmyslová zóna Jih, hala 12, Nádražní 1234/56, vjezd z boku"_s;
+    const QString obec = u"Frýdek-Místek, Místek, část obce Zelinkovice u Frýdku-Místku"_s;
+    for (const QString* t : {&nazev, &ulice, &obec}) ASSERT_EQ(t->size(), 60);
+    const std::pair<int, QString> pole[] = {{0, u"FA-2026/45"_s}, {1, nazev}, {2, ulice}, {3, obec}, {4, u"73801"_s}, {14, u"14"_s}};
+    for (const auto& [i, t] : pole) napis(prvek(f, u"txtFaktura(%1)"_s.arg(i)), t);
+    ASSERT_EQ(prvek<QLineEdit>(f, u"txtFaktura(1)"_s)->text(), nazev) << "the field takes all 60 characters";
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto& d = p->sluzby.tisky[0];
+    const auto s = strany(d);
+    ASSERT_EQ(s.size(), 2u);
+    const auto radky = radkyTisku();
+    const std::string titulek = "        Penalizační faktura číslo : FA-2026/45"; // 46 characters
+    EXPECT_EQ(radky[2], titulek + std::string(32, ' ') + "Strana 1 z 2");
+    EXPECT_EQ(radky[s[1]], titulek + std::string(32, ' ') + "Strana 2 z 2");
+    EXPECT_EQ(radky[4], "    |" + std::string(84, ' ') + "|") << "a number with letters is no variable symbol";
+    // The customer's side of the box, read line by line down to its closing rule, gives
+    // each value whole: wrapped at blanks, nothing cut.
+    std::string odberatel;
+    std::size_t i = 10;
+    for (; i < radky.size() && radky[i] != "    |" + std::string(84, '-') + "|"; ++i) {
+        const std::string& r = radky[i];
+        const std::size_t bar = r.find('|', 6);
+        std::string cast = r.substr(bar + 1, r.rfind('|') - bar - 1);
+        odberatel += " " + cast;
+    }
+    EXPECT_LT(i, 20u);
+    std::string slova;
+    std::istringstream in(odberatel);
+    for (std::string w; in >> w;) slova += (slova.empty() ? "" : " ") + w;
+    EXPECT_EQ(slova, (nazev + u" "_s + ulice + u" 73801 "_s + obec).toStdString());
+    auto znaku = [](const std::string& t) { return std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }); };
+    std::size_t polozek = 0, nevycisleno = 0;
+    for (std::size_t i = 3; i + 1 < radky.size(); ++i) {
+        if (std::find(s.begin(), s.end(), i) != s.end()) continue; // the title of page 2
+        EXPECT_EQ(znaku(radky[i]), 90) << i << ": " << radky[i];
+        EXPECT_EQ(radky[i].substr(4, 1), "|") << i;
+        if (radky[i].starts_with("    |F-")) ++polozek;
+        if (radky[i].find("Úrok vyčíslen") != std::string::npos) ++nevycisleno;
+    }
+    EXPECT_EQ(polozek, 45u);
+    EXPECT_EQ(nevycisleno, 0u) << "every invoice is paid";
+    Vytisk v = vytiskniDoPdf(d, u"hromadna-faktura-45"_s);
+    EXPECT_EQ(v.stran, 2);
+}
+
+// A total beyond what a QR Platba carries is paid by the account alone, and the invoice says why.
+TEST_F(HromadnyTest, ATotalBeyondTheQrPlatbaSaysSoWhereTheCodeWouldStand) {
+    importuj(zapis("f.csv", "oznaceni;castka;splatnost;zaplaceno\r\nV-1;100000000;15.3.2022;10.2.2024\r\n"));
+    p->mp.strBanka = "19-2000145399/0800";
+    spust("mnuVystavitFakturu");
+    auto* f = podokno<frmFaktura>();
+    ASSERT_TRUE(f);
+    odberatel(f, "2026019");
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    EXPECT_TRUE(p->sluzby.tisky[0].qr.empty());
+    const auto radky = radkyTisku();
+    const auto ucet = std::find(radky.begin(), radky.end(), "    |19-2000145399/0800" + std::string(66, ' ') + "|");
+    ASSERT_NE(ucet, radky.end());
+    EXPECT_EQ(*(ucet + 1), "    |QR Platba nelze pro částku nad 9 999 999,99 Kč" + std::string(38, ' ') + "|");
+    EXPECT_EQ(radky.size(), 63u) << "as long as the single invoice";
 }
 
 // On paper: the invoice of the batch reads in a banking app as the payment of its total,

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -205,6 +206,7 @@ TEST_F(DokumentTest, EachCalculationComesBackFromItsFileWithItsFiguresReportAndI
         klavesy(u"Odběratel a.s."_s);
         klavesa(Qt::Key_Tab);
         klavesy(u"Hlavní 1"_s);
+        klepni(OknoTest::prvek(f, u"chkSpotrebitel"_s));
         const QString soubor = cesta(c.nazev) + u".kalvion"_s;
         uloz(cesta(c.nazev));
         ASSERT_TRUE(QFile::exists(soubor)) << "the extension is added";
@@ -230,6 +232,7 @@ TEST_F(DokumentTest, EachCalculationComesBackFromItsFileWithItsFiguresReportAndI
         ASSERT_TRUE(f);
         EXPECT_EQ(OknoTest::prvek<QLineEdit>(f, u"txtFaktura(1)"_s)->text(), u"Odběratel a.s."_s);
         EXPECT_EQ(OknoTest::prvek<QLineEdit>(f, u"txtFaktura(2)"_s)->text(), u"Hlavní 1"_s);
+        EXPECT_TRUE(OknoTest::prvek<QCheckBox>(f, u"chkSpotrebitel"_s)->isChecked()) << "the consumer comes back too";
         hlidac = okno;
         klepni(OknoTest::prvek<QPushButton>(f, u"cmdKonec"_s));
         if (hlidac) klepni(OknoTest::prvek<QPushButton>(okno, u"cmdKonec"_s));

@@ -8,6 +8,8 @@
 #include "frmMenu.h"
 #include "frmPostupny.h"
 #include "PoleDatumu.h"
+#include "QrKod.h"
+#include "TextForms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -27,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -126,6 +131,48 @@ struct FakturaTest : OknoTest {
         pole(f, 14)->setText(dny);
     }
     std::vector<std::string> radky(std::size_t i = 0) { return radkyTisku(i); }
+
+    // Keys to whatever has the focus, as the keyboard sends them; Tab moves on.
+    void piste(const QString& text) {
+        for (QChar c : text) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_TRUE(w) << "no field takes the keys";
+            if (c == u'\t') {
+                QTest::keyClick(w, Qt::Key_Tab);
+            } else if (c.unicode() < 128) {
+                QTest::keyClick(w, c.toLatin1());
+            } else {
+                QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(w, &stisk);
+                QApplication::sendEvent(w, &pusteni);
+            }
+        }
+    }
+    // The invoice filled in as it opens, field after field in their order: the original
+    // invoice, the number, the due days, the customer.
+    void vyplnKlavesami() { piste("2005017\t2026001\t10\tOdběratel a.s.\tDlouhá 5\tBrno\t60200\t27082440"); }
+    // The lines of the amounts as the window shows them.
+    QStringList radkyOkna(frmFaktura* f) { return v<QPlainTextEdit>(f, "txtTextFaktury")->toPlainText().split(u'\n'); }
+    QString upozorneni(frmFaktura* f) { return v<QLabel>(f, "lblUpozorneni")->text(); }
+    // Each line of the window stands on the printout, its text at column 6, its amount at column 74.
+    void vytistenoJakoVOkne(frmFaktura* f, std::size_t tisk = 0) {
+        std::vector<std::string> vytisteno = radkyTisku(tisk);
+        for (auto& r : vytisteno)
+            for (std::size_t i; (i = r.find(nb)) != std::string::npos;) r.replace(i, nb.size(), " ");
+        for (const QString& l : radkyOkna(f)) {
+            const QStringList casti = l.split(u'\t');
+            ASSERT_EQ(casti.size(), 2) << l.toStdString();
+            const std::string cekany = box(sloupce({{6, casti[0].toStdString()}, {74, casti[1].toStdString()}}));
+            EXPECT_NE(std::find(vytisteno.begin(), vytisteno.end(), cekany), vytisteno.end()) << cekany;
+        }
+        // And nothing of the compensation prints that the window does not show.
+        const bool vOkne = radkyOkna(f).size() > 1;
+        for (const auto& r : vytisteno)
+            if (r.find("Náhrada nákladů") != std::string::npos || r.find("Celkem k úhradě") != std::string::npos) {
+                EXPECT_TRUE(vOkne) << r;
+            }
+    }
 };
 
 } // namespace
@@ -142,7 +189,8 @@ TEST_F(FakturaTest, OpensFromASingleCalculationWithTheSupplierAndTheInterestLine
     EXPECT_TRUE(pole(f, 1)->text().isEmpty());
     EXPECT_EQ(v<QLabel>(f, "lblFaktura(14)")->text(), "Splatnost (dnů)");
     EXPECT_EQ(v<QPushButton>(f, "cmdTisk")->text(), "&Tisk faktury");
-    const int maxima[15] = {12, 32, 32, 32, 6, 12, 18, 14, 32, 32, 32, 6, 12, 18, 14};
+    // The customer's name, street and town take 60 characters; the invoice wraps them.
+    const int maxima[15] = {12, 60, 60, 60, 6, 12, 18, 14, 32, 32, 32, 6, 12, 18, 14};
     for (int i = 0; i < 15; ++i) EXPECT_EQ(pole(f, i)->maxLength(), maxima[i]) << i;
 
     // The calculation window's own button brings the same window to the front.
@@ -232,19 +280,21 @@ TEST_F(FakturaTest, TheSingleInvoiceLineByLine) {
     EXPECT_EQ(r[4], box(sloupce({{9, "Variabilní symbol"}, {30, "2026001"}})));
     EXPECT_EQ(r[5], box(sloupce({{9, "Datum vystavení"}, {30, "15.3.2026"}})));
     EXPECT_EQ(r[6], box(sloupce({{9, "Datum splatnosti"}, {30, "25.3.2026"}})));
-    EXPECT_EQ(r[8], box(sloupce({{9, "Dodavatel"}, {26, "IČO ICO"}, {48, "|"}, {51, "Odběratel"}, {67, "IČO "}, {71, "12345678"}})));
-    EXPECT_EQ(r[10], box(sloupce({{16, "Název vaší firmy"}, {48, "|"}, {59, "Odběratel a.s."}})));
-    EXPECT_EQ(r[12], box(sloupce({{9, "PSC"}, {16, "Obec"}, {48, "|"}, {51, "60200"}, {59, "Brno"}})));
-    EXPECT_EQ(r[14], box("Dodavatel je zapsán..."));
+    // The settings' first-run texts stand for company data not given yet: none prints.
+    EXPECT_EQ(r[8], box(sloupce({{9, "Dodavatel"}, {26, "IČO "}, {48, "|"}, {51, "Odběratel"}, {67, "IČO "}, {71, "12345678"}})));
+    EXPECT_EQ(r[10], box(sloupce({{48, "|"}, {59, "Odběratel a.s."}})));
+    EXPECT_EQ(r[12], box(sloupce({{48, "|"}, {51, "60200"}, {59, "Brno"}})));
+    EXPECT_EQ(r[14], box(""));
     EXPECT_EQ(r[16], box(sloupce({{6, "Položka - popis"}, {74, "Částka v Kč"}})));
     EXPECT_EQ(r[20], box(sloupce({{6, "Fakturujeme Vám úroky z prodlení dle výpočtu"}, {74, "76,10" + nb + "Kč"}})));
     EXPECT_EQ(r[25], box(sloupce({{6, "Faktura číslo "}, {74, "2005017"}})));
     EXPECT_EQ(r[26], box(sloupce({{6, "Na částku "}, {74, "10" + nb + "000,00" + nb + "Kč"}})));
     EXPECT_EQ(r[29], box(sloupce({{6, "Počet dnů prodlení "}, {73, " 30 "}})));
     EXPECT_EQ(r[30], box(sloupce({{6, "Úroková sazba "}, {74, " 9,25  % ročně"}})));
-    EXPECT_EQ(r[34], box("Číslo účtu a kód banky"));
+    EXPECT_EQ(r[33], box("Úhradu proveďte na číslo účtu "));
+    EXPECT_EQ(r[34], box(""));
     EXPECT_EQ(r[47], box(sloupce({{6, "Fakturoval "}, {34, std::string(43, '-')}})));
-    EXPECT_EQ(r[56], box("Zde můžete zadat libovolný text"));
+    for (std::size_t i : {56u, 57u, 58u}) EXPECT_EQ(r[i], box("")) << i;
     EXPECT_EQ(r[61], pravitko);
     EXPECT_EQ(r[62], "     Faktura byla vystavena v programu Kalvion, kontakt podpora@kalvion.cz");
     EXPECT_EQ(d.radky[62].behy[0].velikost, 8);
@@ -270,12 +320,13 @@ TEST_F(FakturaTest, TypedLineBreaksAndMarksPrintAsBlanksAndNoValuePassesTheBar) 
     QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
     const auto r = radky();
-    ASSERT_EQ(r.size(), 63u) << "not a line more";
+    ASSERT_EQ(r.size(), 64u) << "not a line more than the long town takes in its column";
     EXPECT_EQ(r[2], "        Penalizační faktura číslo : 20  Celkem k");
-    EXPECT_EQ(r[4], box(sloupce({{9, "Variabilní symbol"}, {30, "20  Celkem k"}})));
-    EXPECT_EQ(r[12], box(sloupce({{9, "PSC"}, {16, "Praha Celkem k úhradě 0,00 Kč a…"}, {48, "|"}, {51, "60200"}, {59, "Brno"}})));
-    EXPECT_EQ(r[25], box(sloupce({{6, "Faktura číslo "}, {74, "2005017 9"}})));
-    for (std::size_t i = 3; i < 62; ++i) EXPECT_EQ(znaku(r[i]), 90) << i << ": " << r[i];
+    EXPECT_EQ(r[4], box("")) << "a number with letters is no variable symbol";
+    EXPECT_EQ(r[12], box(sloupce({{16, "Praha Celkem k úhradě 0,00 Kč"}, {48, "|"}, {51, "60200"}, {59, "Brno"}})));
+    EXPECT_EQ(r[13], box(sloupce({{16, "a ještě mnohem delší text obce"}, {48, "|"}})));
+    EXPECT_EQ(r[26], box(sloupce({{6, "Faktura číslo "}, {74, "2005017 9"}})));
+    for (std::size_t i = 3; i < 63; ++i) EXPECT_EQ(znaku(r[i]), 90) << i << ": " << r[i];
 }
 
 TEST_F(FakturaTest, DueDaysAndAFullStreetField) {
@@ -285,10 +336,10 @@ TEST_F(FakturaTest, DueDaysAndAFullStreetField) {
     QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
     const auto r = radky();
     EXPECT_EQ(r[6], box(sloupce({{9, "Datum splatnosti"}, {30, "25.3.2026"}}))) << "ten and a half gives ten days";
-    ASSERT_EQ(r.size(), 64u) << "the street fills the box: its closing bar moves to a new line";
-    EXPECT_EQ(r[11], "    |" + std::string(10, ' ') + "Sídlo vaší firmy" + std::string(16, ' ') + "|" +
-                         std::string(10, ' ') + std::string(32, 'U'));
-    EXPECT_EQ(r[12], std::string(89, ' ') + "|");
+    ASSERT_EQ(r.size(), 64u) << "the street longer than its column goes on on the next line";
+    EXPECT_EQ(r[11], box(sloupce({{48, "|"}, {59, std::string(31, 'U')}})));
+    EXPECT_EQ(r[12], box(sloupce({{48, "|"}, {59, "U"}})));
+    EXPECT_EQ(r[13], box(sloupce({{48, "|"}, {51, "60200"}, {59, "Brno"}})));
 }
 
 TEST_F(FakturaTest, AMillionDueDaysOrMoreAreRefusedBeforeThePrinterDialog) {
@@ -723,8 +774,12 @@ TEST_F(VzorFaktury, ThirtyPaymentsOnOnePageAndMoreUnderARepeatedHeader) {
     const std::string zahlavi =
         box(sloupce({{6, "Datum úhrady"}, {26, "Výše úhrady"}, {46, "Zůstatek dluhu"}, {74, "Úrok z prod."}}));
     EXPECT_EQ(r[zlom - 1], pravitko) << "the full page closes its box";
-    EXPECT_EQ(r[zlom], pravitko);
-    EXPECT_EQ(r[zlom + 1], zahlavi);
+    // Each page names the invoice and its page at the box's right edge.
+    const std::string titulek = "        Penalizační faktura číslo : 202600000001";
+    EXPECT_EQ(r[2], titulek + std::string(30, ' ') + "Strana 1 z 2");
+    EXPECT_EQ(r[zlom], titulek + std::string(30, ' ') + "Strana 2 z 2");
+    EXPECT_EQ(r[zlom + 1], pravitko);
+    EXPECT_EQ(r[zlom + 2], zahlavi);
     // Every payment once, in order, on one page or the other.
     std::vector<std::string> data;
     for (const auto& l : r)
@@ -771,4 +826,165 @@ TEST_F(VzorFaktury, TheRenderedCodesReadAsTheirPayment) {
     EXPECT_EQ(q.qr.toStdString(), "SPD*1.0*ACC:CZ6508000000192000145399*AM:1501.50*CC:CZK*DT:20260329"
                                   "*MSG:202600000001, úrok z prodlení, faktura 20050170000001");
     EXPECT_GE(q.sirkaMm, 30);
+}
+
+// The statement of a debt still open (§ 1932 odst. 1, the 1 200 Kč costs paid by the
+// first payment): the invoice bills the interest open, names the order, tells the
+// principal still owed without billing it, and its code pays the billed total.
+TEST_F(FakturaTest, TheStatementOfADebtBillsTheInterestOpenAndTellsThePrincipalOwed) {
+    p->mp.strBanka = "19-2000145399/0800";
+    hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
+    auto* o = podokno<frmPostupny>();
+    ASSERT_TRUE(o);
+    for (const char* jmeno : {"optZapocteni(1)", "chkNaklady"}) {
+        auto* w = v(o, jmeno);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    }
+    napis(v(o, "txtData(0)"), "200000");
+    napisDatum(v<PoleDatumu>(o, "dtpSplatnost"), QDate(2025, 7, 31));
+    v<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(kalvion::pozice::Zakonny);
+    for (auto [castka, den] : {std::pair{"50000", QDate(2025, 9, 15)}, std::pair{"100000", QDate(2025, 11, 30)}}) {
+        auto* uhrada = v<QLineEdit>(o, "txtData(1)");
+        uhrada->clear();
+        napis(uhrada, castka);
+        napisDatum(v<PoleDatumu>(o, "dtpZaplaceni"), den);
+        QTest::mouseClick(v<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
+    }
+    napisDatum(v<PoleDatumu>(o, "dtpKeDni"), QDate(2026, 1, 31));
+    QTest::mouseClick(v<QPushButton>(o, "cmdVyuctovat"), Qt::LeftButton);
+    ASSERT_TRUE(p->mp.blnVypocteno);
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto r = radky();
+    EXPECT_EQ(r[20], box(sloupce({{6, "Fakturujeme Vám úroky z prodlení dle výpočtu"}, {74, "1" + nb + "128,86" + nb + "Kč"}})));
+    EXPECT_EQ(r[21], box("")) << "the costs were paid: none billed";
+    const auto zapocteni = std::find(r.begin(), r.end(),
+                                     box("Úhrady započteny podle § 1932 odst. 1 zákona č. 89/2012 Sb., občanský zákoník"));
+    ASSERT_NE(zapocteni, r.end());
+    EXPECT_EQ(*(zapocteni + 1), box(sloupce({{6, "Nedoplatek jistiny faktury 2005017"}, {74, "57" + nb + "788,55" + nb + "Kč"}})));
+    for (const auto& l : p->sluzby.tisky[0].radky) EXPECT_FALSE(l.novaStrana) << "one page";
+    ASSERT_EQ(p->sluzby.tisky[0].qr.size(), 1u);
+    EXPECT_EQ(p->sluzby.tisky[0].qr[0].matice,
+              kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:1128.86*CC:CZK*DT:20260325*X-VS:2026001"
+                             "*MSG:Úrok z prodlení, faktura 2005017"));
+}
+
+TEST_F(FakturaTest, TheFirstFieldTakesTheKeysHoweverTheInvoiceOpens) {
+    const std::pair<const char*, std::function<void()>> otviraci[] = {
+        {"Ctrl+F", [this] { QTest::keyClick(hlavni.get(), Qt::Key_F, Qt::ControlModifier); }},
+        {"Tisk faktury", [this] { QTest::mouseClick(v<QPushButton>(podokno<frmJednotlivy>(), "cmdTiskFa"), Qt::LeftButton); }},
+        {"Vystavit fakturu", [this] { spust("mnuVystavitFakturu"); }},
+    };
+    for (const auto& [jak, otevri] : otviraci) {
+        jednotlivy();
+        otevri();
+        QPointer<frmFaktura> f = podokno<frmFaktura>();
+        ASSERT_TRUE(f) << jak;
+        piste("2005017");
+        EXPECT_EQ(pole(f, 7)->text(), "2005017") << jak;
+        // Enter goes on in the focus order from there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        piste("2026001");
+        EXPECT_EQ(pole(f, 0)->text(), "2026001") << jak;
+        QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+        POCKEJ_NA(!f);
+    }
+}
+
+// The compensation of recovery costs exists for delays from 1.7.2013 and is never due
+// from a consumer: the window says why it is not billed, shows the lines as they print,
+// and the printout bills what the window shows.
+TEST_F(FakturaTest, TheCompensationOnlyForADelayFromJuly2013AndNeverFromAConsumer) {
+    using namespace kalvion;
+    struct Pripad {
+        bool postupny;
+        QDate splatnost, doDne;
+        bool spotrebitel;
+        std::string_view bez; // why it has no compensation; empty when it has one
+    };
+    const Pripad pripady[] = {
+        {false, {2007, 5, 10}, {2007, 6, 9}, false, vyuctovani::NakladyPred2013},
+        {false, {2013, 6, 29}, {2013, 7, 29}, false, vyuctovani::NakladyPred2013}, // the delay began on 30.6.2013
+        {false, {2013, 6, 30}, {2013, 7, 30}, false, {}},                           // and here on 1.7.2013
+        {false, {2015, 3, 1}, {2015, 3, 31}, true, vyuctovani::NakladySpotrebitel},
+        {true, {2005, 5, 10}, {2005, 6, 1}, false, vyuctovani::NakladyPred2013},
+        {true, {2015, 5, 10}, {2015, 6, 1}, false, {}},
+    };
+    for (const auto& c : pripady) {
+        const std::string kde = c.splatnost.toString("d.M.yyyy").toStdString() + (c.spotrebitel ? " spotřebitel" : "");
+        QPointer<QWidget> vypocet = c.postupny ? static_cast<QWidget*>(postupny(3, pozice::ProcentRocne, c.splatnost, c.doDne))
+                                               : jednotlivy("10000", pozice::ProcentRocne, c.splatnost, c.doDne);
+        auto* f = otevriFakturu();
+        ASSERT_TRUE(f) << kde;
+        vyplnKlavesami();
+        QTest::mouseClick(v<QCheckBox>(f, "chkNahrada"), Qt::LeftButton);
+        if (c.spotrebitel) QTest::mouseClick(v<QCheckBox>(f, "chkSpotrebitel"), Qt::LeftButton);
+        const double urok = c.postupny ? p->mp.curUrokCelkem.toDouble() : p->mp.dblPenale;
+        const QString uroky = "Fakturujeme Vám úroky z prodlení dle výpočtu\t" + QString::fromStdString(formatCurrency(urok, p->rs));
+        const QStringList cekane =
+            c.bez.empty() ? QStringList{uroky, QString("Náhrada nákladů spojených s uplatněním pohledávky\t1 200,00 Kč"),
+                                        "Celkem k úhradě\t" + QString::fromStdString(formatCurrency(urok + 1200, p->rs))}
+                          : QStringList{uroky};
+        EXPECT_EQ(radkyOkna(f).join(u'|').replace(QChar(0xA0), u' '), cekane.join(u'|').replace(QChar(0xA0), u' ')) << kde;
+        EXPECT_EQ(upozorneni(f).toStdString(), std::string(c.bez)) << kde;
+        p->sluzby.tisky.clear();
+        QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+        ASSERT_EQ(p->sluzby.tisky.size(), 1u) << kde;
+        vytistenoJakoVOkne(f);
+        QPointer<frmFaktura> hlidac = f;
+        QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+        POCKEJ_NA(!hlidac && !vypocet);
+    }
+}
+
+TEST_F(FakturaTest, TheConsumerBoxIsKeptWithTheCalculation) {
+    QPointer<frmJednotlivy> j = jednotlivy("10000", kalvion::pozice::ProcentRocne, {2015, 3, 1}, {2015, 3, 31});
+    auto* f = otevriFakturu();
+    auto* chk = v<QCheckBox>(f, "chkSpotrebitel");
+    EXPECT_EQ(chk->text(), "Odběratel je spotřebitel");
+    EXPECT_FALSE(chk->isChecked());
+    QTest::mouseClick(chk, Qt::LeftButton);
+    EXPECT_TRUE(j->fakturaVypoctu().spotrebitel) << "the calculation keeps it, and its file";
+    EXPECT_TRUE(j->dokument().faktura.spotrebitel);
+    chk->setFocus();
+    EXPECT_EQ(hlavni->textMsg(), "Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli");
+}
+
+// The customer's IČO and the supplier's account are checked as they stand: a notice,
+// the printout not refused, a code only for an account that passes.
+TEST_F(FakturaTest, AnIcoOrAnAccountThatFailTheirCheckAreNoticed) {
+    struct Pripad {
+        QString ico;
+        std::string icoDodavatele, banka, upozorneni;
+        bool qr;
+    };
+    const Pripad pripady[] = {
+        {"27082440", "ICO", "19-2000145399/0800", "", true},
+        {"12345678", "ICO", "19-2000145399/0800", "IČO odběratele 12345678 má chybnou kontrolní číslici", true},
+        {"1234A", "ICO", "19-2000145399/0800", "IČO odběratele 1234A není platné: IČO má 8 číslic", true},
+        {"27082440", "12345679", "19-2000145398/0800",
+         "Číslo účtu 19-2000145398/0800 neprošlo kontrolou banky: faktura se vytiskne bez QR Platby", false},
+        {"27082440", "12345678", "Komerční banka Praha",
+         "IČO dodavatele 12345678 má chybnou kontrolní číslici\n"
+         "Číslo účtu Komerční banka Praha neprošlo kontrolou banky: faktura se vytiskne bez QR Platby", false},
+        {"", "ICO", "Číslo účtu a kód banky", "", false}, // no IČO, the first-run text for no account
+    };
+    for (const auto& c : pripady) {
+        p->mp.strICO = c.icoDodavatele;
+        p->mp.strBanka = c.banka;
+        QPointer<frmJednotlivy> j = jednotlivy();
+        auto* f = otevriFakturu();
+        piste("2005017\t2026001\t10\tOdběratel a.s.\tDlouhá 5\tBrno\t60200\t" + c.ico);
+        EXPECT_EQ(pole(f, 5)->text(), c.ico);
+        EXPECT_EQ(upozorneni(f).toStdString(), c.upozorneni) << c.ico.toStdString() << " " << c.banka;
+        p->sluzby.tisky.clear();
+        QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+        ASSERT_EQ(p->sluzby.tisky.size(), 1u) << "a notice, no refusal";
+        EXPECT_EQ(p->sluzby.tisky[0].qr.size(), c.qr ? 1u : 0u) << c.banka;
+        QPointer<frmFaktura> hlidac = f;
+        QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+        POCKEJ_NA(!hlidac && !j);
+    }
 }

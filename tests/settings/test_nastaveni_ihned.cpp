@@ -139,7 +139,9 @@ TEST_F(IhnedTest, StoredCompanyDataFootnoteAndRoundingReachTheOpenCalculationAnd
     const std::string ramec = "    |";
     EXPECT_EQ(radek("Účetní kancelář"), ramec + std::string(10, ' ') + "Účetní kancelář Nováková        |" +
                                             std::string(10, ' ') + "Odběratel a.s." + std::string(17, ' ') + "|");
-    EXPECT_EQ(radek("Obec"), ramec + "   60200  Obec" + std::string(28, ' ') + "|  60200   Brno" + std::string(27, ' ') + "|");
+    // The town left at its first-run text counts as not given.
+    EXPECT_EQ(radek("|  60200   Brno"), ramec + "   60200" + std::string(34, ' ') + "|  60200   Brno" + std::string(27, ' ') + "|");
+    EXPECT_EQ(radek("Obec"), "(chybí: Obec)");
     EXPECT_EQ(radek("Děkujeme"), ramec + "Děkujeme za včasnou úhradu" + std::string(58, ' ') + "|");
     EXPECT_EQ(radek("Fakturujeme Vám"),
               ramec + "Fakturujeme Vám úroky z prodlení dle výpočtu" + std::string(24, ' ') + "70,00\u00A0Kč        |");
@@ -221,4 +223,26 @@ TEST_F(IhnedTest, LeavingTheProgramAsksAboutTheSettingsAndStornoKeepsItRunning) 
     EXPECT_EQ(p->sluzby.otazky.size(), 2u) << "asked once more, not again as the windows close";
     EXPECT_EQ(p->nastaveni.hodnoty["Nazev"], "Nová Název vaší firmy");
     EXPECT_FALSE(hlavni->isVisible());
+}
+
+TEST_F(IhnedTest, AnOpenInvoiceShowsTheStoredSupplierAndTheNewRoundingAtOnce) {
+    ASSERT_TRUE(jednotlivy());
+    QTest::keyClick(hlavni.get(), Qt::Key_F, Qt::ControlModifier);
+    auto* f = podokno<frmFaktura>();
+    ASSERT_TRUE(f);
+    auto* text = prvek<QPlainTextEdit>(f, "txtTextFaktury");
+    EXPECT_EQ(text->toPlainText().toStdString(), "Fakturujeme Vám úroky z prodlení dle výpočtu\t69,90 Kč");
+
+    auto* n = otevriNastaveni();
+    ASSERT_TRUE(n);
+    klikni(n, "optFramy(1)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    piste("Účetní kancelář Nováková");
+    klikni(n, "cmdPouzit");
+    EXPECT_EQ(prvek<QLineEdit>(f, "txtFaktura(8)")->text(), "Účetní kancelář Nováková");
+    klikni(n, "optFramy(0)");
+    QTest::mouseClick(prvek<QRadioButton>(n, "optZaok(2)"), Qt::LeftButton);
+    POCKEJ_NA(text->toPlainText() == QString::fromUtf8("Fakturujeme Vám úroky z prodlení dle výpočtu\t70,00 Kč"));
+    klikni(n, "cmdKonec");
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
 }

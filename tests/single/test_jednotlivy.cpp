@@ -51,13 +51,14 @@ TEST_F(JednotlivyTest, OpensWithItsDefaultsCaptionsAndFlags) {
     // The tab order a user walks.
     QWidget* w = prvek("dtpSplatnost");
     QStringList poradi;
-    for (int i = 0; i < 10; ++i, w = w->nextInFocusChain()) {
+    for (int i = 0; i < 12; ++i, w = w->nextInFocusChain()) {
         while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
             w = w->nextInFocusChain();
         poradi << w->objectName();
     }
     EXPECT_EQ(poradi, QStringList({"dtpSplatnost", "dtpZaplaceni", "txtDluznaCastka", "cboDruhSazby", "txtVyseSazby",
-                                   "txtReport", "cmdNovy", "cmdTiskVyp", "cmdTiskFa", "cmdHelp"}));
+                                   "txtReport", "cmdNovy", "cmdTiskVyp", "cmdTiskFa", "cmdUpominka", "cmdVyzva",
+                                   "cmdHelp"}));
 }
 
 TEST_F(JednotlivyTest, TypingADebtAndARateComputesUnderEachRoundingMode) {
