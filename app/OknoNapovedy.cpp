@@ -13,6 +13,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLockFile>
@@ -85,7 +86,19 @@ bool OknoNapovedy::zaregistruj(const QString& kolekce, const QString& soubor, bo
 
 bool OknoNapovedy::otevri(const QString& soubor) { return otevri(soubor, true); }
 
-bool OknoNapovedy::priprav(const QString& soubor) { return otevri(soubor, false); }
+bool OknoNapovedy::priprav(const QString& soubor) {
+    if (!otevri(soubor, false)) return false;
+    // The first showing would lay out and draw its page with fonts, shaping and glyphs
+    // not loaded yet, most of its time: the contents page laid out and drawn now by a
+    // browser of its own, into an image nobody sees, loads them for it.
+    ProhlizecNapovedy nahled;
+    nahled.setEngine(engine_.get());
+    nahled.resize(prohlizec_->size().expandedTo(QSize(620, 560)));
+    nahled.setSource(QUrl(u"qthelp://"_s + jmennyProstor_ + u"/doc/index.html"_s));
+    QImage obraz(nahled.size(), QImage::Format_ARGB32_Premultiplied);
+    nahled.render(&obraz);
+    return true;
+}
 
 QString OknoNapovedy::kolekceUzivatele(const QString& soubor) {
     const QFileInfo info(soubor);

@@ -572,8 +572,10 @@ void OknoVypoctu::zobrazSazbu(const std::string& text) { sazba_->setText(q(text)
 
 void OknoVypoctu::zobrazStav(const std::string& text) { ohlas(q(text)); }
 
-PohledavkaVyzvy OknoVypoctu::vyuctujDluhOkna(Currency castka, std::vector<Uhrada> uhrady, Date keDni, bool naklady) {
+PohledavkaVyzvy OknoVypoctu::vyuctujDluhOkna(Currency castka, std::vector<Uhrada> uhrady, Date keDni, bool naklady,
+                                             Zapocteni zapocteni) {
     PohledavkaVyzvy p;
+    p.zapocteni = zapocteni;
     p.cislo = fakturaVypoctu().puvodni;
     p.castka = castka;
     const auto den = splatnost();
@@ -593,6 +595,7 @@ PohledavkaVyzvy OknoVypoctu::vyuctujDluhOkna(Currency castka, std::vector<Uhrada
     z.uhrady = std::move(uhrady);
     z.keDni = keDni;
     z.naklady = naklady;
+    z.zapocteni = zapocteni;
     z.zaokrouhleni = app_.mp.varZaokrouhlit;
     // The statement's own refusals are its reason; nothing here shows a box.
     struct Ticho : Hlaseni {

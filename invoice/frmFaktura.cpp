@@ -11,6 +11,7 @@
 #include "TextForms.h"
 #include "VyuctovaniDluhu.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +27,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QScrollArea>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -80,6 +82,49 @@ std::string chybaIco(const std::string& ico, const char* koho) {
 }
 } // namespace
 
+// The batch's invoices as the window lists them: number, due date, interest, and the
+// compensation or why there is none. Formatted as the view asks, for tables of any length.
+class ModelPolozekFaktury : public QAbstractTableModel {
+public:
+    ModelPolozekFaktury(const RegionalSettings& rs, QObject* rodic) : QAbstractTableModel(rodic), rs_(rs) {}
+
+    void nastav(std::vector<doklad::Polozka> polozky, bool nahrada, bool spotrebitel) {
+        beginResetModel();
+        polozky_ = std::move(polozky);
+        nahrada_ = nahrada;
+        spotrebitel_ = spotrebitel;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& i = {}) const override { return i.isValid() ? 0 : static_cast<int>(polozky_.size()); }
+    int columnCount(const QModelIndex& i = {}) const override { return i.isValid() ? 0 : 4; }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        static const char* const nazvy[] = {"Faktura číslo", "Splatná", "Úrok z prod.", "Náhrada nákladů"};
+        if (o != Qt::Horizontal || role != Qt::DisplayRole || s < 0 || s > 3) return {};
+        return q(nazvy[s]);
+    }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid() || i.row() >= rowCount()) return {};
+        const doklad::Polozka& x = polozky_[static_cast<std::size_t>(i.row())];
+        if (role == Qt::TextAlignmentRole && i.column() == 2) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        // A reason longer than its column reads in full in the tooltip.
+        if (role != Qt::DisplayRole && !(role == Qt::ToolTipRole && i.column() == 3)) return {};
+        switch (i.column()) {
+        case 0: return QString::fromStdString(x.cislo);
+        case 1: return QString::fromStdString(textDatum(x.splatnost, rs_));
+        case 2: return QString::fromStdString(formatCurrency(x.urok, rs_));
+        default:
+            if (!nahrada_) return QString();
+            return QString::fromStdString(x.nahrada ? formatCurrency(doklad::nahradaNakladu, rs_)
+                                                    : std::string(bezNahradyNakladu(x.splatnost, spotrebitel_)));
+        }
+    }
+
+private:
+    const RegionalSettings& rs_;
+    std::vector<doklad::Polozka> polozky_;
+    bool nahrada_ = false, spotrebitel_ = false;
+};
+
 frmFaktura::frmFaktura(Aplikace& app, HlavniOkno& hlavni, ZdrojHromadne hromadna)
     : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), hromadna_(std::move(hromadna)) {
     setObjectName("frmFaktura");
@@ -116,16 +161,40 @@ void frmFaktura::postav() {
     vlevo->addWidget(fraFakt);
     vlevo->addWidget(fraFaktura);
     horni->addLayout(vlevo);
-    horni->addWidget(Frame1, 0, Qt::AlignTop);
+    // Under the supplier, why something will not print as the user may expect; printing
+    // is not refused for it. A long list scrolls.
+    auto* vpravo = new QVBoxLayout;
+    vpravo->addWidget(Frame1);
+    lblUpozorneni_ = new QLabel(this);
+    lblUpozorneni_->setObjectName(u"lblUpozorneni"_s);
+    lblUpozorneni_->setWordWrap(true);
+    lblUpozorneni_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblUpozorneni_->setStyleSheet(u"color: #a00000"_s);
+    auto* posuv = new QScrollArea(this);
+    posuv->setObjectName(u"sclUpozorneni"_s);
+    posuv->setWidget(lblUpozorneni_);
+    posuv->setWidgetResizable(true);
+    posuv->setFrameShape(QFrame::NoFrame);
+    posuv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    posuv->setFocusPolicy(Qt::NoFocus);
+    posuv->setMinimumHeight(QFontMetrics(lblUpozorneni_->font()).lineSpacing() * 3);
+    vpravo->addWidget(posuv, 1);
+    horni->addLayout(vpravo);
     lay->addLayout(horni);
     txtTextFaktury_ = new QPlainTextEdit(this);
     txtTextFaktury_->setObjectName("txtTextFaktury");
     // The interest line and, with the compensation, its line and the total.
     txtTextFaktury_->setReadOnly(true);
-    txtTextFaktury_->setFixedHeight(QFontMetrics(txtTextFaktury_->font()).lineSpacing() * 3 + 16);
-    QTextOption volba = txtTextFaktury_->document()->defaultTextOption();
-    volba.setTabStopDistance(QFontMetricsF(txtTextFaktury_->font()).horizontalAdvance(QLatin1Char('0')) * 48);
-    txtTextFaktury_->document()->setDefaultTextOption(volba);
+    txtTextFaktury_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    {
+        // Three lines, each its text and its amount in one row; as wide as the longest
+        // line of the compensation with an amount of millions.
+        const QFontMetrics fm(txtTextFaktury_->font());
+        const int okraje = 2 * (txtTextFaktury_->frameWidth() + static_cast<int>(txtTextFaktury_->document()->documentMargin()));
+        txtTextFaktury_->setFixedHeight(fm.lineSpacing() * 3 + okraje + 4);
+        txtTextFaktury_->setMinimumWidth(
+            fm.horizontalAdvance(QString::fromStdString(popisNahrady(999) + "    99 999 999,99 Kč")) + okraje + 8);
+    }
     lay->addWidget(txtTextFaktury_);
     chkNahrada_ = new QCheckBox(u"Účtovat náhradu nákladů 1 200 Kč"_s, this);
     chkNahrada_->setObjectName(u"chkNahrada"_s);
@@ -140,26 +209,19 @@ void frmFaktura::postav() {
     lay->addLayout(volby);
     if (hromadna_) {
         // Each invoice of the batch with its interest and its compensation, or why it has none.
-        lstPolozky_ = new QTreeWidget(this);
+        lstPolozky_ = new QTreeView(this);
         lstPolozky_->setObjectName(u"lstPolozky"_s);
+        polozky_ = new ModelPolozekFaktury(app_.rs, lstPolozky_);
+        lstPolozky_->setModel(polozky_);
         lstPolozky_->setRootIsDecorated(false);
         lstPolozky_->setUniformRowHeights(true);
         lstPolozky_->setSelectionMode(QAbstractItemView::NoSelection);
-        lstPolozky_->setHeaderLabels({u"Faktura číslo"_s, u"Splatná"_s, u"Úrok z prod."_s, u"Náhrada nákladů"_s});
         lstPolozky_->header()->setStretchLastSection(true);
-        lstPolozky_->setFixedHeight(QFontMetrics(lstPolozky_->font()).lineSpacing() * 8);
+        lstPolozky_->setFixedHeight(QFontMetrics(lstPolozky_->font()).lineSpacing() * 6);
         const int sirky[] = {110, 80, 110};
         for (int s = 0; s < 3; ++s) lstPolozky_->setColumnWidth(s, sirky[s]);
         lay->addWidget(lstPolozky_);
     }
-    // Why something will not print as the user may expect; printing is not refused for it.
-    lblUpozorneni_ = new QLabel(this);
-    lblUpozorneni_->setObjectName(u"lblUpozorneni"_s);
-    lblUpozorneni_->setWordWrap(true);
-    lblUpozorneni_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblUpozorneni_->setStyleSheet(u"color: #a00000"_s);
-    lblUpozorneni_->setFixedHeight(QFontMetrics(lblUpozorneni_->font()).lineSpacing() * 4);
-    lay->addWidget(lblUpozorneni_);
     auto* tlacitka = new QHBoxLayout;
     cmdHelp_ = new QPushButton(u"&Nápověda"_s, this);
     cmdHelp_->setObjectName("cmdHelp");
@@ -206,7 +268,7 @@ void frmFaktura::postav() {
     napovedy->priFokusuIMysi(chkSpotrebitel_, q(vyuctovani::NakladySpotrebitel));
     connect(chkNahrada_, &QCheckBox::toggled, this, [this] { obnov(); });
     connect(chkSpotrebitel_, &QCheckBox::toggled, this, [this] { obnov(); });
-    connect(txtFaktura_[5], &QLineEdit::textChanged, this, [this] { obnov(); });
+    connect(txtFaktura_[5], &QLineEdit::textChanged, this, [this] { ukazUpozorneni(); });
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraFakt, Frame1, fraFaktura}) napovedy->pozadi(w);
     for (int i = 0; i < 15; ++i) {
         const QString pripona = i == 0 || i == 14 ? u""_s : i <= 6 ? u" odběratele"_s : u" dodavatele"_s;
@@ -318,25 +380,30 @@ void frmFaktura::obnov() {
             t += "\n" + popisNahrady(d->nahrad) + "\t" + formatCurrency(d->nahrada, rs);
             t += "\n" + std::string(celkemKUhrade) + "\t" + formatCurrency(d->celkem, rs);
         }
-        if (t != txtTextFaktury_->toPlainText().toStdString()) txtTextFaktury_->setPlainText(QString::fromStdString(t));
-    }
-    if (lstPolozky_ && d) {
-        const bool nahrada = chkNahrada_->isChecked(), spotrebitel = chkSpotrebitel_->isChecked();
-        lstPolozky_->clear();
-        QList<QTreeWidgetItem*> radky;
-        radky.reserve(static_cast<qsizetype>(d->polozky.size()));
-        for (const doklad::Polozka& x : d->polozky) {
-            const std::string naklady = !nahrada   ? std::string()
-                                        : x.nahrada ? formatCurrency(doklad::nahradaNakladu, rs)
-                                                    : std::string(bezNahradyNakladu(x.splatnost, spotrebitel));
-            auto* r = new QTreeWidgetItem({QString::fromStdString(x.cislo), QString::fromStdString(textDatum(x.splatnost, rs)),
-                                           QString::fromStdString(formatCurrency(x.urok, rs)), QString::fromStdString(naklady)});
-            r->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-            radky.push_back(r);
+        if (t != txtTextFaktury_->toPlainText().toStdString()) {
+            // The amounts in one column, after the longest text.
+            const QFontMetricsF fm(txtTextFaktury_->font());
+            qreal sirka = 0;
+            for (const QString& radek : QString::fromStdString(t).split(u'\n'))
+                sirka = std::max(sirka, fm.horizontalAdvance(radek.section(u'\t', 0, 0)));
+            QTextOption volba = txtTextFaktury_->document()->defaultTextOption();
+            volba.setTabStopDistance(sirka + fm.horizontalAdvance(u"    "_s));
+            txtTextFaktury_->document()->setDefaultTextOption(volba);
+            txtTextFaktury_->setPlainText(QString::fromStdString(t));
         }
-        lstPolozky_->addTopLevelItems(radky);
     }
-    lblUpozorneni_->setText(QString::fromStdString(upozorneni(hromadne, d ? &*d : nullptr)));
+    if (polozky_ && d) polozky_->nastav(d->polozky, chkNahrada_->isChecked(), chkSpotrebitel_->isChecked());
+    upozorneniDokladu_ = upozorneni(hromadne, d ? &*d : nullptr);
+    ukazUpozorneni();
+}
+
+void frmFaktura::ukazUpozorneni() {
+    std::vector<std::string> r = upozorneniDokladu_;
+    if (!txtFaktura_[5]->text().isEmpty())
+        if (auto t = chybaIco(txtFaktura_[5]->text().toStdString(), "odběratele"); !t.empty()) r.push_back(std::move(t));
+    std::string t;
+    for (const auto& x : r) (t += t.empty() ? "" : "\n") += x;
+    lblUpozorneni_->setText(QString::fromStdString(t));
 }
 
 void frmFaktura::obnovPozdeji() {
@@ -374,7 +441,7 @@ std::vector<std::string> frmFaktura::opakovanaCisla(const PodkladyHromadneFaktur
     return r;
 }
 
-std::string frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const {
+std::vector<std::string> frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const {
     std::vector<std::string> r;
     const auto& mp = app_.mp;
     // Why the compensation asked for is not billed, for one receivable or for some of a batch.
@@ -389,17 +456,13 @@ std::string frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne, cons
     if (const auto opakovana = opakovanaCisla(hromadne); !opakovana.empty()) r.push_back(textOpakovanych(opakovana));
     for (const NevypoctenaPolozka& x : hromadne.nevypoctene)
         r.push_back("Řádek " + std::to_string(x.radek) + (x.cislo.empty() ? "" : " (" + x.cislo + ")") + " nelze spočítat: " + x.chyba);
-    if (!txtFaktura_[5]->text().isEmpty())
-        if (auto t = chybaIco(txtFaktura_[5]->text().toStdString(), "odběratele"); !t.empty()) r.push_back(std::move(t));
     // The first-run text in place of the supplier's IČO holds no digit: no IČO given yet.
     if (std::any_of(mp.strICO.begin(), mp.strICO.end(), [](char c) { return c >= '0' && c <= '9'; }))
         if (auto t = chybaIco(mp.strICO, "dodavatele"); !t.empty()) r.push_back(std::move(t));
     if (d && d->uvedenUcet() && !d->iban)
         r.push_back("Číslo účtu " + std::string(bezMezerOkolo(d->ucet)) +
                     " neprošlo kontrolou banky: faktura se vytiskne bez QR Platby");
-    std::string t;
-    for (const auto& x : r) (t += t.empty() ? "" : "\n") += x;
-    return t;
+    return r;
 }
 
 void frmFaktura::cmdTisk_Click() {

@@ -18,7 +18,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
+class ModelPolozekFaktury;
 
 class frmFaktura : public QWidget, public SledujeNastaveni {
     Q_OBJECT
@@ -52,7 +53,11 @@ private:
     void obnov();
     void obnovPozdeji();
     void sledujTabulku();
-    std::string upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const;
+    // The notices of the table and of the invoice's sums, kept until the next change of
+    // them, and with them those of the fields, shown anew as a field changes.
+    std::vector<std::string> upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const;
+    void ukazUpozorneni();
+    std::vector<std::string> upozorneniDokladu_;
     // The numbers of the batch's invoices that stand in it more than once.
     static std::vector<std::string> opakovanaCisla(const PodkladyHromadneFaktury& hromadne);
     // The fields typed for the calculation before (a saved one opened, the invoice opened
@@ -65,7 +70,8 @@ private:
     QLineEdit* txtFaktura_[15];
     QPlainTextEdit* txtTextFaktury_;
     QCheckBox *chkNahrada_, *chkSpotrebitel_;
-    QTreeWidget* lstPolozky_ = nullptr; // the batch's invoices
+    QTreeView* lstPolozky_ = nullptr; // the batch's invoices
+    ModelPolozekFaktury* polozky_ = nullptr;
     QLabel* lblUpozorneni_;
     QPushButton *cmdHelp_, *cmdTisk_, *cmdKonec_;
     ZdrojHromadne hromadna_;

@@ -202,8 +202,8 @@ void frmPostupny::postav() {
     const auto& t = *tlacitka_;
     // The described order first; the statement's controls after it.
     poradiTabulatoru({txtData_[0], dtpSplatnost_, cboDruhSazby_, txtData_[2], txtData_[1], dtpZaplaceni_, cmdPridat_,
-                      t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdUpominka, t.cmdVyzva, t.cmdHelp, t.cmdKonec, optZapocteni_[0], optZapocteni_[1],
-                      optZapocteni_[2], chkNaklady_, dtpKeDni_, cmdVyuctovat_});
+                      t.cmdNovy, t.cmdTiskVyp, t.cmdTiskFa, t.cmdUpominka, t.cmdVyzva, t.cmdHelp, t.cmdKonec,
+                      optZapocteni_[0], optZapocteni_[1], optZapocteni_[2], chkNaklady_, dtpKeDni_, cmdVyuctovat_});
 
     connect(cboDruhSazby_, &QComboBox::editTextChanged, this,
             trap("cboDruhSazby_Change", [this] { cboDruhSazby_Change(); }));
@@ -403,14 +403,11 @@ PodkladyFaktury frmPostupny::podkladyFaktury() {
 
 std::vector<PohledavkaVyzvy> frmPostupny::pohledavkyVyzvy(Date keDni, bool naklady) {
     const auto& v = vypocet_;
-    // After the first payment the amount box shows the balance; the debt was that plus the payment.
+    // Before the first payment the debt is the amount typed.
     const std::string t = celkovaCastka();
-    Currency dluh = v.List1.empty() ? (IsNumeric(t, app_.rs) ? naMenu(t, app_.rs) : Currency())
-                                    : naMenu(v.List1[0], app_.rs) + naMenu(v.List3[0], app_.rs);
-    std::vector<Uhrada> uhrady;
-    for (std::size_t i = 0; i < v.List1.size() && i < v.List2.size(); ++i)
-        if (const auto datum = ctiDatum(v.List2[i], app_.rs)) uhrady.push_back({*datum, naMenu(v.List1[i], app_.rs)});
-    return {vyuctujDluhOkna(dluh, std::move(uhrady), keDni, naklady)};
+    const Currency dluh = !v.jistina().isZero() ? v.jistina() : IsNumeric(t, app_.rs) ? naMenu(t, app_.rs) : Currency();
+    PohledavkaVyzvy p = vyuctujDluhOkna(dluh, v.uhrady(), keDni, naklady, zapocteni());
+    return {std::move(p)};
 }
 
 // A saved calculation.

@@ -174,6 +174,10 @@ TEST(Help, OpenedAheadItShowsTopicsButNeverWaitsForAnotherCopyMakingTheCollectio
     ASSERT_TRUE(okno.ukaz(80));
     EXPECT_EQ(okno.soucasnaAdresa().fileName(), "postupny.html");
     EXPECT_TRUE(okno.soucasnyText().contains("Postupný výpočet"));
+    // what was laid out ahead is no page the user saw: nothing to go back to
+    auto* prohlizec = okno.findChild<QTextBrowser*>("txtNapoveda");
+    ASSERT_TRUE(prohlizec);
+    EXPECT_FALSE(prohlizec->isBackwardAvailable());
     EXPECT_TRUE(okno.engine()->searchEngine());
     qputenv("XDG_CACHE_HOME", cacheUzivatele);
     QStandardPaths::setTestModeEnabled(true);

@@ -9,7 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -51,16 +51,16 @@ struct HromadnaFakturaTest : HromadnyTest {
     // The invoices as the window lists them: number, due date, interest, compensation.
     std::vector<QStringList> polozky(frmFaktura* f) {
         std::vector<QStringList> r;
-        auto* l = prvek<QTreeWidget>(f, u"lstPolozky"_s);
-        for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        const QAbstractItemModel* m = prvek<QTreeView>(f, u"lstPolozky"_s)->model();
+        for (int i = 0; i < m->rowCount(); ++i) {
             QStringList s;
-            for (int j = 0; j < 4; ++j) s << l->topLevelItem(i)->text(j).replace(QChar(0xA0), u' ');
+            for (int j = 0; j < 4; ++j) s << m->index(i, j).data().toString().replace(QChar(0xA0), u' ');
             r.push_back(s);
         }
         return r;
     }
     // Each line of the window stands on the last printout, its text at column 6, its
-    // amount at column 74; no compensation prints that the window does not show.
+    // amount right-aligned to column 88; no compensation prints that the window does not show.
     void vytistenoJakoVOkne(frmFaktura* f) {
         ASSERT_FALSE(p->sluzby.tisky.empty());
         std::vector<std::string> vytisteno = radkyTisku(p->sluzby.tisky.size() - 1);
@@ -71,8 +71,8 @@ struct HromadnaFakturaTest : HromadnyTest {
             const QStringList casti = l.split(u'\t');
             ASSERT_EQ(casti.size(), 2) << l.toStdString();
             const std::string text = casti[0].toStdString(), castka = casti[1].toStdString();
-            const std::string cekany = "    |" + text + std::string(68 - pocetZnaku(text), ' ') + castka +
-                                       std::string(16 - pocetZnaku(castka), ' ') + "|";
+            const std::string cekany = "    |" + text + std::string(83 - pocetZnaku(text) - pocetZnaku(castka), ' ') +
+                                       castka + " |";
             EXPECT_NE(std::find(vytisteno.begin(), vytisteno.end(), cekany), vytisteno.end()) << cekany;
         }
         for (const auto& r : vytisteno)

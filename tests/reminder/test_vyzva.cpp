@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSpinBox>
 
 namespace {
@@ -48,10 +49,16 @@ struct VyzvaTest : HromadnyTest {
 
     // The worked example in the progressive window: 200 000 Kč due 31.7.2025 at the
     // statutory rate, 50 000 Kč paid on 15.9.2025 and 100 000 Kč on 30.11.2025.
-    frmPostupny* postupny() {
+    frmPostupny* postupny(int zapocteni = 0) {
         spust("mnuPostupnyVypocet");
         auto* o = podokno<frmPostupny>();
         EXPECT_TRUE(o);
+        if (zapocteni) {
+            // On the button's circle, where a click chooses it.
+            auto* volba = prvek<QRadioButton>(o, u"optZapocteni(%1)"_s.arg(zapocteni));
+            QTest::mouseClick(volba, Qt::LeftButton, {}, QPoint(8, volba->height() / 2));
+            EXPECT_TRUE(volba->isChecked());
+        }
         napis(prvek(o, "txtData(0)"), "200000");
         napisDatum(prvek<PoleDatumu>(o, "dtpSplatnost"), QDate(2025, 7, 31));
         prvek<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(kalvion::pozice::Zakonny);
@@ -145,7 +152,7 @@ struct VyzvaTest : HromadnyTest {
     }
     // The document from the focused window's button, its fields filled, printed.
     std::vector<std::string> vytiskni(DruhVyzvy druh, const Vyplneni& v = {}) {
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_A);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(druh);
         EXPECT_TRUE(o);
         if (!o) return {};
@@ -440,7 +447,7 @@ TEST_F(VyzvaTest, ANoticeGivesAtLeastSevenDaysFromItsSendingOrIsRefusedWithTheRe
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.lhuta);
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(c.druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_A);
+        alt(c.druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(c.druh);
         ASSERT_TRUE(o);
         Vyplneni v;
@@ -469,7 +476,7 @@ TEST_F(VyzvaTest, TheCompensationIsNeverClaimedFromAConsumer) {
     ASSERT_TRUE(postupny());
     for (DruhVyzvy druh : {DruhVyzvy::Upominka, DruhVyzvy::Predzalobni}) {
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_A);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(druh);
         ASSERT_TRUE(o);
         Vyplneni v;
@@ -504,7 +511,7 @@ TEST_F(VyzvaTest, EachDocumentHasItsHelpTopicAndItsPlaceInTheMenu) {
     ASSERT_TRUE(postupny());
     for (auto [druh, tema] : {std::pair{DruhVyzvy::Upominka, 150}, std::pair{DruhVyzvy::Predzalobni, 160}}) {
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_A);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(druh);
         ASSERT_TRUE(o);
         p->sluzby.napovedy.clear();
@@ -593,4 +600,40 @@ TEST_F(VyzvaTest, TheCreditorsTextOfTheSettingsOpensTheReminder) {
     ASSERT_TRUE(postupny());
     const auto radky = vytiskni(DruhVyzvy::Upominka);
     EXPECT_TRUE(obsahuje(radky, {"     Vážení,", "     prosíme o úhradu.", ""}));
+}
+
+TEST_F(VyzvaTest, UnderParagraph1932TheNoticeClaimsWhatThePaymentsLeftAfterTheCostsAndTheInterest) {
+    ASSERT_TRUE(postupny(static_cast<int>(kalvion::Zapocteni::Par1932Odst1)));
+    const auto radky = vytiskni(DruhVyzvy::Predzalobni);
+    // The compensation and the interest to each payment were paid first; the principal bears interest on.
+    EXPECT_TRUE(obsahuje(radky, tvrde({
+                             "     1. Neuhrazená faktura č. 2025001 splatná 31.7.2025 na částku 200~000,00~Kč",
+                             "        nezaplacená jistina                                                  57~788,55~Kč",
+                             "        úrok z prodlení do 31.1.2026                                          1~128,86~Kč",
+                         })));
+    EXPECT_TRUE(obsahuje(radky, tvrde({"     Celkem k úhradě ke dni 31.1.2026                                        58~917,41~Kč"})));
+    EXPECT_TRUE(obsahuje(radky, tvrde({
+                             "     Úhrady započteny: § 1932 odst. 1 o. z.",
+                             "      Datum              Úhrada   Dnů         Úrok  Na náklady     Na úrok    Na jistinu      Jistina Úrok zbývá",
+                             "      15.9.2025       50~000,00    46     2~898,63    1~200,00    2~898,63     45~901,37   154~098,63       0,00",
+                             "      30.11.2025     100~000,00    76     3~689,92        0,00    3~689,92     96~310,08    57~788,55       0,00",
+                             "      31.1.2026          ke dni    62     1~128,86        0,00        0,00          0,00    57~788,55   1~128,86",
+                         })));
+}
+
+TEST_F(VyzvaTest, TheBatchsPartialPaymentsOfAnInvoiceAreItsStatement) {
+    importuj(zapis("uhrady.csv", "oznaceni;castka;splatnost;zaplaceno;uhrady\r\n"
+                                 "2025001;200000;31.7.2025;;\"15.9.2025: 50000; 30.11.2025: 100000\"\r\n"));
+    ASSERT_EQ(okno->model().pocetFaktur(), 1) << (zpravy().empty() ? std::string() : zpravy().back());
+    spust("mnuUpominka");
+    Vyplneni v;
+    v.naklady = false;
+    vypln(DruhVyzvy::Upominka, v);
+    tisk(vyzva(DruhVyzvy::Upominka));
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto radky = radkyTisku();
+    EXPECT_TRUE(obsahuje(radky, tvrde({
+                             "     2025001         31.7.2025     200~000,00      50~000,00       7~467,13",
+                         })));
+    EXPECT_TRUE(obsahuje(radky, tvrde({"     Celkem k úhradě ke dni 31.1.2026                                        57~467,13~Kč"})));
 }
