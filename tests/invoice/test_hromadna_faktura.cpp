@@ -177,6 +177,20 @@ TEST_F(HromadnaFakturaTest, TheInvoiceFollowsTheTable) {
     QTest::mouseClick(prvek<QPushButton>(f, u"cmdTisk"_s), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
     vytistenoJakoVOkne(f);
+
+    // A row that can no longer be computed would be missing from the invoice: it is named,
+    // and the invoice is not printed until it computes again.
+    doPopredi(okno);
+    zadej(1, ModelHromadny::Castka, u"abc"_s);
+    QCoreApplication::processEvents();
+    const auto& radek = okno->vypocet().radky()[1];
+    ASSERT_FALSE(radek.vypocten());
+    EXPECT_EQ(upozorneni(f).toStdString(), "Řádek 2 (FV-2) nelze spočítat: " + radek.chyba());
+    EXPECT_EQ(polozky(f).size(), 2u);
+    doPopredi(f);
+    QTest::mouseClick(prvek<QPushButton>(f, u"cmdTisk"_s), Qt::LeftButton);
+    EXPECT_EQ(zpravy(), std::vector<std::string>{textNeniDokoncen});
+    EXPECT_EQ(p->sluzby.tisky.size(), 1u);
     QTest::mouseClick(prvek<QPushButton>(f, u"cmdKonec"_s), Qt::LeftButton);
 }
 
