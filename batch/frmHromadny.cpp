@@ -161,6 +161,9 @@ void frmHromadny::postav() {
     cmdExport_ = tlacitko("cmdExport", "&Export CSV…");
     radek->addStretch(1);
     tlacitka(radek, temaNapovedy);
+    // The table's own buttons leave no room for the documents': they are in the menu Zpracování.
+    tlacitka_->cmdUpominka->hide();
+    tlacitka_->cmdVyzva->hide();
     lay->addLayout(radek);
 
     connect(cmdPridat_, &QPushButton::clicked, this, trap("cmdPridat_Click", [this] { cmdPridat_Click(); }));
