@@ -556,10 +556,23 @@ void frmHromadny::uloz() {
 
 // A saved calculation: the table's cells as typed, the total interest and the rows computed.
 
+namespace {
+std::vector<dokument::Uhrada> uhradyDokumentu(const std::vector<UhradaRadku>& uhrady) {
+    std::vector<dokument::Uhrada> u;
+    u.reserve(uhrady.size());
+    for (const UhradaRadku& x : uhrady) u.push_back({x.castka, x.datum});
+    return u;
+}
+} // namespace
+
 dokument::Dokument frmHromadny::zadani() {
     dokument::Hromadny z;
     z.radky.reserve(vypocet_->radky().size());
-    for (const RadekHromadny& r : vypocet_->radky()) z.radky.push_back({r.cislo, r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba});
+    for (const RadekHromadny& r : vypocet_->radky())
+        z.radky.push_back({r.cislo, r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba, uhradyDokumentu(r.uhrady)});
+    z.zapocteni = nastaveni::hodnotyZapocteni[static_cast<int>(vypocet_->zapocteni())];
+    z.naklady = vypocet_->naklady();
+    if (!keDniDnes_) z.keDni = dtpKeDni_->date().toString(Qt::ISODate).toStdString();
     dokument::Dokument d;
     d.zadani = std::move(z);
     if (!vypocet_->radky().empty())
@@ -572,21 +585,40 @@ bool frmHromadny::stejnaPrace(const dokument::Dokument& d) {
     // A table of many rows is compared where it lies, without a copy for every edit.
     const auto* z = std::get_if<dokument::Hromadny>(&d.zadani);
     if (!z || d.faktura != fakturaVypoctu() || z->radky.size() != vypocet_->radky().size()) return false;
+    const std::string keDniText = keDniDnes_ ? std::string() : dtpKeDni_->date().toString(Qt::ISODate).toStdString();
+    if (z->zapocteni != nastaveni::hodnotyZapocteni[static_cast<int>(vypocet_->zapocteni())] ||
+        z->naklady != vypocet_->naklady() || z->keDni != keDniText)
+        return false;
     for (std::size_t i = 0; i < z->radky.size(); ++i) {
         const auto& a = z->radky[i];
         const RadekHromadny& b = vypocet_->radky()[i];
         if (a.cislo != b.cislo || a.castka != b.castka || a.splatnost != b.splatnost || a.zaplaceno != b.zaplaceno ||
-            a.druh != b.druh || a.sazba != b.sazba)
+            a.druh != b.druh || a.sazba != b.sazba || a.uhrady.size() != b.uhrady.size())
             return false;
+        for (std::size_t j = 0; j < a.uhrady.size(); ++j)
+            if (a.uhrady[j].castka != b.uhrady[j].castka || a.uhrady[j].datum != b.uhrady[j].datum) return false;
     }
     return true;
 }
 
 void frmHromadny::vlozZadani(const dokument::Dokument& d, std::function<void()> hotovo) {
+    const auto& h = std::get<dokument::Hromadny>(d.zadani);
+    // The order, the costs and the day as saved, then the rows stated by them.
+    const Zapocteni z = nastaveni::zapocteni(q(h.zapocteni));
+    {
+        const QSignalBlocker ticho(optZapocteni_[static_cast<int>(z)]), tichoNaklady(chkNaklady_), tichoDne(dtpKeDni_);
+        optZapocteni_[static_cast<int>(z)]->setChecked(true);
+        chkNaklady_->setChecked(h.naklady && z != Zapocteni::Spotrebitel);
+        chkNaklady_->setEnabled(z != Zapocteni::Spotrebitel);
+        const QDate den = QDate::fromString(q(h.keDni), Qt::ISODate);
+        keDniDnes_ = !den.isValid();
+        dtpKeDni_->setDate(den.isValid() ? den : app_.sluzby.dnes());
+    }
+    vypocet_->nastavZapocteni(z, chkNaklady_->isChecked());
     aktualizuj();
     auto& radky = vypocet_->radky();
     radky.clear();
-    for (const auto& r : std::get<dokument::Hromadny>(d.zadani).radky) {
+    for (const auto& r : h.radky) {
         RadekHromadny x;
         x.cislo = r.cislo;
         x.castka = r.castka;
@@ -594,6 +626,7 @@ void frmHromadny::vlozZadani(const dokument::Dokument& d, std::function<void()> 
         x.zaplaceno = r.zaplaceno;
         x.druh = r.druh;
         x.sazba = r.sazba;
+        for (const auto& u : r.uhrady) x.uhrady.push_back({u.datum, u.castka});
         radky.push_back(std::move(x));
     }
     vypocet_->prepoctiVse();
