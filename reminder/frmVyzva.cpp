@@ -160,7 +160,8 @@ void frmVyzva::postav() {
         chkNaklady_->setChecked(f.nahrada);
         // Payments set off as a consumer's are a consumer's debt.
         const auto pohledavky = z->pohledavkyVyzvy(naDatum(dnes), false);
-        chkSpotrebitel_->setChecked(!pohledavky.empty() && pohledavky[0].zapocteni == Zapocteni::Spotrebitel);
+        chkSpotrebitel_->setChecked(f.spotrebitel ||
+                                    (!pohledavky.empty() && pohledavky[0].zapocteni == Zapocteni::Spotrebitel));
     }
     // The batch names each receivable in its own row.
     if (dynamic_cast<HromadneOkno*>(zdroj())) txtDluznik_[0]->setEnabled(false);
@@ -210,6 +211,7 @@ void frmVyzva::zapisDoVypoctu() {
         if (txtDluznik_[i]->isEnabled()) t = txtDluznik_[i]->text().toStdString();
     });
     f.nahrada = chkNaklady_->isChecked();
+    f.spotrebitel = chkSpotrebitel_->isChecked();
     if (!(f == puvodni)) z->zmenFakturuVypoctu(f);
 }
 

@@ -481,8 +481,11 @@ TEST_F(VyzvaTest, TheCompensationIsNeverClaimedFromAConsumer) {
         ASSERT_TRUE(o);
         Vyplneni v;
         v.naklady = !prvek<QCheckBox>(o, "chkNaklady")->isChecked(); // checked, whatever the last document had
-        v.spotrebitel = true;
+        // Kept with the calculation: the second document opens with the debtor a consumer.
+        EXPECT_EQ(prvek<QCheckBox>(o, "chkSpotrebitel")->isChecked(), druh == DruhVyzvy::Predzalobni);
+        v.spotrebitel = !prvek<QCheckBox>(o, "chkSpotrebitel")->isChecked();
         vypln(druh, v);
+        EXPECT_TRUE(prvek<QCheckBox>(o, "chkSpotrebitel")->isChecked());
         p->sluzby.zpravy.clear();
         tisk(o);
         EXPECT_EQ(zpravy(), std::vector<std::string>{"Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli"});
