@@ -185,6 +185,10 @@ void frmVyzva::postav() {
     connect(chkNaklady_, &QCheckBox::toggled, this, zmena);
     connect(chkSpotrebitel_, &QCheckBox::toggled, this, zmena);
     for (auto* t : txtDluznik_) connect(t, &QLineEdit::textChanged, this, zmena);
+    // Back from the calculation's window, whose figures may have changed meanwhile.
+    connect(hlavni_.oblast(), &QMdiArea::subWindowActivated, this, [this, zmena](QMdiSubWindow* s) {
+        if (s && s->widget() == this) zmena();
+    });
 
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusuIMysi(txtCislo_, u"Kolikátá upomínka to je"_s);

@@ -640,3 +640,24 @@ TEST_F(VyzvaTest, TheBatchsPartialPaymentsOfAnInvoiceAreItsStatement) {
                          })));
     EXPECT_TRUE(obsahuje(radky, tvrde({"     Celkem k úhradě ke dni 31.1.2026                                        57~467,13~Kč"})));
 }
+
+TEST_F(VyzvaTest, WhatTheDocumentWillClaimFollowsTheCalculationChangedMeanwhile) {
+    auto* o = postupny();
+    ASSERT_TRUE(o);
+    alt(Qt::Key_U);
+    auto* u = vyzva(DruhVyzvy::Upominka);
+    ASSERT_TRUE(u);
+    auto* souhrn = prvek<QLabel>(u, "lblSouhrn");
+    EXPECT_TRUE(souhrn->text().contains(QString::fromStdString(tvrde("(jistina 50~000,00~Kč,")))) << souhrn->text().toStdString();
+    // Another payment typed in the calculation's window, then back in the document's.
+    auto* uhrada = prvek<QLineEdit>(o, "txtData(1)");
+    QTest::mouseClick(uhrada, Qt::LeftButton);
+    uhrada->clear();
+    napis(uhrada, "7000");
+    napisDatum(prvek<PoleDatumu>(o, "dtpZaplaceni"), QDate(2026, 1, 15));
+    QTest::mouseClick(prvek<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
+    ASSERT_EQ(o->vypocet().uhrady().size(), 3u);
+    QTest::mouseClick(souhrn, Qt::LeftButton);
+    EXPECT_TRUE(souhrn->text().contains(QString::fromStdString(tvrde("(jistina 43~000,00~Kč,")))) << souhrn->text().toStdString();
+    zavri(u);
+}
