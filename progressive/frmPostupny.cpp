@@ -9,6 +9,7 @@
 #include "QtRegional.h"
 #include "QtTexty.h"
 #include "Sluzby.h"
+#include "SloupecReportu.h"
 #include "TlacitkaVypoctu.h"
 #include "Numeric.h"
 #include "TextForms.h"
@@ -188,9 +189,7 @@ void frmPostupny::postav() {
     txtPostup_->setReadOnly(true);
     txtPostup_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtPostup_->setMinimumWidth(400);
-    QTextOption volba = txtPostup_->document()->defaultTextOption();
-    volba.setTabStopDistance(QFontMetricsF(txtPostup_->font()).horizontalAdvance(QLatin1Char('0')) * 8);
-    txtPostup_->document()->setDefaultTextOption(volba);
+    sloupec_ = new SloupecReportu(txtPostup_);
     hl->addWidget(txtPostup_, 1);
     lay->addWidget(fraPostupny, 1);
     lay->addWidget(radekOznameni(this));
@@ -544,13 +543,18 @@ void frmPostupny::zobrazReport(const std::string& text) {
     // calculation of a thousand payments does not lay out its whole text again.
     if (!report_.empty() && text.size() >= report_.size() && text.compare(0, report_.size(), report_) == 0) {
         const std::string_view nove = std::string_view(text).substr(report_.size());
+        // Measured from the start of the line the new part continues, before it is laid out.
+        const std::size_t radek = report_.rfind('\n');
+        sloupec_->pridanyText(q(std::string_view(text).substr(radek == std::string::npos ? 0 : radek + 1)));
         QTextCursor c(txtPostup_->document());
         c.movePosition(QTextCursor::End);
         c.insertText(q(nove));
         // Kept by growing as well, not copied whole.
         report_.append(nove);
     } else {
-        txtPostup_->setPlainText(q(text));
+        const QString t = q(text);
+        sloupec_->novyText(t);
+        txtPostup_->setPlainText(t);
         report_ = text;
     }
 }

@@ -15,6 +15,7 @@ class QRadioButton;
 class QPlainTextEdit;
 class QPushButton;
 class SeznamPlateb;
+class SloupecReportu;
 
 class frmPostupny : public OknoVypoctu, public OknoPostupneho {
     Q_OBJECT
@@ -77,6 +78,7 @@ private:
     QLineEdit* txtData_[3];
     SeznamPlateb* List_[3];
     QPlainTextEdit* txtPostup_;
+    SloupecReportu* sloupec_;
     QPushButton* cmdPridat_;
     QRadioButton* optZapocteni_[3];
     QCheckBox* chkNaklady_;
