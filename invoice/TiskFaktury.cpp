@@ -77,7 +77,7 @@ public:
     void hlavicka();
     // The interest line and, with the compensation of recovery costs, the compensations
     // and the total to pay.
-    void castky();
+    void castky(int vpravoDo = 0);
     // "Právní předpis: " and the regulation in the empty box line after the rate line;
     // a regulation too long for the box puts its amendment on the next line, under the
     // regulation. The number of lines printed.
@@ -203,17 +203,31 @@ void Faktura::hlavicka() {
     pravitko();
 }
 
-void Faktura::castky() {
+void Faktura::castky(int vpravoDo) {
+    // From column 74, or ending in vpravoDo under a right-aligned column.
+    const auto suma = [&](PrintSurface& s, double x) {
+        if (vpravoDo > 0) vpravo(s, vpravoDo, castka(x, rs_));
+        else s.tab(74).text(castka(x, rs_));
+    };
     tucne(true);
-    radek([&](PrintSurface& s) { s.tab(6).text(vPoli(d_.textRadku, 6, 74)).tab(74).text(castka(d_.urok, rs_)); });
+    radek([&](PrintSurface& s) {
+        s.tab(6).text(vPoli(d_.textRadku, 6, 74));
+        suma(s, d_.urok);
+    });
     tucne(false);
     if (d_.sNahradou) {
         const std::string popis = d_.nahrad == 1 ? std::string("Náhrada nákladů spojených s uplatněním pohledávky")
                                                  : "Náhrada nákladů spojených s uplatněním pohledávek (" +
                                                        std::to_string(d_.nahrad) + " × 1 200 Kč)";
-        radek([&](PrintSurface& s) { s.tab(6).text(popis).tab(74).text(castka(d_.nahrada, rs_)); });
+        radek([&](PrintSurface& s) {
+            s.tab(6).text(popis);
+            suma(s, d_.nahrada);
+        });
         tucne(true);
-        radek([&](PrintSurface& s) { s.tab(6).text("Celkem k úhradě").tab(74).text(castka(d_.celkem, rs_)); });
+        radek([&](PrintSurface& s) {
+            s.tab(6).text("Celkem k úhradě");
+            suma(s, d_.celkem);
+        });
         tucne(false);
     } else {
         prazdny(2);
@@ -408,7 +422,7 @@ void hromadna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
         for (const std::string& t : pod) f.radek([&](PrintSurface& s) { s.tab(sloupec::popis).text(t); });
     }
     f.prazdny();
-    f.castky();
+    f.castky(sloupec::urokDo);
     f.pravitko();
     f.prazdny();
     f.platba();

@@ -411,10 +411,10 @@ TEST_F(HromadnyTest, TheInvoiceListsEachInvoiceChargesTheCompensationPerInvoiceA
         "    |  Zákonný úrok z prodlení, nařízení vlády č. 142/1994 Sb.                           |",
         "    |  ve znění nařízení vlády č. 163/2005 Sb.                                           |",
         "    |                                                                                    |",
-        nbsp("    |Vyúčtování úroku z prodlení                                         27~056,89~Kč    |"),
+        nbsp("    |Vyúčtování úroku z prodlení                                            27~056,89~Kč |"),
         // FV-7's delay began in 2007, before the compensation existed.
-        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávek (3 × 1 200 Kč)    3~600,00~Kč     |"),
-        nbsp("    |Celkem k úhradě                                                     30~656,89~Kč    |"),
+        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávek (3 × 1 200 Kč)        3~600,00~Kč |"),
+        nbsp("    |Celkem k úhradě                                                        30~656,89~Kč |"),
         "    |------------------------------------------------------------------------------------|",
         "    |                                                                                    |",
         "    |Úhradu proveďte na číslo účtu                                                       |",
