@@ -66,6 +66,8 @@ private:
     // "Přidat do výpočtu": a payment dated before those added takes its place among them.
     void cmdPridat_Click();
     void zmenaZapocteni();
+    // The order and the costs chosen, no signal sent: the choice that a refused change returns to.
+    void zvolZapocteni(kalvion::Zapocteni z, bool naklady);
     void smazUhradu(int radek);
     void opravUhradu(int radek);
     // The calculation again from the debt, the payments added in the order given.
@@ -82,6 +84,8 @@ private:
     QPushButton* cmdPridat_;
     QRadioButton* optZapocteni_[3];
     QCheckBox* chkNaklady_;
+    kalvion::Zapocteni zapocteniPredtim_ = kalvion::Zapocteni::NaJistinu;
+    bool nakladyPredtim_ = false;
     PoleDatumu* dtpKeDni_;
     QPushButton* cmdVyuctovat_;
 };

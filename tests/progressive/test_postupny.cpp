@@ -804,9 +804,30 @@ TEST_F(ZapocteniTest, APaymentOnOrBeforeTheDueDateGoesToThePrincipalAlone) {
         EXPECT_FALSE(p->mp.blnVypocteno);
     }
 
+    // Such payments recorded, the order can change to each that takes them, but not to the
+    // principal without costs, which would drop them.
+    const std::string odmitnuti = "Úhradu ze dne 20.7.2025 zaplacenou do dne splatnosti nelze započíst na jistinu bez nákladů";
+    p->sluzby.zpravy.clear();
+    klikni("optZapocteni(0)");
+    EXPECT_EQ(zpravy(), std::vector<std::string>{odmitnuti});
+    EXPECT_TRUE(prvek<QRadioButton>("optZapocteni(2)")->isChecked());
+    EXPECT_FALSE(prvek<QCheckBox>("chkNaklady")->isEnabled());
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "55765,75"}));
+    klikni("optZapocteni(1)");
+    klikni("chkNaklady");
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "56965,75"}));
+    klikni("optZapocteni(0)");
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "56965,76"}));
+    klikni("chkNaklady");
+    EXPECT_TRUE(prvek<QCheckBox>("chkNaklady")->isChecked());
+    EXPECT_TRUE(prvek<QRadioButton>("optZapocteni(0)")->isChecked());
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "56965,76"}));
+    EXPECT_EQ(zpravy(), std::vector<std::string>(2, odmitnuti));
+
     // The first payment's block: no day, no interest, all of it on the principal, and the
     // rate that the first day of the delay fixes.
     QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    p->sluzby.zpravy.clear();
     klikni("optZapocteni(1)");
     dluh("200000", QDate(2025, 7, 31), kalvion::pozice::Zakonny);
     platba("20000", QDate(2025, 7, 20));
