@@ -350,7 +350,10 @@ std::string OknoVypoctu::sazbaDokumentu() {
     return sazbaZeSouboru(druhIndex()) ? std::string() : dokument::cisloDoSouboru(sazba(), app_.rs);
 }
 
-OknoVypoctu::~OknoVypoctu() = default;
+OknoVypoctu::~OknoVypoctu() {
+    // The box outlives this part of the window: its last focus change finds no filter.
+    delete filtrDruhu_;
+}
 
 PoleDatumu* OknoVypoctu::datum(const char* jmeno, QWidget* rodic) {
     auto* d = new PoleDatumu(rodic);
@@ -415,7 +418,8 @@ private:
 void OknoVypoctu::prochazeni(bool prochazi) {
     if (prochazi_ == prochazi) return;
     prochazi_ = prochazi;
-    if (!prochazi) druhVybran();
+    // A window that closes computes no more.
+    if (!prochazi && isVisible() && repo_) druhVybran();
 }
 
 QComboBox* OknoVypoctu::druhySazby(QWidget* rodic) {
@@ -426,9 +430,9 @@ QComboBox* OknoVypoctu::druhySazby(QWidget* rodic) {
     cboDruhSazby_->setCompleter(nullptr);
     cboDruhSazby_->lineEdit()->setPlaceholderText(QStringLiteral("Vyberte sazbu"));
     cboDruhSazby_->setToolTip(QStringLiteral("Vyberte si z nabídky sazbu"));
-    auto* filtr = new FiltrDruhu(*this, cboDruhSazby_);
-    cboDruhSazby_->installEventFilter(filtr);
-    cboDruhSazby_->lineEdit()->installEventFilter(filtr);
+    filtrDruhu_ = new FiltrDruhu(*this, cboDruhSazby_);
+    cboDruhSazby_->installEventFilter(filtrDruhu_);
+    cboDruhSazby_->lineEdit()->installEventFilter(filtrDruhu_);
     return cboDruhSazby_;
 }
 

@@ -271,6 +271,7 @@ private:
 
     bool jednotlivy_;
     bool prochazi_ = false;
+    QObject* filtrDruhu_ = nullptr;
     std::unique_ptr<kalvion::OneShotTimer> tmrRepo_;
     std::unique_ptr<kalvion::frmPocitejCNB> cnb_;
     std::unique_ptr<kalvion::frmPocitejRepo> repo_;

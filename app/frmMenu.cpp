@@ -639,15 +639,15 @@ void frmMenu::mnuKonecProgramu_Click() {
 }
 
 void frmMenu::closeEvent(QCloseEvent* e) {
-    // The unsaved calculations first. Their work goes with the program into its kept copy,
-    // offered back at the next start; one that cannot be kept is asked about, and "Storno"
-    // keeps the program running with nothing closed.
     // The settings not stored yet are asked about first: "Storno" leaves everything open.
     for (QMdiSubWindow* s : mdi_->subWindowList())
         if (auto* okno = dynamic_cast<PtaSeNaZmeny*>(s->widget()); okno && !okno->pustZmeny()) {
             e->ignore();
             return;
         }
+    // Then the unsaved calculations. Their work goes with the program into its kept copy,
+    // offered back at the next start; one that cannot be kept is asked about, and "Storno"
+    // keeps the program running with nothing closed.
     const auto okna = dokumenty();
     for (ZakladVypoctu* z : okna) {
         if (!z->zmeneno()) continue;

@@ -8,6 +8,7 @@
 #include "ModelUhrad.h"
 #include "PoleDatumu.h"
 #include "Napovedy.h"
+#include "Nastaveni.h"
 #include "NazevPdf.h"
 #include "Podokno.h"
 #include "QtRegional.h"
@@ -120,7 +121,10 @@ void frmHromadny::postav() {
         optZapocteni_[i]->setObjectName(u"optZapocteni(%1)"_s.arg(i));
         volby->addWidget(optZapocteni_[i]);
     }
-    optZapocteni_[static_cast<int>(vypocet_->zapocteni())]->setChecked(true);
+    // The order the settings give, until the user chooses another here.
+    const Zapocteni vychozi = nastaveni::zapocteni(app_.nastaveni.cti(q(nastaveni::klicZapocteni)));
+    vypocet_->nastavZapocteni(vychozi, false);
+    optZapocteni_[static_cast<int>(vychozi)]->setChecked(true);
     volby->addStretch(1);
     dole->addWidget(fraZapocteni, 0, Qt::AlignTop);
 
@@ -137,6 +141,7 @@ void frmHromadny::postav() {
     pravy->addWidget(dtpKeDni_);
     chkNaklady_ = new QCheckBox(u"Náklady 1 200 Kč"_s, this);
     chkNaklady_->setObjectName("chkNaklady");
+    chkNaklady_->setEnabled(vychozi != Zapocteni::Spotrebitel);
     pravy->addWidget(chkNaklady_);
     pravy->addStretch(1);
     dole->addLayout(pravy);
@@ -156,6 +161,9 @@ void frmHromadny::postav() {
     cmdExport_ = tlacitko("cmdExport", "&Export CSV…");
     radek->addStretch(1);
     tlacitka(radek, temaNapovedy);
+    // The table's own buttons leave no room for the documents': they are in the menu Zpracování.
+    tlacitka_->cmdUpominka->hide();
+    tlacitka_->cmdVyzva->hide();
     lay->addLayout(radek);
 
     connect(cmdPridat_, &QPushButton::clicked, this, trap("cmdPridat_Click", [this] { cmdPridat_Click(); }));
@@ -301,13 +309,21 @@ void frmHromadny::tmrDen_Timer() {
 void frmHromadny::zmenaVyuctovani() {
     int z = 0;
     while (z < 2 && !optZapocteni_[z]->isChecked()) ++z;
+    // No compensation of costs from a consumer, as in the progressive calculation.
+    const bool spotrebitel = static_cast<Zapocteni>(z) == Zapocteni::Spotrebitel;
+    if (spotrebitel && chkNaklady_->isChecked()) {
+        const QSignalBlocker ticho(chkNaklady_);
+        chkNaklady_->setChecked(false);
+    }
+    chkNaklady_->setEnabled(!spotrebitel);
     const bool jinak = vypocet_->nastavZapocteni(static_cast<Zapocteni>(z), chkNaklady_->isChecked());
     if (vypocet_->nastavDnes(keDni()) || jinak) {
         model_->obnovHodnoty();
         // The file of the table says how its debts stand.
         if (nacteno_) tmrUlozeni_->start(ulozeniMs);
     }
-    ukazStavRadku(tblFaktury_->currentIndex().row());
+    if (spotrebitel) hlavni_.zobrazNapovedu(q(vyuctovani::NakladySpotrebitel));
+    else ukazStavRadku(tblFaktury_->currentIndex().row());
 }
 
 void frmHromadny::ukazUhrady(bool znovu) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -91,17 +92,22 @@ std::uint64_t zaokrouhlenaMena(Currency c, int places) {
 void zapisHalere(std::string& out, bool zaporna, std::uint64_t haleru, char desetinna) {
     // Written from the haléře up; a table's column keeps its length from row to row, so
     // the text mostly takes the room of the last one as it is.
+    // Two digits at a time.
+    static constexpr char dvojice[] = "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+                                      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
     char buf[32];
     char* const konec = buf + sizeof buf;
     char* o = konec;
-    *--o = static_cast<char>('0' + haleru % 10);
-    *--o = static_cast<char>('0' + haleru / 10 % 10);
+    const auto dve = [&](std::uint64_t d) {
+        o -= 2;
+        std::memcpy(o, dvojice + 2 * d, 2);
+    };
+    dve(haleru % 100);
     *--o = desetinna;
     std::uint64_t koruny = haleru / 100;
-    do {
-        *--o = static_cast<char>('0' + koruny % 10);
-        koruny /= 10;
-    } while (koruny != 0);
+    for (; koruny >= 100; koruny /= 100) dve(koruny % 100);
+    if (koruny >= 10) dve(koruny);
+    else *--o = static_cast<char>('0' + koruny);
     if (zaporna && haleru != 0) *--o = '-';
     const auto n = static_cast<std::size_t>(konec - o);
     out.resize(n);

@@ -188,10 +188,13 @@ void ZapisVysledku::zaznam(const std::vector<std::string_view>& vstupni, const T
 }
 
 void ZapisVysledku::zaznam(const std::vector<std::string_view>& vstupni, std::span<const std::string_view> vysledky) {
-    radek_.assign(vstupni.begin(), vstupni.end());
-    radek_.insert(radek_.end(), vysledky.begin(), vysledky.end());
-    if (csv_) csv_->zaznam(radek_);
-    else json_->objekt(radek_);
+    if (csv_) {
+        csv_->zaznam(vstupni, vysledky);
+    } else {
+        radek_.assign(vstupni.begin(), vstupni.end());
+        radek_.insert(radek_.end(), vysledky.begin(), vysledky.end());
+        json_->objekt(radek_);
+    }
     // A failed write of the buffer behind the record is known at once, not after the table.
     if (!vystup_) throw ChybaZapisu();
 }

@@ -31,27 +31,30 @@ char* CsvZapis::misto(std::size_t n) {
     return buf_.data() + delka_;
 }
 
-void CsvZapis::zaznam(const std::vector<std::string_view>& pole) {
-    if (!prosty(pole)) {
-        std::size_t nejvic = 2 + pole.size();
-        for (auto f : pole) nejvic += 2 * f.size() + 2;
+void CsvZapis::zaznam(std::span<const std::string_view> a, std::span<const std::string_view> b) {
+    if (!prosty(a, b)) {
+        std::size_t nejvic = 2 + a.size() + b.size();
+        for (auto cast : {a, b})
+            for (auto f : cast) nejvic += 2 * f.size() + 2;
         char* o = misto(nejvic);
-        for (std::size_t i = 0; i < pole.size(); ++i) {
-            if (i > 0) *o++ = oddelovac_;
-            const std::string_view f = pole[i];
-            const bool uvozovky = prvniZvlastni(f.data(), f.data() + f.size(), oddelovac_) < f.size();
-            if (!uvozovky) {
-                if (!f.empty()) std::memcpy(o, f.data(), f.size());
-                o += f.size();
-                continue;
+        bool prvni = true;
+        for (auto cast : {a, b})
+            for (const std::string_view f : cast) {
+                if (!prvni) *o++ = oddelovac_;
+                prvni = false;
+                const bool uvozovky = prvniZvlastni(f.data(), f.data() + f.size(), oddelovac_) < f.size();
+                if (!uvozovky) {
+                    if (!f.empty()) std::memcpy(o, f.data(), f.size());
+                    o += f.size();
+                    continue;
+                }
+                *o++ = '"';
+                for (char c : f) {
+                    if (c == '"') *o++ = '"';
+                    *o++ = c;
+                }
+                *o++ = '"';
             }
-            *o++ = '"';
-            for (char c : f) {
-                if (c == '"') *o++ = '"';
-                *o++ = c;
-            }
-            *o++ = '"';
-        }
         *o++ = '\r';
         *o++ = '\n';
         delka_ = static_cast<std::size_t>(o - buf_.data());
@@ -59,18 +62,23 @@ void CsvZapis::zaznam(const std::vector<std::string_view>& pole) {
     if (delka_ >= blok) vypust();
 }
 
-bool CsvZapis::prosty(const std::vector<std::string_view>& pole) {
+bool CsvZapis::prosty(std::span<const std::string_view> a, std::span<const std::string_view> b) {
     // The fields as they stand, then the record searched once: it needs no quotes when
     // its only separators are those written between the fields.
-    std::size_t delka = pole.size() + 1;
-    for (auto f : pole) delka += f.size();
+    const std::size_t poli = a.size() + b.size();
+    std::size_t delka = poli + 1;
+    for (auto cast : {a, b})
+        for (auto f : cast) delka += f.size();
     char* const z = misto(delka + 17);
     char* o = z;
-    for (std::size_t i = 0; i < pole.size(); ++i) {
-        if (i > 0) *o++ = oddelovac_;
-        if (!pole[i].empty()) std::memcpy(o, pole[i].data(), pole[i].size());
-        o += pole[i].size();
-    }
+    bool prvni = true;
+    for (auto cast : {a, b})
+        for (const std::string_view f : cast) {
+            if (!prvni) *o++ = oddelovac_;
+            prvni = false;
+            if (!f.empty()) std::memcpy(o, f.data(), f.size());
+            o += f.size();
+        }
     std::size_t oddelovacu = 0;
     for (const char* p = z; p < o; p += 16) {
         const Masky16 m = masky16(p, oddelovac_);
@@ -78,7 +86,7 @@ bool CsvZapis::prosty(const std::vector<std::string_view>& pole) {
         if ((m.uvozovka | m.lf | m.cr) & platne) return false;
         oddelovacu += static_cast<std::size_t>(pocetBitu16(m.oddelovac & platne));
     }
-    if (oddelovacu + 1 != std::max<std::size_t>(pole.size(), 1)) return false;
+    if (oddelovacu + 1 != std::max<std::size_t>(poli, 1)) return false;
     *o++ = '\r';
     *o++ = '\n';
     delka_ = static_cast<std::size_t>(o - buf_.data());

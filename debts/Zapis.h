@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,14 @@ public:
     CsvZapis(std::ostream& vystup, char oddelovac, bool bom);
     ~CsvZapis();
     // A field holding the separator, a quote or a line end is quoted, its quotes doubled.
-    void zaznam(const std::vector<std::string_view>& pole);
+    void zaznam(const std::vector<std::string_view>& pole) { zaznam(pole, {}); }
+    // One record of the fields of a, then those of b.
+    void zaznam(std::span<const std::string_view> a, std::span<const std::string_view> b);
     void dokonci();
 
 private:
     // The record when none of its fields needs quotes; false, with nothing written, else.
-    bool prosty(const std::vector<std::string_view>& pole);
+    bool prosty(std::span<const std::string_view> a, std::span<const std::string_view> b);
     // Room for n more bytes after those gathered.
     char* misto(std::size_t n);
     void vypust();

@@ -13,6 +13,7 @@
 #include "VyuctovaniDluhu.h"
 #include "ZapisCely.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +32,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -86,6 +87,49 @@ std::string chybaIco(const std::string& ico, const char* koho) {
            (cislice ? " má chybnou kontrolní číslici" : " není platné: IČO má 8 číslic");
 }
 } // namespace
+
+// The batch's invoices as the window lists them: number, due date, interest, and the
+// compensation or why there is none. Formatted as the view asks, for tables of any length.
+class ModelPolozekFaktury : public QAbstractTableModel {
+public:
+    ModelPolozekFaktury(const RegionalSettings& rs, QObject* rodic) : QAbstractTableModel(rodic), rs_(rs) {}
+
+    void nastav(std::vector<doklad::Polozka> polozky, bool nahrada, bool spotrebitel) {
+        beginResetModel();
+        polozky_ = std::move(polozky);
+        nahrada_ = nahrada;
+        spotrebitel_ = spotrebitel;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& i = {}) const override { return i.isValid() ? 0 : static_cast<int>(polozky_.size()); }
+    int columnCount(const QModelIndex& i = {}) const override { return i.isValid() ? 0 : 4; }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        static const char* const nazvy[] = {"Faktura číslo", "Splatná", "Úrok z prod.", "Náhrada nákladů"};
+        if (o != Qt::Horizontal || role != Qt::DisplayRole || s < 0 || s > 3) return {};
+        return q(nazvy[s]);
+    }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid() || i.row() >= rowCount()) return {};
+        const doklad::Polozka& x = polozky_[static_cast<std::size_t>(i.row())];
+        if (role == Qt::TextAlignmentRole && i.column() == 2) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        // A reason longer than its column reads in full in the tooltip.
+        if (role != Qt::DisplayRole && !(role == Qt::ToolTipRole && i.column() == 3)) return {};
+        switch (i.column()) {
+        case 0: return QString::fromStdString(x.cislo);
+        case 1: return QString::fromStdString(textDatum(x.splatnost, rs_));
+        case 2: return QString::fromStdString(formatCurrency(x.urok, rs_));
+        default:
+            if (!nahrada_) return QString();
+            return QString::fromStdString(x.nahrada ? formatCurrency(doklad::nahradaNakladu, rs_)
+                                                    : std::string(bezNahradyNakladu(x.splatnost, spotrebitel_)));
+        }
+    }
+
+private:
+    const RegionalSettings& rs_;
+    std::vector<doklad::Polozka> polozky_;
+    bool nahrada_ = false, spotrebitel_ = false;
+};
 
 frmFaktura::frmFaktura(Aplikace& app, HlavniOkno& hlavni, ZdrojHromadne hromadna)
     : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), hromadna_(std::move(hromadna)) {
@@ -171,12 +215,13 @@ void frmFaktura::postav() {
     lay->addLayout(volby);
     if (hromadna_) {
         // Each invoice of the batch with its interest and its compensation, or why it has none.
-        lstPolozky_ = new QTreeWidget(this);
+        lstPolozky_ = new QTreeView(this);
         lstPolozky_->setObjectName(u"lstPolozky"_s);
+        polozky_ = new ModelPolozekFaktury(app_.rs, lstPolozky_);
+        lstPolozky_->setModel(polozky_);
         lstPolozky_->setRootIsDecorated(false);
         lstPolozky_->setUniformRowHeights(true);
         lstPolozky_->setSelectionMode(QAbstractItemView::NoSelection);
-        lstPolozky_->setHeaderLabels({u"Faktura číslo"_s, u"Splatná"_s, u"Úrok z prod."_s, u"Náhrada nákladů"_s});
         lstPolozky_->header()->setStretchLastSection(true);
         lstPolozky_->setFixedHeight(QFontMetrics(lstPolozky_->font()).lineSpacing() * 6);
         const int sirky[] = {110, 80, 110};
@@ -235,7 +280,7 @@ void frmFaktura::postav() {
     napovedy->priFokusuIMysi(chkSpotrebitel_, q(vyuctovani::NakladySpotrebitel));
     connect(chkNahrada_, &QCheckBox::toggled, this, [this] { obnov(); });
     connect(chkSpotrebitel_, &QCheckBox::toggled, this, [this] { obnov(); });
-    connect(txtFaktura_[5], &QLineEdit::textChanged, this, [this] { obnov(); });
+    connect(txtFaktura_[5], &QLineEdit::textChanged, this, [this] { ukazUpozorneni(); });
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraFakt, Frame1, fraFaktura}) napovedy->pozadi(w);
     for (int i = 0; i < 15; ++i) {
         const QString pripona = i == 0 || i == 14 ? u""_s : i <= 6 ? u" odběratele"_s : u" dodavatele"_s;
@@ -252,10 +297,7 @@ void frmFaktura::Form_Load() {
         cmdKonec_->setText(u"&Konec"_s);
         for (int i = 0; i < 15; ++i) findChild<QLabel*>(u"lblFaktura(%1)"_s.arg(i))->setText(q(popisky[i]));
         const auto& mp = app_.mp;
-        const std::pair<int, const std::string*> dodavatel[] = {{8, &mp.strNazev}, {9, &mp.strUlice},
-                                                               {11, &mp.strPSC},  {10, &mp.strObec},
-                                                               {12, &mp.strICO},  {13, &mp.strDIC}};
-        for (auto [i, text] : dodavatel) txtFaktura_[i]->setText(QString::fromStdString(*text));
+        ukazDodavatele();
         if (hromadna_) {
             // Each item names its own invoice.
             txtFaktura_[7]->setEnabled(false);
@@ -312,6 +354,20 @@ void frmFaktura::zapisDoVypoctu() {
     v->zmenFakturuVypoctu(f);
 }
 
+void frmFaktura::ukazDodavatele() {
+    const auto& mp = app_.mp;
+    const std::pair<int, const std::string*> dodavatel[] = {{8, &mp.strNazev}, {9, &mp.strUlice},
+                                                           {11, &mp.strPSC},  {10, &mp.strObec},
+                                                           {12, &mp.strICO},  {13, &mp.strDIC}};
+    for (auto [i, text] : dodavatel) txtFaktura_[i]->setText(QString::fromStdString(*text));
+}
+
+void frmFaktura::prevezmiNastaveni() {
+    zachytChyby(app_.sluzby, "Form_Load", modul, [&] { ukazDodavatele(); });
+    // After the calculation windows have computed anew.
+    obnovPozdeji();
+}
+
 void frmFaktura::NacteniVypoctu(const char* procedura) {
     zachytChyby(app_.sluzby, procedura, modul, [&] { obnov(); });
 }
@@ -349,24 +405,18 @@ void frmFaktura::obnov() {
             txtTextFaktury_->setPlainText(QString::fromStdString(t));
         }
     }
-    if (lstPolozky_ && d) {
-        const bool nahrada = chkNahrada_->isChecked(), spotrebitel = chkSpotrebitel_->isChecked();
-        lstPolozky_->clear();
-        QList<QTreeWidgetItem*> radky;
-        radky.reserve(static_cast<qsizetype>(d->polozky.size()));
-        for (const doklad::Polozka& x : d->polozky) {
-            const std::string naklady = !nahrada   ? std::string()
-                                        : x.nahrada ? formatCurrency(doklad::nahradaNakladu, rs)
-                                                    : std::string(bezNahradyNakladu(x.splatnost, spotrebitel));
-            auto* r = new QTreeWidgetItem({QString::fromStdString(x.cislo), QString::fromStdString(textDatum(x.splatnost, rs)),
-                                           QString::fromStdString(formatCurrency(x.urok, rs)), QString::fromStdString(naklady)});
-            r->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-            r->setToolTip(3, r->text(3)); // a reason longer than its column
-            radky.push_back(r);
-        }
-        lstPolozky_->addTopLevelItems(radky);
-    }
-    lblUpozorneni_->setText(QString::fromStdString(upozorneni(hromadne, d ? &*d : nullptr)));
+    if (polozky_ && d) polozky_->nastav(d->polozky, chkNahrada_->isChecked(), chkSpotrebitel_->isChecked());
+    upozorneniDokladu_ = upozorneni(hromadne, d ? &*d : nullptr);
+    ukazUpozorneni();
+}
+
+void frmFaktura::ukazUpozorneni() {
+    std::vector<std::string> r = upozorneniDokladu_;
+    if (!txtFaktura_[5]->text().isEmpty())
+        if (auto t = chybaIco(txtFaktura_[5]->text().toStdString(), "odběratele"); !t.empty()) r.push_back(std::move(t));
+    std::string t;
+    for (const auto& x : r) (t += t.empty() ? "" : "\n") += x;
+    lblUpozorneni_->setText(QString::fromStdString(t));
 }
 
 void frmFaktura::obnovPozdeji() {
@@ -404,7 +454,7 @@ std::vector<std::string> frmFaktura::opakovanaCisla(const PodkladyHromadneFaktur
     return r;
 }
 
-std::string frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const {
+std::vector<std::string> frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const {
     std::vector<std::string> r;
     const auto& mp = app_.mp;
     // Why the compensation asked for is not billed, for one receivable or for some of a batch.
@@ -419,17 +469,13 @@ std::string frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne, cons
     if (const auto opakovana = opakovanaCisla(hromadne); !opakovana.empty()) r.push_back(textOpakovanych(opakovana));
     for (const NevypoctenaPolozka& x : hromadne.nevypoctene)
         r.push_back("Řádek " + std::to_string(x.radek) + (x.cislo.empty() ? "" : " (" + x.cislo + ")") + " nelze spočítat: " + x.chyba);
-    if (!txtFaktura_[5]->text().isEmpty())
-        if (auto t = chybaIco(txtFaktura_[5]->text().toStdString(), "odběratele"); !t.empty()) r.push_back(std::move(t));
     // The first-run text in place of the supplier's IČO holds no digit: no IČO given yet.
     if (std::any_of(mp.strICO.begin(), mp.strICO.end(), [](char c) { return c >= '0' && c <= '9'; }))
         if (auto t = chybaIco(mp.strICO, "dodavatele"); !t.empty()) r.push_back(std::move(t));
     if (d && d->uvedenUcet() && !d->iban)
         r.push_back("Číslo účtu " + std::string(bezMezerOkolo(d->ucet)) +
                     " neprošlo kontrolou banky: faktura se vytiskne bez QR Platby");
-    std::string t;
-    for (const auto& x : r) (t += t.empty() ? "" : "\n") += x;
-    return t;
+    return r;
 }
 
 bool frmFaktura::lzeVystavit(const PodkladyHromadneFaktury& hromadne) {

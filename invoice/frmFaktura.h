@@ -18,9 +18,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
+class ModelPolozekFaktury;
 
-class frmFaktura : public QWidget {
+class frmFaktura : public QWidget, public SledujeNastaveni {
     Q_OBJECT
 
 public:
@@ -33,6 +34,8 @@ public:
     void cmdTisk_Click();
     // The invoice as an ISDOC file for the customer's accounting, after the same checks.
     void cmdIsdoc_Click();
+    // SledujeNastaveni: the supplier as stored now, the lines as they print now.
+    void prevezmiNastaveni() override;
     // The first field in focus order takes the keys, unless a field of the window has them.
     void zamerPrvniPole();
 
@@ -42,6 +45,7 @@ protected:
 
 private:
     void postav();
+    void ukazDodavatele(); // the supplier's fields from the settings cache
     void NacteniVypoctu(const char* procedura);
     // The invoice as the fields, the check boxes and the calculation give it now: what it
     // bills, and so what the window shows, is what prints.
@@ -55,7 +59,11 @@ private:
     void obnov();
     void obnovPozdeji();
     void sledujTabulku();
-    std::string upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const;
+    // The notices of the table and of the invoice's sums, kept until the next change of
+    // them, and with them those of the fields, shown anew as a field changes.
+    std::vector<std::string> upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const;
+    void ukazUpozorneni();
+    std::vector<std::string> upozorneniDokladu_;
     // The numbers of the batch's invoices that stand in it more than once.
     static std::vector<std::string> opakovanaCisla(const PodkladyHromadneFaktury& hromadne);
     // The fields typed for the calculation before (a saved one opened, the invoice opened
@@ -68,7 +76,8 @@ private:
     QLineEdit* txtFaktura_[15];
     QPlainTextEdit* txtTextFaktury_;
     QCheckBox *chkNahrada_, *chkSpotrebitel_;
-    QTreeWidget* lstPolozky_ = nullptr; // the batch's invoices
+    QTreeView* lstPolozky_ = nullptr; // the batch's invoices
+    ModelPolozekFaktury* polozky_ = nullptr;
     QLabel* lblUpozorneni_;
     QPushButton *cmdHelp_, *cmdTisk_, *cmdIsdoc_, *cmdKonec_;
     ZdrojHromadne hromadna_;

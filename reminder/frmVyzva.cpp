@@ -104,7 +104,12 @@ void frmVyzva::postav() {
     chkSpotrebitel_ = new QCheckBox(u"Dlužník je spotřebitel"_s, fraVyzva);
     chkSpotrebitel_->setObjectName("chkSpotrebitel");
     m->addWidget(chkSpotrebitel_, r++, 0, 1, 2);
-    lay->addWidget(fraVyzva);
+    // The document's fields beside the debtor's, so that the window is no taller than the screen at any scale.
+    auto* sloupce = new QHBoxLayout;
+    auto* vlevo = new QVBoxLayout;
+    vlevo->addWidget(fraVyzva);
+    sloupce->addLayout(vlevo);
+    lay->addLayout(sloupce);
 
     auto* fraDluznik = new QGroupBox(u"Dlužník"_s, this);
     fraDluznik->setObjectName("fraDluznik");
@@ -120,15 +125,15 @@ void frmVyzva::postav() {
         g->addWidget(l, i, 0);
         g->addWidget(txtDluznik_[i], i, 1);
     }
-    txtDluznik_[1]->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QLatin1Char('M')) * 30);
-    lay->addWidget(fraDluznik);
+    txtDluznik_[1]->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QLatin1Char('M')) * 24);
+    sloupce->addWidget(fraDluznik, 0, Qt::AlignTop);
 
     lblSouhrn_ = new QLabel(this);
     lblSouhrn_->setObjectName("lblSouhrn");
     lblSouhrn_->setWordWrap(true);
-    lblSouhrn_->setMinimumHeight(QFontMetrics(font()).lineSpacing() * 3);
+    lblSouhrn_->setMinimumHeight(QFontMetrics(font()).lineSpacing() * 4);
     lblSouhrn_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lay->addWidget(lblSouhrn_);
+    vlevo->addWidget(lblSouhrn_, 1);
 
     auto* tlacitka = new QHBoxLayout;
     cmdHelp_ = new QPushButton(u"&Nápověda"_s, this);

@@ -4,6 +4,7 @@
 #include "HromadnyFixture.h"
 #include "Sluzby.h"
 
+#include <QClipboard>
 #include <QHeaderView>
 
 namespace {
@@ -63,6 +64,24 @@ TEST_F(KlavesyTabulkyTest, KeysTypedAfterAClickGoIntoTheClickedCell) {
     klikni(2, ModelHromadny::Dnu);
     klavesy(u"6"_s);
     EXPECT_EQ(tabulka()->currentIndex(), bunka(2, ModelHromadny::Dnu));
+}
+
+TEST_F(KlavesyTabulkyTest, ACellTakesAnAmountPastedFromASpreadsheetAndATwoDigitYear) {
+    importuj(zapis("tri.csv", triFaktury));
+    for (const char* vlozeno : {"4 000,00 Kč\n", "4.000,00\r\n", "4000\t"}) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(vlozeno));
+        klikni(0, Castka);
+        klavesa(Qt::Key_F2);
+        klavesa(Qt::Key_A, Qt::ControlModifier);
+        klavesa(Qt::Key_V, Qt::ControlModifier);
+        enter();
+        EXPECT_EQ(text(0, Castka).toStdString(), "4" + nb + "000,00" + nb + "Kč") << vlozeno;
+        EXPECT_TRUE(p->sluzby.tisky.empty() && p->sluzby.dialogu == 0) << vlozeno << ": pasted, not printed";
+    }
+    klikni(0, Splatnost);
+    klavesy(u"1.3.22"_s);
+    enter();
+    EXPECT_EQ(text(0, Splatnost), u"1.3.2022"_s);
 }
 
 TEST_F(KlavesyTabulkyTest, DeleteEmptiesTheCellRowsGoOnlyWhenTheUserSaysYesAndCtrlZTakesEachStepBack) {

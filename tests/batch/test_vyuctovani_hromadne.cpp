@@ -2,6 +2,7 @@
 // the payments table, the order of setting off and the costs chosen with the mouse, the
 // figures of each row against the core's statement and the command's table of statements.
 #include "HromadnyFixture.h"
+#include "Nastaveni.h"
 #include "ModelUhrad.h"
 
 #include "CsvCtenar.h"
@@ -158,7 +159,6 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
         {1, false, {}},
         {2, false, {K("150~000,00~Kč"), K("7~467,12~Kč"), K("0,00~Kč"), K("7~467,12~Kč"), K("50~000,00~Kč")}},
         {0, true, {}},
-        {2, true, {}},
     };
     const Zapocteni poradi[] = {Zapocteni::NaJistinu, Zapocteni::Par1932Odst1, Zapocteni::Spotrebitel};
     for (const auto& x : pripady) {
@@ -169,11 +169,6 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
             const std::string cislo = "FV-" + std::to_string(r + 1);
             SCOPED_TRACE(cislo);
             const auto& c = cli.at(cislo);
-            if (x.volba == 2 && x.naklady) {
-                EXPECT_EQ(bunka(r, Poznamka), "Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli");
-                EXPECT_EQ(c.at("chyba"), "Řádek " + std::to_string(r + 2) + ": " + bunka(r, Poznamka));
-                continue;
-            }
             // The core's statement of the same debt.
             ZadaniVyuctovani z;
             z.castka = *davka::ctiCastku(r == 2 ? "100000" : "200000");
@@ -203,6 +198,19 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
             }
         }
     }
+
+    // No costs from a consumer: the order takes the tick away and says why, as the
+    // command refuses them.
+    zapocteni(0, true);
+    QTest::mouseClick(prvek<QRadioButton>(okno, u"optZapocteni(2)"_s), Qt::LeftButton, {}, QPoint(8, 8));
+    auto* naklady = prvek<QCheckBox>(okno, "chkNaklady");
+    EXPECT_FALSE(naklady->isChecked());
+    EXPECT_FALSE(naklady->isEnabled());
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli");
+    EXPECT_EQ(prikazem(Zapocteni::Spotrebitel, true).at("FV-1").at("chyba"),
+              "Řádek 2: " + hlavni->textMsg().toStdString());
+    EXPECT_EQ(bunka(0, UrokZbyva), nbsp("7~467,12~Kč"));
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
 
     // The small payment under § 1932 odst. 1 with the costs: 1 200,00 costs, 1 800,00
     // interest, the principal untouched; a whole payment pays the interest first, so part
@@ -340,4 +348,29 @@ TEST_F(VyuctovaniHromadneTest, ARowComputedByTheKindItsDueDateDemandsSaysSoInIts
     EXPECT_EQ(bunka(2, ModelHromadny::SazbaRocne), bunka(3, ModelHromadny::SazbaRocne));
     EXPECT_NE(bunka(0, Urok), "");
     EXPECT_NE(bunka(2, Urok), "");
+}
+
+// The order of the settings is the window's first choice; a consumer's order allows no costs.
+TEST_F(VyuctovaniHromadneTest, TheOrderOfTheSettingsIsChosenWhenTheWindowOpens) {
+    EXPECT_TRUE(prvek<QRadioButton>(okno, u"optZapocteni(0)"_s)->isChecked()) << "na jistinu until changed";
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        p->nastaveni.zapis(QString::fromLatin1(nastaveni::klicZapocteni), QString::fromLatin1(nastaveni::hodnotyZapocteni[i]));
+        otevri();
+        EXPECT_TRUE(prvek<QRadioButton>(okno, u"optZapocteni(%1)"_s.arg(i))->isChecked());
+        EXPECT_EQ(okno->vypocet().zapocteni(), static_cast<Zapocteni>(i));
+        EXPECT_EQ(prvek<QCheckBox>(okno, "chkNaklady")->isEnabled(), i != 2);
+        pridej({"FV-1", "200000", "31.7.2025", "", 6, ""});
+        keDni("31.1.2026");
+        zadejUhrady(0, {{"15.9.2025", "50000"}});
+        // 46 days on 200 000, then 138 on the principal left: 2 898,63 paid first under
+        // § 1932 odst. 1; the consumer's payment goes to the principal.
+        EXPECT_EQ(bunka(0, UrokUhrazen), i == 1 ? nbsp("2~898,63~Kč") : nbsp("0,00~Kč"));
+        QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
+        QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    otevri();
 }

@@ -137,3 +137,31 @@ TEST(TextForms, TheQuickRoundingAgreesWithTheDigitsOrStandsAside) {
     EXPECT_EQ(format0000(0.00005, cz), "0,0001");
     EXPECT_FALSE(zaokrouhleniFormatu(1e15, 0));
 }
+
+TEST(TextForms, MoneyToTheHalerOfATableOneTextAfterAnother) {
+    // One text written over the last one, as a table's column is: longer, shorter, signs.
+    struct Pripad {
+        std::int64_t desetitisiciny;
+        const char* text;
+    };
+    const Pripad pripady[] = {
+        {0, "0,00"},           {40, "0,00"},          {50, "0,01"},          {-40, "0,00"},
+        {-50, "-0,01"},        {99900, "9,99"},       {100000, "10,00"},     {999950, "100,00"},
+        {1234567890100, "123456789,01"},              {-1234567890149, "-123456789,01"},
+        {1000000000, "100000,00"},                    {7, "0,00"},
+        {INT64_MAX, "922337203685477,58"},            {INT64_MIN, "-922337203685477,58"},
+        {10000, "1,00"},
+    };
+    std::string text = "předchozí text delší než kterýkoli z nich";
+    for (const auto& p : pripady) {
+        textHaleru(text, Currency::fromRaw(p.desetitisiciny), ',');
+        EXPECT_EQ(text, p.text) << p.desetitisiciny;
+        const double x = static_cast<double>(p.desetitisiciny) / 10000;
+        if (std::fabs(x) < 1e12) {
+            textHaleru(text, x, '.');
+            std::string sTeckou = p.text;
+            sTeckou[sTeckou.find(',')] = '.';
+            EXPECT_EQ(text, sTeckou) << x;
+        }
+    }
+}

@@ -152,7 +152,7 @@ struct VyzvaTest : HromadnyTest {
     }
     // The document from the focused window's button, its fields filled, printed.
     std::vector<std::string> vytiskni(DruhVyzvy druh, const Vyplneni& v = {}) {
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(druh);
         EXPECT_TRUE(o);
         if (!o) return {};
@@ -447,7 +447,7 @@ TEST_F(VyzvaTest, ANoticeGivesAtLeastSevenDaysFromItsSendingOrIsRefusedWithTheRe
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.lhuta);
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(c.druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
+        alt(c.druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(c.druh);
         ASSERT_TRUE(o);
         Vyplneni v;
@@ -476,7 +476,7 @@ TEST_F(VyzvaTest, TheCompensationIsNeverClaimedFromAConsumer) {
     ASSERT_TRUE(postupny());
     for (DruhVyzvy druh : {DruhVyzvy::Upominka, DruhVyzvy::Predzalobni}) {
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(druh);
         ASSERT_TRUE(o);
         Vyplneni v;
@@ -511,7 +511,7 @@ TEST_F(VyzvaTest, EachDocumentHasItsHelpTopicAndItsPlaceInTheMenu) {
     ASSERT_TRUE(postupny());
     for (auto [druh, tema] : {std::pair{DruhVyzvy::Upominka, 150}, std::pair{DruhVyzvy::Predzalobni, 160}}) {
         prvek(podokno<frmPostupny>(), "txtData(1)")->setFocus();
-        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_Z);
+        alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
         auto* o = vyzva(druh);
         ASSERT_TRUE(o);
         p->sluzby.napovedy.clear();
@@ -619,4 +619,21 @@ TEST_F(VyzvaTest, UnderParagraph1932TheNoticeClaimsWhatThePaymentsLeftAfterTheCo
                              "      30.11.2025     100~000,00    76     3~689,92        0,00    3~689,92     96~310,08    57~788,55       0,00",
                              "      31.1.2026          ke dni    62     1~128,86        0,00        0,00          0,00    57~788,55   1~128,86",
                          })));
+}
+
+TEST_F(VyzvaTest, TheBatchsPartialPaymentsOfAnInvoiceAreItsStatement) {
+    importuj(zapis("uhrady.csv", "oznaceni;castka;splatnost;zaplaceno;uhrady\r\n"
+                                 "2025001;200000;31.7.2025;;\"15.9.2025: 50000; 30.11.2025: 100000\"\r\n"));
+    ASSERT_EQ(okno->model().pocetFaktur(), 1) << (zpravy().empty() ? std::string() : zpravy().back());
+    spust("mnuUpominka");
+    Vyplneni v;
+    v.naklady = false;
+    vypln(DruhVyzvy::Upominka, v);
+    tisk(vyzva(DruhVyzvy::Upominka));
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto radky = radkyTisku();
+    EXPECT_TRUE(obsahuje(radky, tvrde({
+                             "     2025001         31.7.2025     200~000,00      50~000,00       7~467,13",
+                         })));
+    EXPECT_TRUE(obsahuje(radky, tvrde({"     Celkem k úhradě ke dni 31.1.2026                                        57~467,13~Kč"})));
 }
