@@ -307,12 +307,12 @@ TEST_F(VyzvaTest, TheBatchsNoticeClaimsEachInvoiceWithTheInterestThatRunsOnAndAn
              "",
              "     1. Neuhrazená faktura č. 2025001 splatná 31.7.2025 na částku 50~000,00~Kč",
              "        úrok z prodlení do 31.1.2026                                            724,66~Kč",
-             "        úrok z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
+             "        sazba úroku z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
              "        k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.",
              "",
              "     2. Neuhrazená faktura č. 2025002 splatná 31.7.2025 na částku 100~000,00~Kč",
              "        úrok z prodlení do 31.1.2026                                          3~843,84~Kč",
-             "        úrok z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
+             "        sazba úroku z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
              "        k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.",
              "",
              "     3. Neuhrazená faktura č. 2025003 splatná 31.7.2025 na částku 50~000,00~Kč",
@@ -403,7 +403,7 @@ TEST_F(VyzvaTest, TheSingleWindowsDebtPaidLateOwesItsInterestAndTheCompensation)
                              "     1. Neuhrazená faktura č. 2025001 splatná 31.7.2025 na částku 200~000,00~Kč",
                              "        úrok z prodlení do 31.1.2026                                          2~898,63~Kč",
                              "        náhrada nákladů spojených s uplatněním pohledávky                     1~200,00~Kč",
-                             "        úrok z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
+                             "        sazba úroku z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
                              "        k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.",
                              "",
                              "     Celkem k úhradě ke dni 31.1.2026                                         4~098,63~Kč",
@@ -481,8 +481,11 @@ TEST_F(VyzvaTest, TheCompensationIsNeverClaimedFromAConsumer) {
         ASSERT_TRUE(o);
         Vyplneni v;
         v.naklady = !prvek<QCheckBox>(o, "chkNaklady")->isChecked(); // checked, whatever the last document had
-        v.spotrebitel = true;
+        // Kept with the calculation: the second document opens with the debtor a consumer.
+        EXPECT_EQ(prvek<QCheckBox>(o, "chkSpotrebitel")->isChecked(), druh == DruhVyzvy::Predzalobni);
+        v.spotrebitel = !prvek<QCheckBox>(o, "chkSpotrebitel")->isChecked();
         vypln(druh, v);
+        EXPECT_TRUE(prvek<QCheckBox>(o, "chkSpotrebitel")->isChecked());
         p->sluzby.zpravy.clear();
         tisk(o);
         EXPECT_EQ(zpravy(), std::vector<std::string>{"Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli"});
@@ -636,4 +639,25 @@ TEST_F(VyzvaTest, TheBatchsPartialPaymentsOfAnInvoiceAreItsStatement) {
                              "     2025001         31.7.2025     200~000,00      50~000,00       7~467,13",
                          })));
     EXPECT_TRUE(obsahuje(radky, tvrde({"     Celkem k úhradě ke dni 31.1.2026                                        57~467,13~Kč"})));
+}
+
+TEST_F(VyzvaTest, WhatTheDocumentWillClaimFollowsTheCalculationChangedMeanwhile) {
+    auto* o = postupny();
+    ASSERT_TRUE(o);
+    alt(Qt::Key_U);
+    auto* u = vyzva(DruhVyzvy::Upominka);
+    ASSERT_TRUE(u);
+    auto* souhrn = prvek<QLabel>(u, "lblSouhrn");
+    EXPECT_TRUE(souhrn->text().contains(QString::fromStdString(tvrde("(jistina 50~000,00~Kč,")))) << souhrn->text().toStdString();
+    // Another payment typed in the calculation's window, then back in the document's.
+    auto* uhrada = prvek<QLineEdit>(o, "txtData(1)");
+    QTest::mouseClick(uhrada, Qt::LeftButton);
+    uhrada->clear();
+    napis(uhrada, "7000");
+    napisDatum(prvek<PoleDatumu>(o, "dtpZaplaceni"), QDate(2026, 1, 15));
+    QTest::mouseClick(prvek<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
+    ASSERT_EQ(o->vypocet().uhrady().size(), 3u);
+    QTest::mouseClick(souhrn, Qt::LeftButton);
+    EXPECT_TRUE(souhrn->text().contains(QString::fromStdString(tvrde("(jistina 43~000,00~Kč,")))) << souhrn->text().toStdString();
+    zavri(u);
 }
