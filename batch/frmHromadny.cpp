@@ -17,6 +17,7 @@
 #include "RuntimeError.h"
 #include "Sluzby.h"
 #include "TabulkaHromadna.h"
+#include "TabulkaUhrad.h"
 #include "TiskHromadny.h"
 #include "TlacitkaVypoctu.h"
 #include "CteniPoli.h"
@@ -95,7 +96,7 @@ void frmHromadny::postav() {
     lblUhrady_->setObjectName("lblUhrady");
     levy->addWidget(lblUhrady_);
     modelUhrad_ = new ModelUhrad(*model_, *vypocet_, app_.rs, this);
-    tblUhrady_ = new QTableView(this);
+    tblUhrady_ = new TabulkaUhrad(this);
     tblUhrady_->setObjectName("tblUhrady");
     tblUhrady_->setModel(modelUhrad_);
     tblUhrady_->setItemDelegate(new EditorUhrad(app_.rs, tblUhrady_));

@@ -297,6 +297,17 @@ TEST_F(VyuctovaniHromadneTest, PaymentsGoThroughTheCsvExportAndImportAndTheSaved
     EXPECT_EQ(bunka(0, Uhrazeno), nbsp("150~000,00~Kč"));
     EXPECT_EQ(bunka(2, Zaplaceno), "úhrady: 1");
     EXPECT_EQ(prvek<PoleDatumu>(okno, "dtpKeDni")->text().toStdString(), "15.3.2026") << "a new opening states to today";
+
+    // Delete empties the chosen cell, as in the table of invoices; both empty, the payment goes.
+    klikni(tabulka(), 2, ModelHromadny::Castka);
+    klikni(uhrady(), 0, ModelUhrad::Castka);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(bunka(2, Poznamka), "Úhrada 1: chybí částka úhrady");
+    klikni(uhrady(), 0, ModelUhrad::Datum);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    POCKEJ_NA(okno->modelUhrad().pocetUhrad() == 0);
+    EXPECT_EQ(bunka(2, Zaplaceno), "dosud neuhrazeno");
+    EXPECT_EQ(okno->model().pocetFaktur(), 3) << "the invoice stays";
 }
 
 // Importing the same export again, or one that repeats invoices of the table, bills
