@@ -699,3 +699,18 @@ TEST_F(VyzvaTest, TheAccountAndItsCodeOnlyWhereTheyCanBePaid) {
         QTest::mouseClick(prvek<QPushButton>(podokno<frmJednotlivy>(), "cmdKonec"), Qt::LeftButton);
     }
 }
+
+TEST_F(VyzvaTest, ADocumentOfAClosedCalculationIsNotPrinted) {
+    auto* j = jednotlivy();
+    ASSERT_TRUE(j);
+    alt(Qt::Key_U);
+    auto* u = vyzva(DruhVyzvy::Upominka);
+    ASSERT_TRUE(u);
+    QTest::mouseClick(prvek<QPushButton>(j, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(podokno<frmJednotlivy>());
+    tisk(u);
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Okno výpočtu bylo zavřeno, nelze tisknout"});
+    EXPECT_TRUE(p->sluzby.tisky.empty());
+    zavri(u);
+}
