@@ -594,7 +594,10 @@ TEST_F(VyzvaTest, TheCreditorsTextOfTheSettingsOpensTheReminder) {
     ASSERT_TRUE(n);
     auto* text = prvek<QLineEdit>(n, "TextUpominky");
     EXPECT_EQ(text->text().toStdString(), nastaveni::vychoziTextUpominky);
-    napis(text, " Děkujeme.");
+    // Clicked into, the end of the text, the words added.
+    QTest::mouseClick(text, Qt::LeftButton);
+    klavesa(Qt::Key_End);
+    pis(" Děkujeme.");
     QTest::mouseClick(prvek<QPushButton>(n, "cmdPouzit"), Qt::LeftButton);
     EXPECT_EQ(p->nastaveni.cti("TextUpominky").toStdString(), std::string(nastaveni::vychoziTextUpominky) + " Děkujeme.");
     QTest::mouseClick(prvek<QPushButton>(n, "cmdKonec"), Qt::LeftButton);
