@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -55,7 +57,10 @@ OknoNapovedy::OknoNapovedy(QWidget* parent)
     delic->setStretchFactor(1, 1);
     delic->setSizes({240, 620});
     lay->addWidget(delic, 1);
-    resize(900, 640);
+    // Within the screen's free area, room left for the desktop's frame: a screen scaled
+    // up may have less than the designed size.
+    const QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+    resize(obrazovka ? QSize(900, 640).boundedTo(obrazovka->availableGeometry().size() - QSize(16, 48)) : QSize(900, 640));
 }
 
 OknoNapovedy::~OknoNapovedy() {

@@ -11,7 +11,6 @@
 #include "QtCasovace.h"
 #include "QtRegional.h"
 #include "QtTexty.h"
-#include "RuntimeError.h"
 #include "Sluzby.h"
 #include "SouborVypoctu.h"
 #include "TextForms.h"
@@ -21,7 +20,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QTimer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -31,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;
@@ -350,7 +349,10 @@ std::string OknoVypoctu::sazbaDokumentu() {
     return sazbaZeSouboru(druhIndex()) ? std::string() : dokument::cisloDoSouboru(sazba(), app_.rs);
 }
 
-OknoVypoctu::~OknoVypoctu() = default;
+OknoVypoctu::~OknoVypoctu() {
+    // The box outlives this part of the window: its last focus change finds no filter.
+    delete filtrDruhu_;
+}
 
 PoleDatumu* OknoVypoctu::datum(const char* jmeno, QWidget* rodic) {
     auto* d = new PoleDatumu(rodic);
@@ -415,7 +417,8 @@ private:
 void OknoVypoctu::prochazeni(bool prochazi) {
     if (prochazi_ == prochazi) return;
     prochazi_ = prochazi;
-    if (!prochazi) druhVybran();
+    // A window that closes computes no more.
+    if (!prochazi && isVisible() && repo_) druhVybran();
 }
 
 QComboBox* OknoVypoctu::druhySazby(QWidget* rodic) {
@@ -426,9 +429,9 @@ QComboBox* OknoVypoctu::druhySazby(QWidget* rodic) {
     cboDruhSazby_->setCompleter(nullptr);
     cboDruhSazby_->lineEdit()->setPlaceholderText(QStringLiteral("Vyberte sazbu"));
     cboDruhSazby_->setToolTip(QStringLiteral("Vyberte si z nabídky sazbu"));
-    auto* filtr = new FiltrDruhu(*this, cboDruhSazby_);
-    cboDruhSazby_->installEventFilter(filtr);
-    cboDruhSazby_->lineEdit()->installEventFilter(filtr);
+    filtrDruhu_ = new FiltrDruhu(*this, cboDruhSazby_);
+    cboDruhSazby_->installEventFilter(filtrDruhu_);
+    cboDruhSazby_->lineEdit()->installEventFilter(filtrDruhu_);
     return cboDruhSazby_;
 }
 
@@ -572,8 +575,10 @@ void OknoVypoctu::zobrazSazbu(const std::string& text) { sazba_->setText(q(text)
 
 void OknoVypoctu::zobrazStav(const std::string& text) { ohlas(q(text)); }
 
-PohledavkaVyzvy OknoVypoctu::vyuctujDluhOkna(Currency castka, std::vector<Uhrada> uhrady, Date keDni, bool naklady) {
+PohledavkaVyzvy OknoVypoctu::vyuctujDluhOkna(Currency castka, std::vector<Uhrada> uhrady, Date keDni, bool naklady,
+                                             Zapocteni zapocteni) {
     PohledavkaVyzvy p;
+    p.zapocteni = zapocteni;
     p.cislo = fakturaVypoctu().puvodni;
     p.castka = castka;
     const auto den = splatnost();
@@ -593,6 +598,7 @@ PohledavkaVyzvy OknoVypoctu::vyuctujDluhOkna(Currency castka, std::vector<Uhrada
     z.uhrady = std::move(uhrady);
     z.keDni = keDni;
     z.naklady = naklady;
+    z.zapocteni = zapocteni;
     z.zaokrouhleni = app_.mp.varZaokrouhlit;
     // The statement's own refusals are its reason; nothing here shows a box.
     struct Ticho : Hlaseni {

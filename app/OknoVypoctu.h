@@ -248,7 +248,8 @@ protected:
     // The window's debt with its payments stated on keDni, its kind and rate as the boxes
     // hold them, on the engines' rate tables; its number is the invoice's original one.
     kalvion::PohledavkaVyzvy vyuctujDluhOkna(kalvion::Currency castka, std::vector<kalvion::Uhrada> uhrady,
-                                             kalvion::Date keDni, bool naklady);
+                                             kalvion::Date keDni, bool naklady,
+                                             kalvion::Zapocteni zapocteni = kalvion::Zapocteni::NaJistinu);
 
     // Form_Load's shared steps: announces the window and closes the other calculation
     // window; captions; the kind box filled; both engines created and loaded.
@@ -270,6 +271,7 @@ private:
 
     bool jednotlivy_;
     bool prochazi_ = false;
+    QObject* filtrDruhu_ = nullptr;
     std::unique_ptr<kalvion::OneShotTimer> tmrRepo_;
     std::unique_ptr<kalvion::frmPocitejCNB> cnb_;
     std::unique_ptr<kalvion::frmPocitejRepo> repo_;

@@ -8,7 +8,7 @@
 
 using namespace kalvion;
 
-bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, Hlaseni& hlaseni) {
+bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, Hlaseni& hlaseni, bool predSplatnosti) {
     const auto zaplaceni = okno.zaplaceni();
     if (!zaplaceni) return false;
     mp.datZaplaceni = *zaplaceni;
@@ -35,6 +35,10 @@ bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, Hlaseni& hlaseni) {
     mp.blnVypocteno = false;
 
     if (mp.datSplatnost >= mp.datZaplaceni) {
+        if (predSplatnosti) {
+            mp.lngPocetDnu = 0;
+            return true;
+        }
         hlaseni.zprava("Datum zaplacení je chybně zadáno", Ikona::Kriticka);
         return false;
     }

@@ -59,7 +59,8 @@ protected:
 // notice) and counts the days of the delay into mp.lngPocetDnu. False when there is
 // nothing to compute: a date missing, the dates in the wrong order (with its message)
 // or not a day between them. The previous result no longer counts either way.
-bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, kalvion::Hlaseni& hlaseni);
+// predSplatnosti: a payment on or before the due date is read too, with no day of delay.
+bool nactiProdleni(ModPromenne& mp, OknoSazby& okno, kalvion::Hlaseni& hlaseni, bool predSplatnosti = false);
 
 // What the kind list says while it is browsed past a kind that the due date does not allow.
 inline const char* const textPlatiRepo = "Pro zadané datum splatnosti platí Repo sazba ČNB";

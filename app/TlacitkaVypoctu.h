@@ -42,7 +42,7 @@ struct TlacitkaVypoctu {
         cmdTiskVyp->setText(QStringLiteral("&Tisk výpočtu"));
         cmdTiskFa->setText(QStringLiteral("Tisk &faktury"));
         cmdUpominka->setText(QStringLiteral("&Upomínka…"));
-        cmdVyzva->setText(QStringLiteral("Předžalobní výzv&a…"));
+        cmdVyzva->setText(QStringLiteral("Předža&lobní výzva…"));
         cmdHelp->setText(QStringLiteral("&Nápověda"));
         cmdKonec->setText(QStringLiteral("&Konec"));
     }

@@ -28,6 +28,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QAbstractButton>
@@ -94,7 +96,17 @@ void frmMenu::MDIForm_Load() {
         lay->setContentsMargins(0, 0, 0, 0);
         lay->setSpacing(0);
         postavTlacitka();
-        lay->addWidget(findChild<QWidget*>(u"picPodklad"_s));
+        // The button bar scrolls on a screen too low for it, so that the window and its
+        // status line stay within the screen at any scale.
+        auto* svitek = new QScrollArea(stred);
+        svitek->setObjectName("scrPodklad");
+        svitek->setFrameShape(QFrame::NoFrame);
+        svitek->setFocusPolicy(Qt::NoFocus);
+        svitek->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        svitek->setWidgetResizable(true);
+        svitek->setWidget(findChild<QWidget*>(u"picPodklad"_s));
+        svitek->setFixedWidth(svitek->widget()->width() + svitek->verticalScrollBar()->sizeHint().width());
+        lay->addWidget(svitek);
         obnovPovoleni();
         mdi_ = new QMdiArea(stred);
         mdi_->setObjectName("mdiArea");
@@ -274,6 +286,8 @@ void frmMenu::postavTlacitka() {
         l->setObjectName(u"lblMenu(%1)"_s.arg(i));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
+        // Measured for the bar's scrolling before the program's filter of labels is in place.
+        l->setTextFormat(Qt::PlainText);
         lay->addWidget(b, 0, Qt::AlignHCenter);
         lay->addWidget(l);
         lay->addSpacing(8);
@@ -625,15 +639,15 @@ void frmMenu::mnuKonecProgramu_Click() {
 }
 
 void frmMenu::closeEvent(QCloseEvent* e) {
-    // The unsaved calculations first. Their work goes with the program into its kept copy,
-    // offered back at the next start; one that cannot be kept is asked about, and "Storno"
-    // keeps the program running with nothing closed.
     // The settings not stored yet are asked about first: "Storno" leaves everything open.
     for (QMdiSubWindow* s : mdi_->subWindowList())
         if (auto* okno = dynamic_cast<PtaSeNaZmeny*>(s->widget()); okno && !okno->pustZmeny()) {
             e->ignore();
             return;
         }
+    // Then the unsaved calculations. Their work goes with the program into its kept copy,
+    // offered back at the next start; one that cannot be kept is asked about, and "Storno"
+    // keeps the program running with nothing closed.
     const auto okna = dokumenty();
     for (ZakladVypoctu* z : okna) {
         if (!z->zmeneno()) continue;

@@ -61,7 +61,12 @@ void EditorHromadny::setModelData(QWidget* editor, QAbstractItemModel* model, co
         // the row says what it cannot read (empty: not paid yet).
         const auto cteni = PoleDatumu::precti(datum->text(), datum->displayFormat());
         model->setData(index, cteni.stav == PoleDatumu::Stav::Platne ? cteni.datum : QVariant(datum->text()));
-    } else if (auto* pole = qobject_cast<QLineEdit*>(editor)) model->setData(index, pole->text());
+    } else if (auto* pole = qobject_cast<QLineEdit*>(editor)) {
+        // A cell pasted from a spreadsheet brings its line end along.
+        QString text = pole->text();
+        while (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);
+        model->setData(index, text);
+    }
 }
 
 bool EditorHromadny::eventFilter(QObject* o, QEvent* e) {

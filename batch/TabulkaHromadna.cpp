@@ -49,6 +49,13 @@ void TabulkaHromadna::keyboardSearch(const QString&) {
     // Typing goes into the chosen cell, never to another row that starts with the key.
 }
 
+bool TabulkaHromadna::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // A click on the chosen cell opens its box at once: while the view waited to tell the
+    // click from a double click, the keys typed meanwhile went nowhere.
+    if (trigger == SelectedClicked && (editTriggers() & SelectedClicked)) trigger = EditKeyPressed;
+    return QTableView::edit(index, trigger, event);
+}
+
 void TabulkaHromadna::commitData(QWidget* editor) {
     const QModelIndex i = currentIndex();
     const int r = i.isValid() ? i.row() : -1;

@@ -8,6 +8,7 @@
 #include "ModelUhrad.h"
 #include "PoleDatumu.h"
 #include "Napovedy.h"
+#include "Nastaveni.h"
 #include "NazevPdf.h"
 #include "Podokno.h"
 #include "QtRegional.h"
@@ -16,6 +17,7 @@
 #include "RuntimeError.h"
 #include "Sluzby.h"
 #include "TabulkaHromadna.h"
+#include "TabulkaUhrad.h"
 #include "TiskHromadny.h"
 #include "TlacitkaVypoctu.h"
 #include "CteniPoli.h"
@@ -94,7 +96,7 @@ void frmHromadny::postav() {
     lblUhrady_->setObjectName("lblUhrady");
     levy->addWidget(lblUhrady_);
     modelUhrad_ = new ModelUhrad(*model_, *vypocet_, app_.rs, this);
-    tblUhrady_ = new QTableView(this);
+    tblUhrady_ = new TabulkaUhrad(this);
     tblUhrady_->setObjectName("tblUhrady");
     tblUhrady_->setModel(modelUhrad_);
     tblUhrady_->setItemDelegate(new EditorUhrad(app_.rs, tblUhrady_));
@@ -120,7 +122,10 @@ void frmHromadny::postav() {
         optZapocteni_[i]->setObjectName(u"optZapocteni(%1)"_s.arg(i));
         volby->addWidget(optZapocteni_[i]);
     }
-    optZapocteni_[static_cast<int>(vypocet_->zapocteni())]->setChecked(true);
+    // The order the settings give, until the user chooses another here.
+    const Zapocteni vychozi = nastaveni::zapocteni(app_.nastaveni.cti(q(nastaveni::klicZapocteni)));
+    vypocet_->nastavZapocteni(vychozi, false);
+    optZapocteni_[static_cast<int>(vychozi)]->setChecked(true);
     volby->addStretch(1);
     dole->addWidget(fraZapocteni, 0, Qt::AlignTop);
 
@@ -137,6 +142,7 @@ void frmHromadny::postav() {
     pravy->addWidget(dtpKeDni_);
     chkNaklady_ = new QCheckBox(u"Náklady 1 200 Kč"_s, this);
     chkNaklady_->setObjectName("chkNaklady");
+    chkNaklady_->setEnabled(vychozi != Zapocteni::Spotrebitel);
     pravy->addWidget(chkNaklady_);
     pravy->addStretch(1);
     dole->addLayout(pravy);
@@ -156,6 +162,9 @@ void frmHromadny::postav() {
     cmdExport_ = tlacitko("cmdExport", "&Export CSV…");
     radek->addStretch(1);
     tlacitka(radek, temaNapovedy);
+    // The table's own buttons leave no room for the documents': they are in the menu Zpracování.
+    tlacitka_->cmdUpominka->hide();
+    tlacitka_->cmdVyzva->hide();
     lay->addLayout(radek);
 
     connect(cmdPridat_, &QPushButton::clicked, this, trap("cmdPridat_Click", [this] { cmdPridat_Click(); }));
@@ -301,13 +310,21 @@ void frmHromadny::tmrDen_Timer() {
 void frmHromadny::zmenaVyuctovani() {
     int z = 0;
     while (z < 2 && !optZapocteni_[z]->isChecked()) ++z;
+    // No compensation of costs from a consumer, as in the progressive calculation.
+    const bool spotrebitel = static_cast<Zapocteni>(z) == Zapocteni::Spotrebitel;
+    if (spotrebitel && chkNaklady_->isChecked()) {
+        const QSignalBlocker ticho(chkNaklady_);
+        chkNaklady_->setChecked(false);
+    }
+    chkNaklady_->setEnabled(!spotrebitel);
     const bool jinak = vypocet_->nastavZapocteni(static_cast<Zapocteni>(z), chkNaklady_->isChecked());
     if (vypocet_->nastavDnes(keDni()) || jinak) {
         model_->obnovHodnoty();
         // The file of the table says how its debts stand.
         if (nacteno_) tmrUlozeni_->start(ulozeniMs);
     }
-    ukazStavRadku(tblFaktury_->currentIndex().row());
+    if (spotrebitel) hlavni_.zobrazNapovedu(q(vyuctovani::NakladySpotrebitel));
+    else ukazStavRadku(tblFaktury_->currentIndex().row());
 }
 
 void frmHromadny::ukazUhrady(bool znovu) {
@@ -464,17 +481,27 @@ std::vector<PohledavkaVyzvy> frmHromadny::pohledavkyVyzvy(Date keDni, bool nakla
     davka::VypocetRadku vypocet(sazby_, volby);
     davka::VolbyVyuctovani vv;
     vv.keDni = keDni;
+    vv.zapocteni = vypocet_->zapocteni();
     vv.naklady = naklady;
+    std::vector<Uhrada> uhrady;
     for (const RadekHromadny& r : vypocet_->radky()) {
         // A row not begun is no receivable.
-        if (davka::orizni(r.cislo).empty() && davka::orizni(r.castka).empty() && davka::orizni(r.splatnost).empty()) continue;
+        if (davka::orizni(r.cislo).empty() && davka::orizni(r.castka).empty() && davka::orizni(r.splatnost).empty())
+            continue;
         PohledavkaVyzvy p;
         p.cislo = r.cislo;
+        p.zapocteni = vv.zapocteni;
         if (const auto c = davka::ctiCastku(r.castka)) p.castka = *c;
         if (const auto d = davka::ctiDatumPole(r.splatnost)) p.splatnost = *d;
-        if (!r.chybaCteni.empty()) p.v.duvod = r.chybaCteni;
-        else vypocet.vyuctuj({r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba},
-                             nullptr, vv, p.v);
+        uhrady.clear();
+        for (const UhradaRadku& u : r.uhrady) {
+            const auto den = davka::ctiDatumPole(u.datum);
+            const auto castka = davka::ctiCastku(u.castka);
+            if (den && castka) uhrady.push_back({*den, *castka});
+        }
+        if (!r.vypocten()) p.v.duvod = r.chyba();
+        else vypocet.vyuctuj({r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba}, r.uhrady.empty() ? nullptr : &uhrady,
+                             vv, p.v);
         v.push_back(std::move(p));
     }
     return v;
@@ -530,10 +557,23 @@ void frmHromadny::uloz() {
 
 // A saved calculation: the table's cells as typed, the total interest and the rows computed.
 
+namespace {
+std::vector<dokument::Uhrada> uhradyDokumentu(const std::vector<UhradaRadku>& uhrady) {
+    std::vector<dokument::Uhrada> u;
+    u.reserve(uhrady.size());
+    for (const UhradaRadku& x : uhrady) u.push_back({x.castka, x.datum});
+    return u;
+}
+} // namespace
+
 dokument::Dokument frmHromadny::zadani() {
     dokument::Hromadny z;
     z.radky.reserve(vypocet_->radky().size());
-    for (const RadekHromadny& r : vypocet_->radky()) z.radky.push_back({r.cislo, r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba});
+    for (const RadekHromadny& r : vypocet_->radky())
+        z.radky.push_back({r.cislo, r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba, uhradyDokumentu(r.uhrady)});
+    z.zapocteni = nastaveni::hodnotyZapocteni[static_cast<int>(vypocet_->zapocteni())];
+    z.naklady = vypocet_->naklady();
+    if (!keDniDnes_) z.keDni = dtpKeDni_->date().toString(Qt::ISODate).toStdString();
     dokument::Dokument d;
     d.zadani = std::move(z);
     if (!vypocet_->radky().empty())
@@ -546,21 +586,40 @@ bool frmHromadny::stejnaPrace(const dokument::Dokument& d) {
     // A table of many rows is compared where it lies, without a copy for every edit.
     const auto* z = std::get_if<dokument::Hromadny>(&d.zadani);
     if (!z || d.faktura != fakturaVypoctu() || z->radky.size() != vypocet_->radky().size()) return false;
+    const std::string keDniText = keDniDnes_ ? std::string() : dtpKeDni_->date().toString(Qt::ISODate).toStdString();
+    if (z->zapocteni != nastaveni::hodnotyZapocteni[static_cast<int>(vypocet_->zapocteni())] ||
+        z->naklady != vypocet_->naklady() || z->keDni != keDniText)
+        return false;
     for (std::size_t i = 0; i < z->radky.size(); ++i) {
         const auto& a = z->radky[i];
         const RadekHromadny& b = vypocet_->radky()[i];
         if (a.cislo != b.cislo || a.castka != b.castka || a.splatnost != b.splatnost || a.zaplaceno != b.zaplaceno ||
-            a.druh != b.druh || a.sazba != b.sazba)
+            a.druh != b.druh || a.sazba != b.sazba || a.uhrady.size() != b.uhrady.size())
             return false;
+        for (std::size_t j = 0; j < a.uhrady.size(); ++j)
+            if (a.uhrady[j].castka != b.uhrady[j].castka || a.uhrady[j].datum != b.uhrady[j].datum) return false;
     }
     return true;
 }
 
 void frmHromadny::vlozZadani(const dokument::Dokument& d, std::function<void()> hotovo) {
+    const auto& h = std::get<dokument::Hromadny>(d.zadani);
+    // The order, the costs and the day as saved, then the rows stated by them.
+    const Zapocteni z = nastaveni::zapocteni(q(h.zapocteni));
+    {
+        const QSignalBlocker ticho(optZapocteni_[static_cast<int>(z)]), tichoNaklady(chkNaklady_), tichoDne(dtpKeDni_);
+        optZapocteni_[static_cast<int>(z)]->setChecked(true);
+        chkNaklady_->setChecked(h.naklady && z != Zapocteni::Spotrebitel);
+        chkNaklady_->setEnabled(z != Zapocteni::Spotrebitel);
+        const QDate den = QDate::fromString(q(h.keDni), Qt::ISODate);
+        keDniDnes_ = !den.isValid();
+        dtpKeDni_->setDate(den.isValid() ? den : app_.sluzby.dnes());
+    }
+    vypocet_->nastavZapocteni(z, chkNaklady_->isChecked());
     aktualizuj();
     auto& radky = vypocet_->radky();
     radky.clear();
-    for (const auto& r : std::get<dokument::Hromadny>(d.zadani).radky) {
+    for (const auto& r : h.radky) {
         RadekHromadny x;
         x.cislo = r.cislo;
         x.castka = r.castka;
@@ -568,6 +627,7 @@ void frmHromadny::vlozZadani(const dokument::Dokument& d, std::function<void()> 
         x.zaplaceno = r.zaplaceno;
         x.druh = r.druh;
         x.sazba = r.sazba;
+        for (const auto& u : r.uhrady) x.uhrady.push_back({u.datum, u.castka});
         radky.push_back(std::move(x));
     }
     vypocet_->prepoctiVse();

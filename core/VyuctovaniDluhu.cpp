@@ -106,8 +106,9 @@ private:
             // Before the delay there is no interest nor costs: a payment is principal only.
             e.naJistinu = uhrad(platba, jistina_);
         } else {
-            // The compensation arises on the first day of the delay.
-            if (nakladyNalezi_ && !nakladyVznikly_) {
+            // The compensation arises on the first day of the delay: a debt paid by its
+            // due date was never in delay and owes none.
+            if (nakladyNalezi_ && !nakladyVznikly_ && !jistina_.isZero()) {
                 naklady_ = nahrada;
                 v_.naklady = nahrada;
                 nakladyVznikly_ = true;

@@ -44,9 +44,7 @@ Doklad zaklad(const Zadani& z, Druh druh) {
     // that the due date has no time of day.
     const double dny = std::floor(prosteCteni(pf[14]));
     d.splatnost = z.dnes + std::chrono::days{std::isfinite(dny) && std::fabs(dny) < 1e6 ? static_cast<long>(dny) : 0};
-    d.dodavatel = {zNastaveni(mp.strNazev, nastaveni::vychoziNazev), zNastaveni(mp.strUlice, nastaveni::vychoziUlice),
-                   zNastaveni(mp.strObec, nastaveni::vychoziObec),   zNastaveni(mp.strPSC, nastaveni::vychoziPSC),
-                   zNastaveni(mp.strICO, nastaveni::vychoziICO),     zNastaveni(mp.strDIC, nastaveni::vychoziDIC)};
+    d.dodavatel = dodavatel(mp);
     d.odberatel = {pf[1], pf[2], pf[3], pf[4], pf[5], pf[6]};
     d.rejstrik = zNastaveni(mp.strRejstrik, nastaveni::vychoziRejstrik);
     d.textRadku = mp.strTextRadku;
@@ -65,14 +63,22 @@ void secti(Doklad& d, const Zadani& z, std::optional<double> urokCelkem = std::n
     const std::string& puvodni = z.pole[7];
     d.urok = 0;
     d.nahrad = 0;
+    d.nahrada = 0;
+    bool naklady = false;
     for (Polozka& x : d.polozky) {
         d.urok += x.urok;
-        x.nahrada = x.nahrada && bezNahradyNakladu(x.splatnost, z.spotrebitel).empty();
+        // The statement's costs open are billed as they stand; it decided them by the same rule.
+        if (x.nakladyZbyva) {
+            x.nahrada = *x.nakladyZbyva > 0;
+            naklady = true;
+        } else {
+            x.nahrada = x.nahrada && bezNahradyNakladu(x.splatnost, z.spotrebitel).empty();
+        }
         if (x.nahrada) ++d.nahrad;
+        if (x.nahrada) d.nahrada += x.nakladyZbyva.value_or(nahradaNakladu);
     }
     if (urokCelkem) d.urok = *urokCelkem;
-    d.sNahradou = d.sNahradou && d.nahrad > 0;
-    d.nahrada = nahradaNakladu * d.nahrad;
+    d.sNahradou = (d.sNahradou || naklady) && d.nahrad > 0;
     d.celkem = d.sNahradou ? d.urok + d.nahrada : d.urok;
     d.nadQr = std::round(d.celkem * 100) > nejvyssiQr * 100;
     d.qrPlatba = qrPlatba(d.ucet, d.celkem, d.splatnost, d.cislo, puvodni);
@@ -93,13 +99,32 @@ Sazba sazbaVypoctu(const ModPromenne& mp, int druh) {
 
 } // namespace
 
-bool Doklad::uvedenUcet() const { return !bezMezerOkolo(ucet).empty(); }
+bool uvedenUcet(std::string_view ucet) {
+    const std::string_view b = bezMezerOkolo(ucet);
+    return !b.empty() && b != nastaveni::vychoziBanka;
+}
+
+bool Doklad::uvedenUcet() const { return doklad::uvedenUcet(ucet); }
+
+// The first-run sample texts of the settings count as empty: they never print.
+Strana dodavatel(const ModPromenne& mp) {
+    return {zNastaveni(mp.strNazev, nastaveni::vychoziNazev), zNastaveni(mp.strUlice, nastaveni::vychoziUlice),
+            zNastaveni(mp.strObec, nastaveni::vychoziObec),   zNastaveni(mp.strPSC, nastaveni::vychoziPSC),
+            zNastaveni(mp.strICO, nastaveni::vychoziICO),     zNastaveni(mp.strDIC, nastaveni::vychoziDIC)};
+}
 
 std::optional<std::string> qrPlatba(const std::string& ucet, double castka, Date splatnost, const std::string& cislo,
                                     const std::string& puvodni) {
     const auto iban = ibanUctu(ucet);
     if (!iban) return std::nullopt;
     return textQrPlatby({*iban, castka, splatnost, cislo, puvodni});
+}
+
+std::optional<std::string> qrPlatbaSeZpravou(const std::string& ucet, double castka, Date splatnost,
+                                             const std::string& cislo, std::string_view zprava) {
+    const auto iban = ibanUctu(ucet);
+    if (!iban) return std::nullopt;
+    return textQrPlatby({*iban, castka, splatnost, cislo, {}}, zprava);
 }
 
 Doklad zVypoctu(const Zadani& z, const PodkladyFaktury& podklady) {
@@ -132,6 +157,17 @@ Doklad zVypoctu(const Zadani& z, const PodkladyFaktury& podklady) {
             x.zaplaceno = ctiDatum(x.platby.back().den, z.rs);
             x.dny = x.zaplaceno ? static_cast<long>((*x.zaplaceno - x.splatnost).count()) : 0;
         }
+    }
+    if (podklady.vyuctovani) {
+        // The statement of a debt still open: the interest open and the costs open are
+        // billed; the principal still owed is told as information.
+        const VyuctovaniFaktury& v = *podklady.vyuctovani;
+        x.urok = v.vysledek.urokZbyva.toDouble();
+        x.jistinaZbyva = v.vysledek.jistinaZbyva;
+        if (!v.vysledek.jistinaZbyva.isZero()) x.zaplaceno.reset();
+        if (!v.vysledek.naklady.isZero()) x.nakladyZbyva = v.vysledek.nakladyZbyva.toDouble();
+        d.keDni = v.keDni;
+        if (v.zapocteni != Zapocteni::NaJistinu) d.zapocteni = radekZapocteni(v.zapocteni);
     }
     d.polozky.push_back(std::move(x));
     secti(d, z);

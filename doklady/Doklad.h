@@ -70,6 +70,9 @@ struct Polozka {
     double urok = 0;                        // the interest billed
     std::optional<kalvion::Currency> jistinaZbyva; // the principal still owed, as information only
     bool nahrada = false;                   // its compensation of recovery costs is billed
+    // The statement of a debt that claimed the costs: what of them is still open, billed
+    // in place of the compensation (nothing when the statement claims none).
+    std::optional<double> nakladyZbyva;
     std::vector<Platba> platby;             // the progressive calculation's payments
 };
 
@@ -122,5 +125,13 @@ Doklad zHromadneho(const Zadani& z, const PodkladyHromadneFaktury& podklady);
 // when the account is neither form or the amount cannot be paid by it.
 std::optional<std::string> qrPlatba(const std::string& ucet, double castka, kalvion::Date splatnost,
                                     const std::string& cislo, const std::string& puvodni);
+// The same with a message of its own (a reminder's) in place of the invoice's.
+std::optional<std::string> qrPlatbaSeZpravou(const std::string& ucet, double castka, kalvion::Date splatnost,
+                                             const std::string& cislo, std::string_view zprava);
+
+// The supplier, the creditor of every document, as the settings give it.
+Strana dodavatel(const ModPromenne& mp);
+// An account is given: not empty, not the first-run text in its place.
+bool uvedenUcet(std::string_view ucet);
 
 } // namespace doklad

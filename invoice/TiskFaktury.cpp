@@ -274,6 +274,25 @@ void radekSazby(Faktura& f, const doklad::Sazba& z, bool jednotliva, const Regio
         radek([&](PrintSurface& s) { s.tab(74).text(sazba + std::string(report::zakonnaJednotka)); });
 }
 
+// Under a § 1932 order the statement's line of the order, then the principal each
+// receivable still owes, as information: it is not billed.
+void nedoplatky(Faktura& f, const Doklad& d, const RegionalSettings& rs, int sloupecCastky = 74) {
+    if (d.zapocteni.empty()) return;
+    f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(d.zapocteni, 6, 90)); });
+    for (const Polozka& x : d.polozky)
+        if (x.jistinaZbyva && !x.jistinaZbyva->isZero())
+            f.radek([&](PrintSurface& s) {
+                s.tab(6).text(vPoli("Nedoplatek jistiny faktury " + x.cislo, 6, sloupecCastky - 1));
+                s.tab(sloupecCastky).text(formatCurrency(*x.jistinaZbyva, rs));
+            });
+}
+int radkuNedoplatku(const Doklad& d) {
+    if (d.zapocteni.empty()) return 0;
+    return 1 + static_cast<int>(std::count_if(d.polozky.begin(), d.polozky.end(), [](const Polozka& x) {
+               return x.jistinaZbyva && !x.jistinaZbyva->isZero();
+           }));
+}
+
 void jednotliva(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
     const Polozka& x = d.polozky.at(0);
     f.radek([&](PrintSurface& s) { s.tab(6).text("Faktura číslo ").tab(74).text(vPoli(x.cislo, 74, 90)); });
@@ -306,7 +325,7 @@ void postupna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
         });
     };
     zahlavi();
-    const int zaTabulkou = f.radkuPlatby() + (f.ucet() ? 1 : 0) + 13;
+    const int zaTabulkou = radkuNedoplatku(d) + f.radkuPlatby() + (f.ucet() ? 1 : 0) + 13;
     // With the repo rate the interest list holds one entry per rate period, not per
     // payment: no rows, but the payments still count for the filler lines.
     if (!x.sazba.poObdobich) {
@@ -321,11 +340,13 @@ void postupna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
             });
         }
     }
+    nedoplatky(f, d, rs);
     // The account and the code take the place of filler lines.
     const int predUctem = f.radku();
     if (f.ucet()) f.prazdny(); // the account and the code keep clear of the table
     f.platba();
-    const long pocet = 29 + static_cast<long>(x.platby.size()) + (f.radku() - predUctem) + std::max(0, radkyPredpisu - 1);
+    const long pocet = 29 + static_cast<long>(x.platby.size()) + (f.radku() - predUctem) + std::max(0, radkyPredpisu - 1) +
+                       radkuNedoplatku(d);
     if (pocet < 65 && 57 - pocet > 0) f.prazdny(static_cast<int>(57 - pocet));
     f.prazdny();
     f.podepsano(3);

@@ -1,6 +1,7 @@
 #include "frmFaktura.h"
 
 #include "Ico.h"
+#include "Isdoc.h"
 #include "Napovedy.h"
 #include "NazevPdf.h"
 #include "Numeric.h"
@@ -10,11 +11,14 @@
 #include "Sluzby.h"
 #include "TextForms.h"
 #include "VyuctovaniDluhu.h"
+#include "ZapisCely.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,7 +30,9 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,6 +75,8 @@ std::string popisNahrady(int pohledavek) {
                                  " × 1 200 Kč)";
 }
 const char* const celkemKUhrade = "Celkem k úhradě";
+const QString priponaIsdoc = u".isdoc"_s;
+const char* const filtrIsdoc = "Faktury ISDOC (*.isdoc);;Všechny soubory (*)";
 
 // Why an IČO is none, or nothing when it is one.
 std::string chybaIco(const std::string& ico, const char* koho) {
@@ -79,6 +87,49 @@ std::string chybaIco(const std::string& ico, const char* koho) {
            (cislice ? " má chybnou kontrolní číslici" : " není platné: IČO má 8 číslic");
 }
 } // namespace
+
+// The batch's invoices as the window lists them: number, due date, interest, and the
+// compensation or why there is none. Formatted as the view asks, for tables of any length.
+class ModelPolozekFaktury : public QAbstractTableModel {
+public:
+    ModelPolozekFaktury(const RegionalSettings& rs, QObject* rodic) : QAbstractTableModel(rodic), rs_(rs) {}
+
+    void nastav(std::vector<doklad::Polozka> polozky, bool nahrada, bool spotrebitel) {
+        beginResetModel();
+        polozky_ = std::move(polozky);
+        nahrada_ = nahrada;
+        spotrebitel_ = spotrebitel;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& i = {}) const override { return i.isValid() ? 0 : static_cast<int>(polozky_.size()); }
+    int columnCount(const QModelIndex& i = {}) const override { return i.isValid() ? 0 : 4; }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        static const char* const nazvy[] = {"Faktura číslo", "Splatná", "Úrok z prod.", "Náhrada nákladů"};
+        if (o != Qt::Horizontal || role != Qt::DisplayRole || s < 0 || s > 3) return {};
+        return q(nazvy[s]);
+    }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid() || i.row() >= rowCount()) return {};
+        const doklad::Polozka& x = polozky_[static_cast<std::size_t>(i.row())];
+        if (role == Qt::TextAlignmentRole && i.column() == 2) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        // A reason longer than its column reads in full in the tooltip.
+        if (role != Qt::DisplayRole && !(role == Qt::ToolTipRole && i.column() == 3)) return {};
+        switch (i.column()) {
+        case 0: return QString::fromStdString(x.cislo);
+        case 1: return QString::fromStdString(textDatum(x.splatnost, rs_));
+        case 2: return QString::fromStdString(formatCurrency(x.urok, rs_));
+        default:
+            if (!nahrada_) return QString();
+            return QString::fromStdString(x.nahrada ? formatCurrency(doklad::nahradaNakladu, rs_)
+                                                    : std::string(bezNahradyNakladu(x.splatnost, spotrebitel_)));
+        }
+    }
+
+private:
+    const RegionalSettings& rs_;
+    std::vector<doklad::Polozka> polozky_;
+    bool nahrada_ = false, spotrebitel_ = false;
+};
 
 frmFaktura::frmFaktura(Aplikace& app, HlavniOkno& hlavni, ZdrojHromadne hromadna)
     : QWidget(hlavni.oblast()), app_(app), hlavni_(hlavni), hromadna_(std::move(hromadna)) {
@@ -116,16 +167,40 @@ void frmFaktura::postav() {
     vlevo->addWidget(fraFakt);
     vlevo->addWidget(fraFaktura);
     horni->addLayout(vlevo);
-    horni->addWidget(Frame1, 0, Qt::AlignTop);
+    // Under the supplier, why something will not print as the user may expect; printing
+    // is not refused for it. A long list scrolls.
+    auto* vpravo = new QVBoxLayout;
+    vpravo->addWidget(Frame1);
+    lblUpozorneni_ = new QLabel(this);
+    lblUpozorneni_->setObjectName(u"lblUpozorneni"_s);
+    lblUpozorneni_->setWordWrap(true);
+    lblUpozorneni_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblUpozorneni_->setStyleSheet(u"color: #a00000"_s);
+    auto* posuv = new QScrollArea(this);
+    posuv->setObjectName(u"sclUpozorneni"_s);
+    posuv->setWidget(lblUpozorneni_);
+    posuv->setWidgetResizable(true);
+    posuv->setFrameShape(QFrame::NoFrame);
+    posuv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    posuv->setFocusPolicy(Qt::NoFocus);
+    posuv->setMinimumHeight(QFontMetrics(lblUpozorneni_->font()).lineSpacing() * 3);
+    vpravo->addWidget(posuv, 1);
+    horni->addLayout(vpravo);
     lay->addLayout(horni);
     txtTextFaktury_ = new QPlainTextEdit(this);
     txtTextFaktury_->setObjectName("txtTextFaktury");
     // The interest line and, with the compensation, its line and the total.
     txtTextFaktury_->setReadOnly(true);
-    txtTextFaktury_->setFixedHeight(QFontMetrics(txtTextFaktury_->font()).lineSpacing() * 3 + 16);
-    QTextOption volba = txtTextFaktury_->document()->defaultTextOption();
-    volba.setTabStopDistance(QFontMetricsF(txtTextFaktury_->font()).horizontalAdvance(QLatin1Char('0')) * 48);
-    txtTextFaktury_->document()->setDefaultTextOption(volba);
+    txtTextFaktury_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    {
+        // Three lines, each its text and its amount in one row; as wide as the longest
+        // line of the compensation with an amount of millions.
+        const QFontMetrics fm(txtTextFaktury_->font());
+        const int okraje = 2 * (txtTextFaktury_->frameWidth() + static_cast<int>(txtTextFaktury_->document()->documentMargin()));
+        txtTextFaktury_->setFixedHeight(fm.lineSpacing() * 3 + okraje + 4);
+        txtTextFaktury_->setMinimumWidth(
+            fm.horizontalAdvance(QString::fromStdString(popisNahrady(999) + "    99 999 999,99 Kč")) + okraje + 8);
+    }
     lay->addWidget(txtTextFaktury_);
     chkNahrada_ = new QCheckBox(u"Účtovat náhradu nákladů 1 200 Kč"_s, this);
     chkNahrada_->setObjectName(u"chkNahrada"_s);
@@ -140,36 +215,32 @@ void frmFaktura::postav() {
     lay->addLayout(volby);
     if (hromadna_) {
         // Each invoice of the batch with its interest and its compensation, or why it has none.
-        lstPolozky_ = new QTreeWidget(this);
+        lstPolozky_ = new QTreeView(this);
         lstPolozky_->setObjectName(u"lstPolozky"_s);
+        polozky_ = new ModelPolozekFaktury(app_.rs, lstPolozky_);
+        lstPolozky_->setModel(polozky_);
         lstPolozky_->setRootIsDecorated(false);
         lstPolozky_->setUniformRowHeights(true);
         lstPolozky_->setSelectionMode(QAbstractItemView::NoSelection);
-        lstPolozky_->setHeaderLabels({u"Faktura číslo"_s, u"Splatná"_s, u"Úrok z prod."_s, u"Náhrada nákladů"_s});
         lstPolozky_->header()->setStretchLastSection(true);
-        lstPolozky_->setFixedHeight(QFontMetrics(lstPolozky_->font()).lineSpacing() * 8);
+        lstPolozky_->setFixedHeight(QFontMetrics(lstPolozky_->font()).lineSpacing() * 6);
         const int sirky[] = {110, 80, 110};
         for (int s = 0; s < 3; ++s) lstPolozky_->setColumnWidth(s, sirky[s]);
         lay->addWidget(lstPolozky_);
     }
-    // Why something will not print as the user may expect; printing is not refused for it.
-    lblUpozorneni_ = new QLabel(this);
-    lblUpozorneni_->setObjectName(u"lblUpozorneni"_s);
-    lblUpozorneni_->setWordWrap(true);
-    lblUpozorneni_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblUpozorneni_->setStyleSheet(u"color: #a00000"_s);
-    lblUpozorneni_->setFixedHeight(QFontMetrics(lblUpozorneni_->font()).lineSpacing() * 4);
-    lay->addWidget(lblUpozorneni_);
     auto* tlacitka = new QHBoxLayout;
     cmdHelp_ = new QPushButton(u"&Nápověda"_s, this);
     cmdHelp_->setObjectName("cmdHelp");
     cmdTisk_ = new QPushButton(this);
     cmdTisk_->setObjectName("cmdTisk");
+    cmdIsdoc_ = new QPushButton(this);
+    cmdIsdoc_->setObjectName("cmdIsdoc");
     cmdKonec_ = new QPushButton(this);
     cmdKonec_->setObjectName("cmdKonec");
     tlacitka->addStretch(1);
     tlacitka->addWidget(cmdHelp_);
     tlacitka->addWidget(cmdTisk_);
+    tlacitka->addWidget(cmdIsdoc_);
     tlacitka->addWidget(cmdKonec_);
     lay->addLayout(tlacitka);
 
@@ -188,12 +259,14 @@ void frmFaktura::postav() {
     }
     setTabOrder(predchozi, cmdHelp_);
     setTabOrder(cmdHelp_, cmdTisk_);
-    setTabOrder(cmdTisk_, cmdKonec_);
+    setTabOrder(cmdTisk_, cmdIsdoc_);
+    setTabOrder(cmdIsdoc_, cmdKonec_);
 
     auto trap = [this](const char* procedura, auto telo) {
         return [this, procedura, telo] { zachytChyby(app_.sluzby, procedura, modul, telo); };
     };
     connect(cmdTisk_, &QPushButton::clicked, this, trap("cmdTisk_Click", [this] { cmdTisk_Click(); }));
+    connect(cmdIsdoc_, &QPushButton::clicked, this, trap("cmdIsdoc_Click", [this] { cmdIsdoc_Click(); }));
     connect(cmdHelp_, &QPushButton::clicked, this, trap("cmdHelp_Click", [this] {
                 app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), 110);
             }));
@@ -201,12 +274,13 @@ void frmFaktura::postav() {
 
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusuIMysi(cmdTisk_, u"Vytiskne penalizační fakturu"_s);
+    napovedy->priFokusuIMysi(cmdIsdoc_, u"Uloží penalizační fakturu jako elektronickou fakturu ISDOC"_s);
     napovedy->priFokusuIMysi(cmdKonec_, u"Zavřít okno"_s);
     napovedy->priFokusuIMysi(chkNahrada_, q(jenMeziPodnikateli));
     napovedy->priFokusuIMysi(chkSpotrebitel_, q(vyuctovani::NakladySpotrebitel));
     connect(chkNahrada_, &QCheckBox::toggled, this, [this] { obnov(); });
     connect(chkSpotrebitel_, &QCheckBox::toggled, this, [this] { obnov(); });
-    connect(txtFaktura_[5], &QLineEdit::textChanged, this, [this] { obnov(); });
+    connect(txtFaktura_[5], &QLineEdit::textChanged, this, [this] { ukazUpozorneni(); });
     for (QWidget* w : std::initializer_list<QWidget*>{this, fraFakt, Frame1, fraFaktura}) napovedy->pozadi(w);
     for (int i = 0; i < 15; ++i) {
         const QString pripona = i == 0 || i == 14 ? u""_s : i <= 6 ? u" odběratele"_s : u" dodavatele"_s;
@@ -219,13 +293,11 @@ void frmFaktura::Form_Load() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         setWindowTitle(u"Faktura"_s);
         cmdTisk_->setText(u"&Tisk faktury"_s);
+        cmdIsdoc_->setText(u"&Uložit jako ISDOC…"_s);
         cmdKonec_->setText(u"&Konec"_s);
         for (int i = 0; i < 15; ++i) findChild<QLabel*>(u"lblFaktura(%1)"_s.arg(i))->setText(q(popisky[i]));
         const auto& mp = app_.mp;
-        const std::pair<int, const std::string*> dodavatel[] = {{8, &mp.strNazev}, {9, &mp.strUlice},
-                                                               {11, &mp.strPSC},  {10, &mp.strObec},
-                                                               {12, &mp.strICO},  {13, &mp.strDIC}};
-        for (auto [i, text] : dodavatel) txtFaktura_[i]->setText(QString::fromStdString(*text));
+        ukazDodavatele();
         if (hromadna_) {
             // Each item names its own invoice.
             txtFaktura_[7]->setEnabled(false);
@@ -282,6 +354,20 @@ void frmFaktura::zapisDoVypoctu() {
     v->zmenFakturuVypoctu(f);
 }
 
+void frmFaktura::ukazDodavatele() {
+    const auto& mp = app_.mp;
+    const std::pair<int, const std::string*> dodavatel[] = {{8, &mp.strNazev}, {9, &mp.strUlice},
+                                                           {11, &mp.strPSC},  {10, &mp.strObec},
+                                                           {12, &mp.strICO},  {13, &mp.strDIC}};
+    for (auto [i, text] : dodavatel) txtFaktura_[i]->setText(QString::fromStdString(*text));
+}
+
+void frmFaktura::prevezmiNastaveni() {
+    zachytChyby(app_.sluzby, "Form_Load", modul, [&] { ukazDodavatele(); });
+    // After the calculation windows have computed anew.
+    obnovPozdeji();
+}
+
 void frmFaktura::NacteniVypoctu(const char* procedura) {
     zachytChyby(app_.sluzby, procedura, modul, [&] { obnov(); });
 }
@@ -307,25 +393,30 @@ void frmFaktura::obnov() {
             t += "\n" + popisNahrady(d->nahrad) + "\t" + formatCurrency(d->nahrada, rs);
             t += "\n" + std::string(celkemKUhrade) + "\t" + formatCurrency(d->celkem, rs);
         }
-        if (t != txtTextFaktury_->toPlainText().toStdString()) txtTextFaktury_->setPlainText(QString::fromStdString(t));
-    }
-    if (lstPolozky_ && d) {
-        const bool nahrada = chkNahrada_->isChecked(), spotrebitel = chkSpotrebitel_->isChecked();
-        lstPolozky_->clear();
-        QList<QTreeWidgetItem*> radky;
-        radky.reserve(static_cast<qsizetype>(d->polozky.size()));
-        for (const doklad::Polozka& x : d->polozky) {
-            const std::string naklady = !nahrada   ? std::string()
-                                        : x.nahrada ? formatCurrency(doklad::nahradaNakladu, rs)
-                                                    : std::string(bezNahradyNakladu(x.splatnost, spotrebitel));
-            auto* r = new QTreeWidgetItem({QString::fromStdString(x.cislo), QString::fromStdString(textDatum(x.splatnost, rs)),
-                                           QString::fromStdString(formatCurrency(x.urok, rs)), QString::fromStdString(naklady)});
-            r->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-            radky.push_back(r);
+        if (t != txtTextFaktury_->toPlainText().toStdString()) {
+            // The amounts in one column, after the longest text.
+            const QFontMetricsF fm(txtTextFaktury_->font());
+            qreal sirka = 0;
+            for (const QString& radek : QString::fromStdString(t).split(u'\n'))
+                sirka = std::max(sirka, fm.horizontalAdvance(radek.section(u'\t', 0, 0)));
+            QTextOption volba = txtTextFaktury_->document()->defaultTextOption();
+            volba.setTabStopDistance(sirka + fm.horizontalAdvance(u"    "_s));
+            txtTextFaktury_->document()->setDefaultTextOption(volba);
+            txtTextFaktury_->setPlainText(QString::fromStdString(t));
         }
-        lstPolozky_->addTopLevelItems(radky);
     }
-    lblUpozorneni_->setText(QString::fromStdString(upozorneni(hromadne, d ? &*d : nullptr)));
+    if (polozky_ && d) polozky_->nastav(d->polozky, chkNahrada_->isChecked(), chkSpotrebitel_->isChecked());
+    upozorneniDokladu_ = upozorneni(hromadne, d ? &*d : nullptr);
+    ukazUpozorneni();
+}
+
+void frmFaktura::ukazUpozorneni() {
+    std::vector<std::string> r = upozorneniDokladu_;
+    if (!txtFaktura_[5]->text().isEmpty())
+        if (auto t = chybaIco(txtFaktura_[5]->text().toStdString(), "odběratele"); !t.empty()) r.push_back(std::move(t));
+    std::string t;
+    for (const auto& x : r) (t += t.empty() ? "" : "\n") += x;
+    lblUpozorneni_->setText(QString::fromStdString(t));
 }
 
 void frmFaktura::obnovPozdeji() {
@@ -363,7 +454,7 @@ std::vector<std::string> frmFaktura::opakovanaCisla(const PodkladyHromadneFaktur
     return r;
 }
 
-std::string frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const {
+std::vector<std::string> frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const {
     std::vector<std::string> r;
     const auto& mp = app_.mp;
     // Why the compensation asked for is not billed, for one receivable or for some of a batch.
@@ -378,30 +469,25 @@ std::string frmFaktura::upozorneni(const PodkladyHromadneFaktury& hromadne, cons
     if (const auto opakovana = opakovanaCisla(hromadne); !opakovana.empty()) r.push_back(textOpakovanych(opakovana));
     for (const NevypoctenaPolozka& x : hromadne.nevypoctene)
         r.push_back("Řádek " + std::to_string(x.radek) + (x.cislo.empty() ? "" : " (" + x.cislo + ")") + " nelze spočítat: " + x.chyba);
-    if (!txtFaktura_[5]->text().isEmpty())
-        if (auto t = chybaIco(txtFaktura_[5]->text().toStdString(), "odběratele"); !t.empty()) r.push_back(std::move(t));
     // The first-run text in place of the supplier's IČO holds no digit: no IČO given yet.
     if (std::any_of(mp.strICO.begin(), mp.strICO.end(), [](char c) { return c >= '0' && c <= '9'; }))
         if (auto t = chybaIco(mp.strICO, "dodavatele"); !t.empty()) r.push_back(std::move(t));
     if (d && d->uvedenUcet() && !d->iban)
         r.push_back("Číslo účtu " + std::string(bezMezerOkolo(d->ucet)) +
                     " neprošlo kontrolou banky: faktura se vytiskne bez QR Platby");
-    std::string t;
-    for (const auto& x : r) (t += t.empty() ? "" : "\n") += x;
-    return t;
+    return r;
 }
 
-void frmFaktura::cmdTisk_Click() {
-    const PodkladyHromadneFaktury hromadne = hromadna_ ? hromadna_() : PodkladyHromadneFaktury{};
+bool frmFaktura::lzeVystavit(const PodkladyHromadneFaktury& hromadne) {
     if (hromadna_ ? hromadne.polozky.empty() : !app_.mp.blnVypocteno) {
         app_.sluzby.zprava("Není dosud proveden výpočet, nelze tisknout", Ikona::Kriticka);
-        return;
+        return false;
     }
     // A row of the table changed since the invoice opened and now has no figures: the
     // invoice would leave it out.
     if (!hromadne.nevypoctene.empty()) {
         app_.sluzby.zprava(textNeniDokoncen, Ikona::Kriticka);
-        return;
+        return false;
     }
     // Only an empty name, street or town is missing: blanks pass. The message names each.
     std::string chybi;
@@ -414,29 +500,53 @@ void frmFaktura::cmdTisk_Click() {
     if (prvni) {
         app_.sluzby.zprava(chybiPovinne + chybi + vratteSe, Ikona::Informace);
         prvni->setFocus();
-        return;
+        return false;
     }
     // The same invoice listed twice would be billed twice.
     if (const auto opakovana = opakovanaCisla(hromadne); !opakovana.empty()) {
         app_.sluzby.zprava(textOpakovanych(opakovana) + jednou, Ikona::Informace);
-        return;
+        return false;
     }
     if (!IsNumeric(txtFaktura_[14]->text().toStdString(), app_.rs)) {
         app_.sluzby.zprava(spatneDny, Ikona::Informace);
         txtFaktura_[14]->setFocus();
-        return;
+        return false;
     }
     // A million days and more lie beyond any calendar the invoice can print a due date in.
     if (std::fabs(prosteCteni(txtFaktura_[14]->text().toStdString())) >= nejvicDnuSplatnosti) {
         app_.sluzby.zprava(prilisDnu, Ikona::Informace);
         txtFaktura_[14]->setFocus();
-        return;
+        return false;
     }
+    return true;
+}
+
+doklad::Doklad frmFaktura::vystavenyDoklad(const PodkladyHromadneFaktury& hromadne) const {
+    VypocetniOkno* vypocet = hromadna_ ? nullptr : hlavni_.vypocet(app_.mp.blnJednotlivy);
+    const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
+    return dokladFaktury(hromadne, podklady);
+}
+
+void frmFaktura::cmdTisk_Click() {
+    const PodkladyHromadneFaktury hromadne = hromadna_ ? hromadna_() : PodkladyHromadneFaktury{};
+    if (!lzeVystavit(hromadne)) return;
     tiskniSDialogem(app_.sluzby, nazevPdf(u"faktura"_s, txtFaktura_[0]->text()), [&](PrintSurface& p) {
-        VypocetniOkno* vypocet = hromadna_ ? nullptr : hlavni_.vypocet(app_.mp.blnJednotlivy);
-        const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
-        vytiskniFakturu(p, dokladFaktury(hromadne, podklady), app_.rs);
+        vytiskniFakturu(p, vystavenyDoklad(hromadne), app_.rs);
     });
+}
+
+void frmFaktura::cmdIsdoc_Click() {
+    const PodkladyHromadneFaktury hromadne = hromadna_ ? hromadna_() : PodkladyHromadneFaktury{};
+    if (!lzeVystavit(hromadne)) return;
+    // Beside the invoice's PDF, never over an earlier file.
+    const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString navrh = volnaCesta(slozka, nazevSouboru(u"faktura"_s, txtFaktura_[0]->text(), priponaIsdoc), priponaIsdoc);
+    const auto soubor = app_.sluzby.dialogSouboru(true, navrh, q(filtrIsdoc));
+    if (!soubor) return;
+    const QString cesta = QFileInfo(*soubor).suffix().isEmpty() ? *soubor + priponaIsdoc : *soubor;
+    const std::string xml = doklad::isdoc(vystavenyDoklad(hromadne), doklad::novyUuid(), app_.rs);
+    zapisCely(cesta, QByteArray::fromStdString(xml));
+    hlavni_.zobrazNapovedu(u"Faktura ISDOC uložena: "_s + cesta);
 }
 
 void frmFaktura::closeEvent(QCloseEvent* e) {

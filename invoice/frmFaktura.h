@@ -18,9 +18,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
+class ModelPolozekFaktury;
 
-class frmFaktura : public QWidget {
+class frmFaktura : public QWidget, public SledujeNastaveni {
     Q_OBJECT
 
 public:
@@ -31,6 +32,10 @@ public:
     void Form_Load();
     bool hromadna() const { return static_cast<bool>(hromadna_); }
     void cmdTisk_Click();
+    // The invoice as an ISDOC file for the customer's accounting, after the same checks.
+    void cmdIsdoc_Click();
+    // SledujeNastaveni: the supplier as stored now, the lines as they print now.
+    void prevezmiNastaveni() override;
     // The first field in focus order takes the keys, unless a field of the window has them.
     void zamerPrvniPole();
 
@@ -40,16 +45,25 @@ protected:
 
 private:
     void postav();
+    void ukazDodavatele(); // the supplier's fields from the settings cache
     void NacteniVypoctu(const char* procedura);
     // The invoice as the fields, the check boxes and the calculation give it now: what it
     // bills, and so what the window shows, is what prints.
     doklad::Doklad dokladFaktury(const PodkladyHromadneFaktury& hromadne, const PodkladyFaktury& podklady) const;
+    // The invoice as it is issued, with the payments of the progressive calculation.
+    doklad::Doklad vystavenyDoklad(const PodkladyHromadneFaktury& hromadne) const;
+    // The checks before the invoice is issued: a message and the focus on the field at fault.
+    bool lzeVystavit(const PodkladyHromadneFaktury& hromadne);
     // The lines, the invoices of a batch and the notices shown anew: after a change of
     // the table, of a check box or of a field the notices concern.
     void obnov();
     void obnovPozdeji();
     void sledujTabulku();
-    std::string upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const;
+    // The notices of the table and of the invoice's sums, kept until the next change of
+    // them, and with them those of the fields, shown anew as a field changes.
+    std::vector<std::string> upozorneni(const PodkladyHromadneFaktury& hromadne, const doklad::Doklad* d) const;
+    void ukazUpozorneni();
+    std::vector<std::string> upozorneniDokladu_;
     // The numbers of the batch's invoices that stand in it more than once.
     static std::vector<std::string> opakovanaCisla(const PodkladyHromadneFaktury& hromadne);
     // The fields typed for the calculation before (a saved one opened, the invoice opened
@@ -62,9 +76,10 @@ private:
     QLineEdit* txtFaktura_[15];
     QPlainTextEdit* txtTextFaktury_;
     QCheckBox *chkNahrada_, *chkSpotrebitel_;
-    QTreeWidget* lstPolozky_ = nullptr; // the batch's invoices
+    QTreeView* lstPolozky_ = nullptr; // the batch's invoices
+    ModelPolozekFaktury* polozky_ = nullptr;
     QLabel* lblUpozorneni_;
-    QPushButton *cmdHelp_, *cmdTisk_, *cmdKonec_;
+    QPushButton *cmdHelp_, *cmdTisk_, *cmdIsdoc_, *cmdKonec_;
     ZdrojHromadne hromadna_;
     QPointer<QObject> vypocet_; // the calculation window the fields are kept with
     bool zavreno_ = false;

@@ -8,47 +8,46 @@
 
 using namespace kalvion;
 
-std::string rozvinTabulatory(std::string_view text) {
-    std::string out;
-    int sloupec = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\t') {
-            const int mezery = 8 - sloupec % 8;
-            out.append(static_cast<std::size_t>(mezery), ' ');
-            sloupec += mezery;
-            continue;
-        }
-        out += static_cast<char>(c);
-        if (c == '\n' || c == '\r') sloupec = 0;
-        else if ((c & 0xC0) != 0x80) ++sloupec;
-    }
-    return out;
-}
-
 namespace {
 
 struct RadekTisku {
     std::string vlevo, vpravo;
     bool cislo = false; // the value printed as a number, a blank for its sign before it
     bool tucne = false;
+    bool zlom = false;  // a block longer than a page may go on to the next before this line
 };
 using BlokTisku = std::vector<RadekTisku>;
 
 // Blocks kept whole on their page: one that would not fit the rest of a page starts the
-// next. Every page of a printout of more than one opens with its number.
+// next; one longer than a page goes on at its break points, each part kept whole. Every
+// page of a printout of more than one opens with its number.
 void vytiskniBloky(PrintSurface& p, const std::vector<BlokTisku>& bloky) {
     constexpr int zahlaviPrvni = 3, zahlaviDalsi = 2;
-    std::vector<int> strana(bloky.size());
+    struct Cast {
+        const RadekTisku* od;
+        std::size_t radku;
+        int strana;
+    };
+    std::vector<Cast> casti;
     int stran = 1, radek = zahlaviPrvni;
-    for (std::size_t i = 0; i < bloky.size(); ++i) {
-        const int n = static_cast<int>(bloky[i].size());
+    auto umisti = [&](const RadekTisku* od, std::size_t radku) {
+        const int n = static_cast<int>(radku);
         if (radek + n > radkuTiskuPostupneho && radek > zahlaviDalsi) {
             ++stran;
             radek = zahlaviDalsi;
         }
-        strana[i] = stran;
+        casti.push_back({od, radku, stran});
         radek += n;
+    };
+    for (const auto& b : bloky) {
+        if (static_cast<int>(b.size()) <= radkuTiskuPostupneho - zahlaviDalsi) {
+            umisti(b.data(), b.size());
+            continue;
+        }
+        for (std::size_t i = 0, j; i < b.size(); i = j) {
+            for (j = i + 1; j < b.size() && !b[j].zlom;) ++j;
+            umisti(b.data() + i, j - i);
+        }
     }
     auto zahlavi = [&](int s) {
         if (stran > 1) p.tab(65).text("Strana " + std::to_string(s) + " z " + std::to_string(stran));
@@ -56,20 +55,20 @@ void vytiskniBloky(PrintSurface& p, const std::vector<BlokTisku>& bloky) {
         for (int i = 1; i < (s == 1 ? zahlaviPrvni : zahlaviDalsi); ++i) p.endLine();
     };
     zahlavi(1);
-    for (std::size_t i = 0; i < bloky.size(); ++i) {
-        if (i > 0 && strana[i] != strana[i - 1]) {
+    for (std::size_t i = 0; i < casti.size(); ++i) {
+        if (i > 0 && casti[i].strana != casti[i - 1].strana) {
             p.newPage();
-            zahlavi(strana[i]);
+            zahlavi(casti[i].strana);
         }
-        for (const auto& r : bloky[i]) {
-            if (r.tucne) p.fontBold(true);
-            if (!r.vlevo.empty()) p.tab(5).text(r.vlevo);
-            if (!r.vpravo.empty()) {
+        for (const RadekTisku* r = casti[i].od; r != casti[i].od + casti[i].radku; ++r) {
+            if (r->tucne) p.fontBold(true);
+            if (!r->vlevo.empty()) p.tab(5).text(r->vlevo);
+            if (!r->vpravo.empty()) {
                 p.tab(65);
-                if (r.cislo) p.number(r.vpravo);
-                else p.text(r.vpravo);
+                if (r->cislo) p.number(r->vpravo);
+                else p.text(r->vpravo);
             }
-            if (r.tucne) p.fontBold(false);
+            if (r->tucne) p.fontBold(false);
             p.endLine();
         }
     }
@@ -83,17 +82,31 @@ BlokTisku blok(const RadkyVyuctovani& radky) {
     return b;
 }
 
+// One period of a payment's delay as its block prints it.
+struct ObdobiTisku {
+    std::string od, doDne, dny, sazba, urok;
+};
+
+// A payment's block: each of its periods (one, but under the half-year rule), the amount
+// paid in each.
+BlokTisku blokUhrady(const std::string& uhrada, const std::vector<ObdobiTisku>& obdobi) {
+    BlokTisku b = {{std::string(report::hvezdickyTisku), {}}, {}};
+    for (const auto& o : obdobi) {
+        b.push_back({"Úrok z prodlení ode dne:", o.od, false, false, b.size() > 2});
+        b.push_back({"Úrok z prodlení ke dni:", o.doDne});
+        b.push_back({"Počet dnů prodlení:", o.dny, true});
+        b.push_back({"Částečná výše úhrady:", uhrada});
+        b.push_back({"Úroková sazba:", o.sazba});
+        b.push_back({"Úrok z prodlení:", o.urok});
+        b.push_back({});
+    }
+    return b;
+}
+
 } // namespace
 
 void vytiskniPostupny(PrintSurface& p, const ModPromenne& mp, const VypocetPostupny& v, int druhIndex,
                       const RegionalSettings& rs) {
-    if (report::poObdobich(druhIndex, mp.zakonnaSazba) && !v.vyuctovani()) {
-        p.endLine();
-        p.text(rozvinTabulatory(mp.strRadek));
-        p.endLine();
-        p.endDoc();
-        return;
-    }
     std::vector<BlokTisku> bloky = {{{std::string(report::nadpis), {}}, {}}};
     if (v.vyuctovani()) {
         const VyuctovaniDluhu& s = v.vyuctovani()->vysledek;
@@ -109,22 +122,24 @@ void vytiskniPostupny(PrintSurface& p, const ModPromenne& mp, const VypocetPostu
         vytiskniBloky(p, bloky);
         return;
     }
+    const bool poObdobich = report::poObdobich(druhIndex, mp.zakonnaSazba);
     const std::string sazba = report::textSazby(mp.sngSazba,
                                                 druhIndex == pozice::Diskontni  ? druh::Diskontni
                                                 : druhIndex == pozice::Zakonny ? druh::Zakonny
                                                                                 : std::string_view(mp.strDruhSazby),
                                                 rs);
     for (std::size_t i = 0; i < v.List1.size(); ++i) {
-        const double urok = i < v.List4.size() ? naDouble(v.List4[i], rs) : 0;
-        bloky.push_back({{std::string(report::hvezdickyTisku), {}},
-                         {},
-                         {"Úrok z prodlení ode dne:", report::prvniDenProdleni(mp.datSplatnost, rs)},
-                         {"Úrok z prodlení ke dni:", v.List2[i]},
-                         {"Počet dnů prodlení:", std::to_string(v.dnyUhrad[i]), true},
-                         {"Částečná výše úhrady:", formatCurrency(naMenu(v.List1[i], rs), rs)},
-                         {"Úroková sazba:", sazba},
-                         {"Úrok z prodlení:", formatCurrency(urok, rs)},
-                         {}});
+        std::vector<ObdobiTisku> obdobi;
+        if (poObdobich) {
+            // The half-year's rate is a yearly percentage, as the discount kind's.
+            for (const auto& o : v.obdobiUhrad.at(i))
+                obdobi.push_back({o.od, o.doDne, o.dny, o.sazba + " %", formatCurrency(o.urok, rs)});
+        } else {
+            const double urok = i < v.List4.size() ? naDouble(v.List4[i], rs) : 0;
+            obdobi.push_back({report::prvniDenProdleni(mp.datSplatnost, rs), v.List2[i], std::to_string(v.dnyUhrad[i]),
+                              sazba, formatCurrency(urok, rs)});
+        }
+        bloky.push_back(blokUhrady(formatCurrency(naMenu(v.List1[i], rs), rs), obdobi));
     }
     bloky.push_back({{}, {"Úrok z prodlení celkem :", formatCurrency(v.celkem(), rs), false, true}});
     vytiskniBloky(p, bloky);

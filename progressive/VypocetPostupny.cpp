@@ -31,6 +31,7 @@ void VypocetPostupny::novy() {
     List4.clear();
     List5.clear();
     dnyUhrad.clear();
+    obdobiUhrad.clear();
     secteno_ = 0;
     soucet_ = Currency();
     celkem_ = 0;
@@ -55,7 +56,10 @@ void VypocetPostupny::cmdPridat_Click() {
         if (!splatnost || !zaplaceni) return;
         mp_.datSplatnost = *splatnost;
         mp_.datZaplaceni = *zaplaceni;
-        if (mp_.datSplatnost >= mp_.datZaplaceni) {
+        // Each part paid bears interest for its own delay: the calculation takes a payment
+        // from the first day of the delay. Set off by the statement, one paid on or before
+        // the due date goes to the principal alone.
+        if (mp_.datSplatnost >= mp_.datZaplaceni && !podleZapocteni()) {
             hlaseni_.zprava("Datum zaplacení je chybně zadáno", Ikona::Kriticka);
             return;
         }
@@ -181,6 +185,21 @@ std::optional<ZadaniVyuctovani> VypocetPostupny::zadani(Date keDni) {
     return z;
 }
 
+VyuctovaniDluhu VypocetPostupny::vyuctuj(const ZadaniVyuctovani& z) {
+    VyuctovaniDluhu v = vyuctujDluh(z, repo_->tabulka, cnb_->lstCnb, rs_, hlaseni_);
+    // Paid on or before the due date the debt is in no delay yet, and its statement fixes
+    // no rate: the debt's rate is the one that its first day of delay fixes, or none.
+    if (v.spocteno() && z.keDni <= z.splatnost) {
+        ZadaniVyuctovani prvniDen = z;
+        prvniDen.uhrady.clear();
+        prvniDen.keDni = z.splatnost + std::chrono::days{1};
+        VyuctovaniDluhu s = vyuctujDluh(prvniDen, repo_->tabulka, cnb_->lstCnb, rs_, hlaseni_);
+        if (!s.spocteno()) return s;
+        v.dluh = std::move(s.dluh);
+    }
+    return v;
+}
+
 std::string VypocetPostupny::textSazby(const VyuctovaniDluhu& v) const {
     const int druh = v.dluh.druh;
     // Under the half-year rule each half-year has its rate: the kind names them.
@@ -215,14 +234,14 @@ std::string VypocetPostupny::reportZapocteni(const VyuctovaniDluhu& v, bool souh
 
 void VypocetPostupny::zapocti() {
     zachytChyby(hlaseni_, "UdelejVypocet", modul, [&] {
-        if (!nactiProdleni(mp_, okno_, hlaseni_)) return;
+        if (!nactiProdleni(mp_, okno_, hlaseni_, true)) return;
         datumUhrady_ = textDatum(mp_.datZaplaceni, rs_);
         if (!repo_ || !cnb_) return;
         auto z = zadani(mp_.datZaplaceni);
         if (!z) return;
         mp_.strDruhSazby = okno_.druhText();
         z->uhrady.push_back({mp_.datZaplaceni, curUhrada});
-        const VyuctovaniDluhu v = vyuctujDluh(*z, repo_->tabulka, cnb_->lstCnb, rs_, hlaseni_);
+        const VyuctovaniDluhu v = vyuctuj(*z);
         if (!v.spocteno()) {
             hlaseni_.zprava(v.duvod, Ikona::Kriticka);
             return;
@@ -292,7 +311,7 @@ void VypocetPostupny::cmdVyuctovat_Click() {
         auto z = zadani(*keDni);
         if (!z) return;
         mp_.strDruhSazby = okno_.druhText();
-        const VyuctovaniDluhu v = vyuctujDluh(*z, repo_->tabulka, cnb_->lstCnb, rs_, hlaseni_);
+        const VyuctovaniDluhu v = vyuctuj(*z);
         if (!v.spocteno()) {
             hlaseni_.zprava(v.duvod, Ikona::Kriticka);
             return;
@@ -334,7 +353,7 @@ void VypocetPostupny::zrusVyuctovani() {
     // A calculation paid up keeps its own statement, of its last payment.
     if (mp_.blnVypocteno && podleZapocteni()) {
         ZadaniVyuctovani z = *zadani(uhrady_.back().den);
-        vyuctovani_ = VyuctovaniFaktury{z.zapocteni, z.keDni, vyuctujDluh(z, repo_->tabulka, cnb_->lstCnb, rs_, hlaseni_)};
+        vyuctovani_ = VyuctovaniFaktury{z.zapocteni, z.keDni, vyuctuj(z)};
     }
     if (mp_.blnVypocteno) mp_.curUrokCelkem = podleZapocteni() ? vyuctovani_->vysledek.urokCelkem : Currency::fromDouble(celkem_);
 }
@@ -371,14 +390,18 @@ void VypocetPostupny::tmrRepo_Timer() {
         if (!repo_ || !repo_->obdobiHotova()) return;
         if (!prijmi()) return;
         const auto& e = *repo_;
+        auto& obdobi = obdobiUhrad.emplace_back();
+        for (std::size_t i = 0; i < e.lstOd.size(); ++i)
+            obdobi.push_back({report::odDneObdobi(e.lstOd, i, mp_.datSplatnost, rs_), e.lstDo[i], e.lstPocetDnu[i],
+                              e.lstUrok[i], naDouble(e.lstPenale[i], rs_)});
         std::string& t = mp_.strRadek;
-        for (std::size_t i = 0; i < e.lstOd.size(); ++i) {
-            radek(t, "Úrok z prodlení ode dne:", "\t", report::odDneObdobi(e.lstOd, i, mp_.datSplatnost, rs_));
-            radek(t, "Úrok z prodlení ke dni :", "\t", e.lstDo[i]);
+        for (const auto& o : obdobi) {
+            radek(t, "Úrok z prodlení ode dne:", "\t", o.od);
+            radek(t, "Úrok z prodlení ke dni :", "\t", o.doDne);
             radek(t, "Částečná úhrada ve výši:", "\t", formatCurrency(curUhrada, rs_));
-            radek(t, "Počet dnů prodlení     :", "\t", e.lstPocetDnu[i]);
-            radek(t, "Úroková sazba          :", "\t", e.lstUrok[i]);
-            radek(t, "Úrok z prodlení        :", "\t", formatCurrency(naDouble(e.lstPenale[i], rs_), rs_));
+            radek(t, "Počet dnů prodlení     :", "\t", o.dny);
+            radek(t, "Úroková sazba          :", "\t", o.sazba);
+            radek(t, "Úrok z prodlení        :", "\t", formatCurrency(o.urok, rs_));
             t += report::crlf;
         }
         okno_.zobrazReport(t);

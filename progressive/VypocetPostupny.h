@@ -72,6 +72,13 @@ public:
     // The days of delay of each recorded payment, beside List2's date: counted once, by the
     // calculation, for the report and the printout alike.
     std::vector<long> dnyUhrad;
+    // Under the half-year rule, the rate periods of each recorded payment (beside List1's
+    // amount) as the report gives them: first day, last day, days, rate and interest.
+    struct Obdobi {
+        std::string od, doDne, dny, sazba;
+        double urok = 0;
+    };
+    std::vector<std::vector<Obdobi>> obdobiUhrad;
     // The total that List5 holds, as a number.
     double celkem() const { return celkem_; }
 
@@ -82,6 +89,7 @@ private:
     void zaznamenej(const std::string& zustatek);
     // The statement's input to the day, the payments recorded; none when the rate text is no number.
     std::optional<kalvion::ZadaniVyuctovani> zadani(kalvion::Date keDni);
+    kalvion::VyuctovaniDluhu vyuctuj(const kalvion::ZadaniVyuctovani& z);
     std::string reportZapocteni(const kalvion::VyuctovaniDluhu& v, bool souhrn) const;
 
     void soucty(bool repo);

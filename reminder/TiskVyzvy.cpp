@@ -3,9 +3,7 @@
 #include "Adresy.h"
 #include "ProstyText.h"
 #include "QrKod.h"
-#include "QrPlatba.h"
 #include "TextForms.h"
-#include "Ucet.h"
 
 #include <algorithm>
 #include <array>
@@ -71,17 +69,11 @@ std::string cislo(Currency c, const RegionalSettings& rs) {
     return t;
 }
 
-// The first-run text in place of the account is no account.
-bool uvedenUcet(const std::string& strBanka) {
-    const std::string_view banka = bezMezerOkolo(strBanka);
-    return !banka.empty() && banka != nastaveni::vychoziBanka;
-}
-
 // The creditor at the left, the debtor at the right, each wrapped inside its half.
-void strany(std::vector<Radek>& r, const ModPromenne& mp, const StranaVyzvy& d) {
+void strany(std::vector<Radek>& r, const doklad::Strana& veritel, const doklad::Strana& d) {
     constexpr int pul = vpravoSloupec - od - 2;
-    const auto adresa = [&](const std::string& nazev, const std::string& ulice, const std::string& psc,
-                            const std::string& obec, const std::string& ico, const std::string& dic) {
+    const auto adresa = [&](const doklad::Strana& s) {
+        const auto& [nazev, ulice, obec, psc, ico, dic] = s;
         std::vector<std::string> a;
         for (auto& s : zalomText(prostyText(nazev), pul)) a.push_back(std::move(s));
         for (auto& s : zalomText(prostyText(ulice), pul)) a.push_back(std::move(s));
@@ -93,8 +85,8 @@ void strany(std::vector<Radek>& r, const ModPromenne& mp, const StranaVyzvy& d) 
         if (!ic.empty()) a.push_back(prostyText(ic, pul));
         return a;
     };
-    const auto vlevo = adresa(mp.strNazev, mp.strUlice, mp.strPSC, mp.strObec, mp.strICO, mp.strDIC);
-    const auto vpravoA = adresa(d.nazev, d.ulice, d.psc, d.obec, d.ico, d.dic);
+    const auto vlevo = adresa(veritel);
+    const auto vpravoA = adresa(d);
     r.push_back([](PrintSurface& p) {
         p.fontBold(true);
         p.tab(od).text("Věřitel").tab(vpravoSloupec).text("Dlužník");
@@ -189,7 +181,7 @@ std::vector<Blok> predzalobni(const ZadaniVyzvy& z, const ObsahVyzvy& o, const R
             odstavec(p.radky, "a dále od " + textDatum(dalsi, rs) + " do zaplacení úrok z prodlení " + x.sazba +
                                   " z částky " + kc(x.jistina, rs) + " (" + x.zaklad + ")",
                      odsazeni, " ve znění ");
-        else odstavec(p.radky, "úrok z prodlení " + textUroku(x), odsazeni, " ve znění ");
+        else odstavec(p.radky, "sazba úroku z prodlení " + textUroku(x), odsazeni, " ve znění ");
         if (!x.poznamka.empty()) odstavec(p.radky, x.poznamka, odsazeni);
         b.push_back(std::move(p));
     }
@@ -227,7 +219,7 @@ Blok platba(const ModPromenne& mp, const ZadaniVyzvy& z, const ObsahVyzvy& o, co
     }
     b.radky.push_back(prazdny());
     std::vector<std::string> vedle;
-    if (uvedenUcet(mp.strBanka)) {
+    if (doklad::uvedenUcet(mp.strBanka)) {
         vedle.push_back("Úhradu proveďte na číslo účtu");
         vedle.push_back(prostyText(mp.strBanka, 60));
         if (o.polozky.size() == 1) {
@@ -250,8 +242,8 @@ Blok platba(const ModPromenne& mp, const ZadaniVyzvy& z, const ObsahVyzvy& o, co
         b.radky.push_back(text("QR Platba", qrSloupec + (qrSloupcu - 9) / 2));
     } else {
         for (auto& t : vedle) b.radky.push_back(text(t));
-        if (uvedenUcet(mp.strBanka) && !(o.celkem.toDouble() <= 9999999.99))
-            b.radky.push_back(text("QR Platba nelze pro částku nad 9 999 999,99 Kč"));
+        if (doklad::uvedenUcet(mp.strBanka) && o.celkem.toDouble() > doklad::nejvyssiQr)
+            b.radky.push_back(text(std::string(doklad::qrNelze)));
     }
     b.radky.push_back(prazdny());
     // "Praha, dne …": a town's name is not declined.
@@ -287,7 +279,7 @@ std::vector<Blok> priloha(const ZadaniVyzvy& z, const ObsahVyzvy& o, const Regio
         odstavec(p.radky, "Faktura č. " + prostyText(x.cislo) + ", jistina " + kc(x.castka, rs) + " splatná " +
                               textDatum(x.splatnost, rs) + ", úrok " + veta(textUroku(x)),
                  od, " ve znění ");
-        odstavec(p.radky, "Úhrady započteny: " + std::string(textZapocteni(x.zapocteni)) + ".");
+        odstavec(p.radky, "Úhrady započteny: " + veta(std::string(textZapocteni(x.zapocteni))));
         p.radky.push_back(maly([](PrintSurface& s) {
             s.fontBold(true);
             s.tab(dDatum).text("Datum");
@@ -404,21 +396,17 @@ std::string titulVyzvy(const ZadaniVyzvy& z) {
 }
 
 std::optional<std::string> qrPlatbaVyzvy(const std::string& strBanka, const ZadaniVyzvy& z, const ObsahVyzvy& o) {
-    if (!uvedenUcet(strBanka)) return std::nullopt;
-    const auto iban = ibanUctu(strBanka);
-    if (!iban) return std::nullopt;
-    QrPlatba q;
-    q.iban = *iban;
-    q.castka = o.celkem.toDouble();
-    q.splatnost = o.lhuta;
+    if (!doklad::uvedenUcet(strBanka)) return std::nullopt;
     std::string faktury;
     for (const auto& x : o.polozky) faktury += (faktury.empty() ? "" : ", ") + prostyText(bezMezerOkolo(x.cislo));
-    if (o.polozky.size() == 1) q.cisloFaktury = o.polozky[0].cislo;
+    // The only receivable's number is the variable symbol, when it can be one.
+    const std::string vs = o.polozky.size() == 1 ? o.polozky[0].cislo : std::string();
     const std::string co = z.druh == DruhVyzvy::Predzalobni ? std::string("Předžalobní výzva") : titulVyzvy(z);
-    return textQrPlatby(q, faktury.empty() ? co : co + (o.polozky.size() == 1 ? ", faktura " : ", faktury ") + faktury);
+    return doklad::qrPlatbaSeZpravou(strBanka, o.celkem.toDouble(), o.lhuta, vs,
+                                     faktury.empty() ? co : co + (o.polozky.size() == 1 ? ", faktura " : ", faktury ") + faktury);
 }
 
-void vytiskniVyzvu(PrintSurface& p, const ModPromenne& mp, const StranaVyzvy& dluznik, const ZadaniVyzvy& z,
+void vytiskniVyzvu(PrintSurface& p, const ModPromenne& mp, const doklad::Strana& dluznik, const ZadaniVyzvy& z,
                    const ObsahVyzvy& o, const RegionalSettings& rs) {
     p.fontName("Courier New CE");
     p.fontSize(10);
@@ -426,7 +414,7 @@ void vytiskniVyzvu(PrintSurface& p, const ModPromenne& mp, const StranaVyzvy& dl
     const std::string titul = titulVyzvy(z);
 
     Blok hlava;
-    strany(hlava.radky, mp, dluznik);
+    strany(hlava.radky, doklad::dodavatel(mp), dluznik);
     hlava.radky.push_back(prazdny());
     hlava.radky.push_back(prazdny());
     for (auto& r : zalomText(titul, sirka)) hlava.radky.push_back(tucne(std::move(r)));

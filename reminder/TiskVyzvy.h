@@ -5,6 +5,7 @@
 // annex of the statement's events. Pages as long as the invoice's, numbered.
 #pragma once
 
+#include "Doklad.h"
 #include "ModPromenne.h"
 #include "ObsahVyzvy.h"
 #include "PrintSurface.h"
@@ -13,11 +14,6 @@
 #include <optional>
 #include <string>
 
-// The debtor as the invoice fields of the calculation give it.
-struct StranaVyzvy {
-    std::string nazev, ulice, obec, psc, ico, dic;
-};
-
 // The court-action warning of the notice: it is what makes the notice one (§ 142a o. s. ř.).
 inline constexpr char varovaniZaloby[] =
     "Upozorňujeme Vás, že nebude-li dlužná částka v uvedené lhůtě zaplacena, uplatníme pohledávky u soudu "
@@ -25,7 +21,8 @@ inline constexpr char varovaniZaloby[] =
     "pak budeme požadovat po Vás.";
 
 // Prints onto the surface, copies set by the caller; sets the font and ends the document.
-void vytiskniVyzvu(PrintSurface& p, const ModPromenne& mp, const StranaVyzvy& dluznik, const kalvion::ZadaniVyzvy& z,
+// The creditor is the supplier of the settings, the debtor the customer of the calculation's invoice.
+void vytiskniVyzvu(PrintSurface& p, const ModPromenne& mp, const doklad::Strana& dluznik, const kalvion::ZadaniVyzvy& z,
                    const kalvion::ObsahVyzvy& o, const kalvion::RegionalSettings& rs);
 
 // The document's title with the reminder's number: "Upomínka č. 2".

@@ -104,7 +104,12 @@ void frmVyzva::postav() {
     chkSpotrebitel_ = new QCheckBox(u"Dlužník je spotřebitel"_s, fraVyzva);
     chkSpotrebitel_->setObjectName("chkSpotrebitel");
     m->addWidget(chkSpotrebitel_, r++, 0, 1, 2);
-    lay->addWidget(fraVyzva);
+    // The document's fields beside the debtor's, so that the window is no taller than the screen at any scale.
+    auto* sloupce = new QHBoxLayout;
+    auto* vlevo = new QVBoxLayout;
+    vlevo->addWidget(fraVyzva);
+    sloupce->addLayout(vlevo);
+    lay->addLayout(sloupce);
 
     auto* fraDluznik = new QGroupBox(u"Dlužník"_s, this);
     fraDluznik->setObjectName("fraDluznik");
@@ -120,15 +125,15 @@ void frmVyzva::postav() {
         g->addWidget(l, i, 0);
         g->addWidget(txtDluznik_[i], i, 1);
     }
-    txtDluznik_[1]->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QLatin1Char('M')) * 30);
-    lay->addWidget(fraDluznik);
+    txtDluznik_[1]->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QLatin1Char('M')) * 24);
+    sloupce->addWidget(fraDluznik, 0, Qt::AlignTop);
 
     lblSouhrn_ = new QLabel(this);
     lblSouhrn_->setObjectName("lblSouhrn");
     lblSouhrn_->setWordWrap(true);
-    lblSouhrn_->setMinimumHeight(QFontMetrics(font()).lineSpacing() * 3);
+    lblSouhrn_->setMinimumHeight(QFontMetrics(font()).lineSpacing() * 4);
     lblSouhrn_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lay->addWidget(lblSouhrn_);
+    vlevo->addWidget(lblSouhrn_, 1);
 
     auto* tlacitka = new QHBoxLayout;
     cmdHelp_ = new QPushButton(u"&Nápověda"_s, this);
@@ -153,6 +158,10 @@ void frmVyzva::postav() {
         const dokument::Faktura f = z->fakturaVypoctu();
         poleDluznika(f, [&](int i, const std::string& t) { txtDluznik_[i]->setText(QString::fromStdString(t)); });
         chkNaklady_->setChecked(f.nahrada);
+        // Payments set off as a consumer's are a consumer's debt.
+        const auto pohledavky = z->pohledavkyVyzvy(naDatum(dnes), false);
+        chkSpotrebitel_->setChecked(f.spotrebitel ||
+                                    (!pohledavky.empty() && pohledavky[0].zapocteni == Zapocteni::Spotrebitel));
     }
     // The batch names each receivable in its own row.
     if (dynamic_cast<HromadneOkno*>(zdroj())) txtDluznik_[0]->setEnabled(false);
@@ -176,6 +185,10 @@ void frmVyzva::postav() {
     connect(chkNaklady_, &QCheckBox::toggled, this, zmena);
     connect(chkSpotrebitel_, &QCheckBox::toggled, this, zmena);
     for (auto* t : txtDluznik_) connect(t, &QLineEdit::textChanged, this, zmena);
+    // Back from the calculation's window, whose figures may have changed meanwhile.
+    connect(hlavni_.oblast(), &QMdiArea::subWindowActivated, this, [this, zmena](QMdiSubWindow* s) {
+        if (s && s->widget() == this) zmena();
+    });
 
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusuIMysi(txtCislo_, u"Kolikátá upomínka to je"_s);
@@ -202,6 +215,7 @@ void frmVyzva::zapisDoVypoctu() {
         if (txtDluznik_[i]->isEnabled()) t = txtDluznik_[i]->text().toStdString();
     });
     f.nahrada = chkNaklady_->isChecked();
+    f.spotrebitel = chkSpotrebitel_->isChecked();
     if (!(f == puvodni)) z->zmenFakturuVypoctu(f);
 }
 
@@ -261,7 +275,7 @@ void frmVyzva::cmdTisk_Click() {
     QString upresneni = obsah_.polozky.size() == 1 ? QString::fromStdString(obsah_.polozky[0].cislo).trimmed() : QString();
     if (upresneni.isEmpty()) upresneni = naQDate(zadani_.odeslani).toString(Qt::ISODate);
     if (upominka) upresneni = u"%1-%2"_s.arg(zadani_.cislo).arg(upresneni);
-    StranaVyzvy dluznik;
+    doklad::Strana dluznik;
     dluznik.nazev = txtDluznik_[1]->text().toStdString();
     dluznik.ulice = txtDluznik_[2]->text().toStdString();
     dluznik.obec = txtDluznik_[3]->text().toStdString();

@@ -291,8 +291,9 @@ void frmNastaveni::postav() {
     tlacitka->addWidget(cmdPouzit_);
     tlacitka->addWidget(cmdKonec_);
     lay->addLayout(tlacitka);
-    // The designed size of the window; it cannot be resized.
-    setFixedSize(720, 470);
+    // The designed size, or taller where the pages' fields need more room: every field keeps
+    // its height (the main window's area scrolls on a low screen).
+    setFixedSize(QSize(720, 470).expandedTo(QSize(720, lay->sizeHint().height())));
     prvniPrvek_[0] = Text1_;
     prvniPrvek_[1] = txtfields_[0];
     prvniPrvek_[2] = cmdPridat_;

@@ -133,10 +133,16 @@ void frmJednotlivy::postav() {
 
     // Every input computes as it is typed: what the calculation has to say goes to the
     // notice line, never into a box that would take the next keys.
-    connect(dtpSplatnost_, &PoleDatumu::dateChanged, this,
-            priPsani("dtpSplatnost_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
-    connect(dtpZaplaceni_, &PoleDatumu::dateChanged, this,
-            priPsani("dtpZaplaceni_Change", [this] { vypocet_.VypocitejJednotlivy(); }));
+    // The days shown belong to the dates before: the calculation shows them anew when the
+    // new dates give a delay.
+    connect(dtpSplatnost_, &PoleDatumu::dateChanged, this, priPsani("dtpSplatnost_Change", [this] {
+                lblPocetDnu_->clear();
+                vypocet_.VypocitejJednotlivy();
+            }));
+    connect(dtpZaplaceni_, &PoleDatumu::dateChanged, this, priPsani("dtpZaplaceni_Change", [this] {
+                lblPocetDnu_->clear();
+                vypocet_.VypocitejJednotlivy();
+            }));
     // A choice from the list changes the box's text as typing does: one handler serves both.
     connect(cboDruhSazby_, &QComboBox::editTextChanged, this,
             priPsani("cboDruhSazby_Change", [this] { cboDruhSazby_Change(); }));

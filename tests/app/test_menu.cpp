@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <QScrollArea>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +97,27 @@ TEST_F(HlavniOknoTest, ButtonBarStatusLineAndDisabledCommandsOfWindowsNotYetBuil
     klavesa(hlavni.get(), 'J');
     EXPECT_EQ(otevreno, 2);
     EXPECT_FALSE(p->mp.blnVypocteno);
+}
+
+TEST_F(HlavniOknoTest, TheWindowWithItsStatusLineFitsAScreenScaledUpTwice) {
+    // 1920 × 1080 at the scale 2 leaves 960 × 540, less the desktop's frame and panel.
+    const QSize plocha(944, 492);
+    hlavni->resize(plocha);
+    QApplication::processEvents();
+    EXPECT_EQ(hlavni->size(), plocha);
+    auto* stav = hlavni->findChild<QWidget*>("picSTB");
+    ASSERT_TRUE(stav);
+    EXPECT_TRUE(stav->isVisible());
+    EXPECT_LE(stav->geometry().bottom(), hlavni->rect().bottom());
+    // The button bar scrolls to its last button.
+    auto* konec = hlavni->findChild<QWidget*>("cmdMenu(5)");
+    ASSERT_TRUE(konec);
+    EXPECT_GT(konec->mapTo(hlavni.get(), QPoint(0, konec->height())).y(), stav->geometry().top())
+        << "the bar is taller than its room here";
+    auto* svitek = hlavni->findChild<QScrollArea*>("scrPodklad");
+    ASSERT_TRUE(svitek);
+    svitek->ensureWidgetVisible(konec);
+    EXPECT_LE(konec->mapTo(hlavni.get(), QPoint(0, konec->height())).y(), stav->geometry().top());
 }
 
 TEST_F(HlavniOknoTest, TheStatusLinesClockFollowsTheTime) {

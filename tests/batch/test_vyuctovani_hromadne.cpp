@@ -2,6 +2,7 @@
 // the payments table, the order of setting off and the costs chosen with the mouse, the
 // figures of each row against the core's statement and the command's table of statements.
 #include "HromadnyFixture.h"
+#include "Nastaveni.h"
 #include "ModelUhrad.h"
 
 #include "CsvCtenar.h"
@@ -140,6 +141,10 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
     EXPECT_EQ(okno->modelUhrad().rowCount(), 1) << "FV-3 has none";
     EXPECT_EQ(bunka(0, Zaplaceno), "úhrady: 2");
     EXPECT_EQ(bunka(2, Zaplaceno), "10.2.2024");
+    for (int s : sloupceVyuctovani) {
+        const QString nazev = okno->model().headerData(s, Qt::Horizontal).toString();
+        EXPECT_GT(tabulka()->columnWidth(s), tabulka()->fontMetrics().horizontalAdvance(nazev)) << nazev.toStdString();
+    }
 
     // The shipped example under each order, literally.
     struct Pripad {
@@ -154,7 +159,6 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
         {1, false, {}},
         {2, false, {K("150~000,00~Kč"), K("7~467,12~Kč"), K("0,00~Kč"), K("7~467,12~Kč"), K("50~000,00~Kč")}},
         {0, true, {}},
-        {2, true, {}},
     };
     const Zapocteni poradi[] = {Zapocteni::NaJistinu, Zapocteni::Par1932Odst1, Zapocteni::Spotrebitel};
     for (const auto& x : pripady) {
@@ -165,11 +169,6 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
             const std::string cislo = "FV-" + std::to_string(r + 1);
             SCOPED_TRACE(cislo);
             const auto& c = cli.at(cislo);
-            if (x.volba == 2 && x.naklady) {
-                EXPECT_EQ(bunka(r, Poznamka), "Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli");
-                EXPECT_EQ(c.at("chyba"), "Řádek " + std::to_string(r + 2) + ": " + bunka(r, Poznamka));
-                continue;
-            }
             // The core's statement of the same debt.
             ZadaniVyuctovani z;
             z.castka = *davka::ctiCastku(r == 2 ? "100000" : "200000");
@@ -199,6 +198,19 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
             }
         }
     }
+
+    // No costs from a consumer: the order takes the tick away and says why, as the
+    // command refuses them.
+    zapocteni(0, true);
+    QTest::mouseClick(prvek<QRadioButton>(okno, u"optZapocteni(2)"_s), Qt::LeftButton, {}, QPoint(8, 8));
+    auto* naklady = prvek<QCheckBox>(okno, "chkNaklady");
+    EXPECT_FALSE(naklady->isChecked());
+    EXPECT_FALSE(naklady->isEnabled());
+    EXPECT_EQ(hlavni->textMsg().toStdString(), "Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli");
+    EXPECT_EQ(prikazem(Zapocteni::Spotrebitel, true).at("FV-1").at("chyba"),
+              "Řádek 2: " + hlavni->textMsg().toStdString());
+    EXPECT_EQ(bunka(0, UrokZbyva), nbsp("7~467,12~Kč"));
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
 
     // The small payment under § 1932 odst. 1 with the costs: 1 200,00 costs, 1 800,00
     // interest, the principal untouched; a whole payment pays the interest first, so part
@@ -285,6 +297,17 @@ TEST_F(VyuctovaniHromadneTest, PaymentsGoThroughTheCsvExportAndImportAndTheSaved
     EXPECT_EQ(bunka(0, Uhrazeno), nbsp("150~000,00~Kč"));
     EXPECT_EQ(bunka(2, Zaplaceno), "úhrady: 1");
     EXPECT_EQ(prvek<PoleDatumu>(okno, "dtpKeDni")->text().toStdString(), "15.3.2026") << "a new opening states to today";
+
+    // Delete empties the chosen cell, as in the table of invoices; both empty, the payment goes.
+    klikni(tabulka(), 2, ModelHromadny::Castka);
+    klikni(uhrady(), 0, ModelUhrad::Castka);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(bunka(2, Poznamka), "Úhrada 1: chybí částka úhrady");
+    klikni(uhrady(), 0, ModelUhrad::Datum);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    POCKEJ_NA(okno->modelUhrad().pocetUhrad() == 0);
+    EXPECT_EQ(bunka(2, Zaplaceno), "dosud neuhrazeno");
+    EXPECT_EQ(okno->model().pocetFaktur(), 3) << "the invoice stays";
 }
 
 // Importing the same export again, or one that repeats invoices of the table, bills
@@ -336,4 +359,70 @@ TEST_F(VyuctovaniHromadneTest, ARowComputedByTheKindItsDueDateDemandsSaysSoInIts
     EXPECT_EQ(bunka(2, ModelHromadny::SazbaRocne), bunka(3, ModelHromadny::SazbaRocne));
     EXPECT_NE(bunka(0, Urok), "");
     EXPECT_NE(bunka(2, Urok), "");
+}
+
+// The order of the settings is the window's first choice; a consumer's order allows no costs.
+TEST_F(VyuctovaniHromadneTest, TheOrderOfTheSettingsIsChosenWhenTheWindowOpens) {
+    EXPECT_TRUE(prvek<QRadioButton>(okno, u"optZapocteni(0)"_s)->isChecked()) << "na jistinu until changed";
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        p->nastaveni.zapis(QString::fromLatin1(nastaveni::klicZapocteni), QString::fromLatin1(nastaveni::hodnotyZapocteni[i]));
+        otevri();
+        EXPECT_TRUE(prvek<QRadioButton>(okno, u"optZapocteni(%1)"_s.arg(i))->isChecked());
+        EXPECT_EQ(okno->vypocet().zapocteni(), static_cast<Zapocteni>(i));
+        EXPECT_EQ(prvek<QCheckBox>(okno, "chkNaklady")->isEnabled(), i != 2);
+        pridej({"FV-1", "200000", "31.7.2025", "", 6, ""});
+        keDni("31.1.2026");
+        zadejUhrady(0, {{"15.9.2025", "50000"}});
+        // 46 days on 200 000, then 138 on the principal left: 2 898,63 paid first under
+        // § 1932 odst. 1; the consumer's payment goes to the principal.
+        EXPECT_EQ(bunka(0, UrokUhrazen), i == 1 ? nbsp("2~898,63~Kč") : nbsp("0,00~Kč"));
+        QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
+        QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    otevri();
+}
+
+// A saved calculation of the batch brings back the payments, the order, the costs and the
+// statement day: the same statement.
+TEST_F(VyuctovaniHromadneTest, ASavedCalculationKeepsThePaymentsTheOrderTheCostsAndTheDay) {
+    pridej({"FV-1", "200000", "31.7.2025", "", 6, ""});
+    pridej({"FV-2", "1000", "15.3.2022", "10.2.2024", 6, ""});
+    keDni("31.1.2026");
+    zadejUhrady(0, {{"15.9.2025", "50000"}, {"30.11.2025", "100000"}});
+    zapocteni(1, true);
+    ASSERT_EQ(bunka(0, UrokZbyva), nbsp("1~128,86~Kč"));
+    const QString report = okno->textReportu();
+    const QString soubor = data.path() + u"/dluznik.kalvion"_s;
+    p->sluzby.odpovedSouboru = soubor;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(soubor));
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(podokno<frmHromadny>());
+
+    p->sluzby.odpovedSouboru = soubor;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    POCKEJ_NA(hlavni->textMsg() == u"Výpočet načten: "_s + soubor);
+    okno = podokno<frmHromadny>();
+    ASSERT_TRUE(okno);
+    EXPECT_EQ(okno->textReportu().toStdString(), report.toStdString());
+    EXPECT_TRUE(prvek<QRadioButton>(okno, u"optZapocteni(1)"_s)->isChecked());
+    EXPECT_TRUE(prvek<QCheckBox>(okno, "chkNaklady")->isChecked());
+    EXPECT_EQ(prvek<PoleDatumu>(okno, "dtpKeDni")->text().toStdString(), "31.1.2026");
+    klikni(tabulka(), 0, ModelHromadny::Castka);
+    EXPECT_EQ(okno->modelUhrad().pocetUhrad(), 2);
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Hromadný výpočet – dluznik.kalvion") << "opened and not changed";
+    // Another order, the costs or the day is other work, until it is as saved again.
+    zapocteni(0, true);
+    POCKEJ_NA(okno->windowTitle().endsWith(u'*'));
+    zapocteni(1, true);
+    POCKEJ_NA(!okno->windowTitle().endsWith(u'*'));
+    keDni("1.2.2026");
+    POCKEJ_NA(okno->windowTitle().endsWith(u'*'));
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
 }

@@ -8,6 +8,7 @@
 #include "frmMenu.h"
 #include "frmPostupny.h"
 #include "PoleDatumu.h"
+#include "QrKod.h"
 #include "TextForms.h"
 
 #include <QAction>
@@ -825,6 +826,49 @@ TEST_F(VzorFaktury, TheRenderedCodesReadAsTheirPayment) {
     EXPECT_EQ(q.qr.toStdString(), "SPD*1.0*ACC:CZ6508000000192000145399*AM:1501.50*CC:CZK*DT:20260329"
                                   "*MSG:202600000001, úrok z prodlení, faktura 20050170000001");
     EXPECT_GE(q.sirkaMm, 30);
+}
+
+// The statement of a debt still open (§ 1932 odst. 1, the 1 200 Kč costs paid by the
+// first payment): the invoice bills the interest open, names the order, tells the
+// principal still owed without billing it, and its code pays the billed total.
+TEST_F(FakturaTest, TheStatementOfADebtBillsTheInterestOpenAndTellsThePrincipalOwed) {
+    p->mp.strBanka = "19-2000145399/0800";
+    hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
+    auto* o = podokno<frmPostupny>();
+    ASSERT_TRUE(o);
+    for (const char* jmeno : {"optZapocteni(1)", "chkNaklady"}) {
+        auto* w = v(o, jmeno);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    }
+    napis(v(o, "txtData(0)"), "200000");
+    napisDatum(v<PoleDatumu>(o, "dtpSplatnost"), QDate(2025, 7, 31));
+    v<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(kalvion::pozice::Zakonny);
+    for (auto [castka, den] : {std::pair{"50000", QDate(2025, 9, 15)}, std::pair{"100000", QDate(2025, 11, 30)}}) {
+        auto* uhrada = v<QLineEdit>(o, "txtData(1)");
+        uhrada->clear();
+        napis(uhrada, castka);
+        napisDatum(v<PoleDatumu>(o, "dtpZaplaceni"), den);
+        QTest::mouseClick(v<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
+    }
+    napisDatum(v<PoleDatumu>(o, "dtpKeDni"), QDate(2026, 1, 31));
+    QTest::mouseClick(v<QPushButton>(o, "cmdVyuctovat"), Qt::LeftButton);
+    ASSERT_TRUE(p->mp.blnVypocteno);
+    auto* f = otevriFakturu();
+    zakaznik(f);
+    QTest::mouseClick(v<QPushButton>(f, "cmdTisk"), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto r = radky();
+    EXPECT_EQ(r[20], box(sloupce({{6, "Fakturujeme Vám úroky z prodlení dle výpočtu"}, {74, "1" + nb + "128,86" + nb + "Kč"}})));
+    EXPECT_EQ(r[21], box("")) << "the costs were paid: none billed";
+    const auto zapocteni = std::find(r.begin(), r.end(),
+                                     box("Úhrady započteny podle § 1932 odst. 1 zákona č. 89/2012 Sb., občanský zákoník"));
+    ASSERT_NE(zapocteni, r.end());
+    EXPECT_EQ(*(zapocteni + 1), box(sloupce({{6, "Nedoplatek jistiny faktury 2005017"}, {74, "57" + nb + "788,55" + nb + "Kč"}})));
+    for (const auto& l : p->sluzby.tisky[0].radky) EXPECT_FALSE(l.novaStrana) << "one page";
+    ASSERT_EQ(p->sluzby.tisky[0].qr.size(), 1u);
+    EXPECT_EQ(p->sluzby.tisky[0].qr[0].matice,
+              kalvion::qrKod("SPD*1.0*ACC:CZ6508000000192000145399*AM:1128.86*CC:CZK*DT:20260325*X-VS:2026001"
+                             "*MSG:Úrok z prodlení, faktura 2005017"));
 }
 
 TEST_F(FakturaTest, TheFirstFieldTakesTheKeysHoweverTheInvoiceOpens) {

@@ -9,7 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -51,10 +51,10 @@ struct HromadnaFakturaTest : HromadnyTest {
     // The invoices as the window lists them: number, due date, interest, compensation.
     std::vector<QStringList> polozky(frmFaktura* f) {
         std::vector<QStringList> r;
-        auto* l = prvek<QTreeWidget>(f, u"lstPolozky"_s);
-        for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        const QAbstractItemModel* m = prvek<QTreeView>(f, u"lstPolozky"_s)->model();
+        for (int i = 0; i < m->rowCount(); ++i) {
             QStringList s;
-            for (int j = 0; j < 4; ++j) s << l->topLevelItem(i)->text(j).replace(QChar(0xA0), u' ');
+            for (int j = 0; j < 4; ++j) s << m->index(i, j).data().toString().replace(QChar(0xA0), u' ');
             r.push_back(s);
         }
         return r;
@@ -177,6 +177,20 @@ TEST_F(HromadnaFakturaTest, TheInvoiceFollowsTheTable) {
     QTest::mouseClick(prvek<QPushButton>(f, u"cmdTisk"_s), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
     vytistenoJakoVOkne(f);
+
+    // A row that can no longer be computed would be missing from the invoice: it is named,
+    // and the invoice is not printed until it computes again.
+    doPopredi(okno);
+    zadej(1, ModelHromadny::Castka, u"abc"_s);
+    QCoreApplication::processEvents();
+    const auto& radek = okno->vypocet().radky()[1];
+    ASSERT_FALSE(radek.vypocten());
+    EXPECT_EQ(upozorneni(f).toStdString(), "Řádek 2 (FV-2) nelze spočítat: " + radek.chyba());
+    EXPECT_EQ(polozky(f).size(), 2u);
+    doPopredi(f);
+    QTest::mouseClick(prvek<QPushButton>(f, u"cmdTisk"_s), Qt::LeftButton);
+    EXPECT_EQ(zpravy(), std::vector<std::string>{textNeniDokoncen});
+    EXPECT_EQ(p->sluzby.tisky.size(), 1u);
     QTest::mouseClick(prvek<QPushButton>(f, u"cmdKonec"_s), Qt::LeftButton);
 }
 

@@ -6,7 +6,9 @@
 #include "frmMenu.h"
 #include "frmPostupny.h"
 #include "PoleDatumu.h"
+#include "VytiskPdf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -28,6 +33,28 @@ const std::string nb = "\u00A0";
 const std::string hvezdy(52, '*');
 const std::string hlavicka = "Podklady pro výpočet úroku z prodlení\r\n" + hvezdy + "\r\n";
 std::string kc(const std::string& castka) { return castka + nb + "Kč"; }
+// An amount as the currency format shows it, its groups with the no-break blank.
+std::string g(std::string castka) {
+    for (std::size_t i; (i = castka.find(' ')) != std::string::npos;) castka.replace(i, 1, nb);
+    return kc(castka);
+}
+// The line of a printout with its label at column 5 and its value at column 65.
+std::string tiskRadek(const std::string& popis, const std::string& hodnota) {
+    std::string r = "    " + popis;
+    int delka = 0;
+    for (unsigned char c : r)
+        if ((c & 0xC0) != 0x80) ++delka;
+    return r + std::string(static_cast<std::size_t>(64 - delka), ' ') + hodnota;
+}
+// A rate period of a payment's printed block, its empty line after it.
+std::vector<std::string> tiskObdobi(const std::string& od, const std::string& doDne, const std::string& dny,
+                                    const std::string& uhrada, const std::string& sazba, const std::string& urok) {
+    return {tiskRadek("Úrok z prodlení ode dne:", od), tiskRadek("Úrok z prodlení ke dni:", doDne),
+            tiskRadek("Počet dnů prodlení:", " " + dny + " "), tiskRadek("Částečná výše úhrady:", g(uhrada)),
+            tiskRadek("Úroková sazba:", sazba), tiskRadek("Úrok z prodlení:", g(urok)), ""};
+}
+const std::vector<std::string> hlavickaTisku = {"", "", "", "    Podklady pro výpočet úroku z prodlení", ""};
+const std::string hvezdyTisku = "    " + std::string(73, '*');
 
 struct PostupnyTest : OknoTest {
     void SetUp() override {
@@ -413,16 +440,15 @@ TEST_F(PostupnyTest, TheRepoKindPrintsItsReportFromTheMainWindow) {
     ASSERT_TRUE(zprava->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     POCKEJ_NA(p->sluzby.tisky.size() == 1u);
-    const auto r = radkyTisku();
-    ASSERT_GE(r.size(), 12u);
-    EXPECT_EQ(r[0], "");
-    EXPECT_EQ(r[1], "Podklady pro výpočet úroku z prodlení");
-    EXPECT_EQ(r[2], hvezdy);
-    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        11.5.2005") << "TABs to the next eighth column";
-    EXPECT_EQ(r[8], "Úrok z prodlení        :        " + kc("53,36"));
-    EXPECT_EQ(r[9], "");
-    EXPECT_EQ(r[10], "");
-    EXPECT_EQ(r[11], "Úrok z prodlení celkem  :       " + kc("53,36"));
+    // Laid out as every progressive printout: the period's block, the total in bold.
+    auto cekane = hlavickaTisku;
+    cekane.push_back(hvezdyTisku);
+    cekane.push_back("");
+    for (const auto& r : tiskObdobi("11.5.2005", "20.6.2005", "41", "5 000,00", "9,5 %", "53,36")) cekane.push_back(r);
+    cekane.push_back("");
+    cekane.push_back(tiskRadek("Úrok z prodlení celkem :", g("53,36")));
+    EXPECT_EQ(radkyTisku(), cekane);
+    EXPECT_TRUE(p->sluzby.tisky[0].radky.back().behy.at(0).tucne);
 
     // Copy puts the report on the clipboard.
     hlavni->findChild<QAction*>("mnuKopirovat")->trigger();
@@ -465,12 +491,23 @@ TEST_F(PostupnyTest, TheStatutoryKindUnderTheHalfYearRuleRunsTheRepoEnginePerPay
     EXPECT_TRUE(zpravy().empty());
     EXPECT_EQ(data(2)->text(), "");
     EXPECT_EQ(report(), reportDvouPlatebRepo());
-    // Printed as the repo kind: the report itself.
+    // Printed as the repo kind: each payment's block with its three half-years.
     QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
-    const auto r = radkyTisku();
-    ASSERT_GE(r.size(), 4u);
-    EXPECT_EQ(r[1], "Podklady pro výpočet úroku z prodlení");
-    EXPECT_EQ(r[3], "Úrok z prodlení ode dne:        11.5.2005");
+    auto cekane = hlavickaTisku;
+    const std::vector<std::vector<std::string>> obdobi = {
+        tiskObdobi("11.5.2005", "30.6.2005", "51", "12 345,00", "9,5 %", "163,87"),
+        tiskObdobi("1.7.2005", "31.12.2005", "184", "12 345,00", "8,75 %", "544,53"),
+        tiskObdobi("1.1.2006", "15.1.2006", "15", "12 345,00", "9 %", "45,66"),
+        tiskObdobi("11.5.2005", "30.6.2005", "51", "7 655,00", "9,5 %", "101,61"),
+        tiskObdobi("1.7.2005", "31.12.2005", "184", "7 655,00", "8,75 %", "337,66"),
+        tiskObdobi("1.1.2006", "20.2.2006", "51", "7 655,00", "9 %", "96,26")};
+    for (std::size_t i = 0; i < obdobi.size(); ++i) {
+        if (i % 3 == 0) cekane.insert(cekane.end(), {hvezdyTisku, ""});
+        cekane.insert(cekane.end(), obdobi[i].begin(), obdobi[i].end());
+    }
+    cekane.push_back("");
+    cekane.push_back(tiskRadek("Úrok z prodlení celkem :", g("1 289,60")));
+    EXPECT_EQ(radkyTisku(), cekane);
 }
 
 TEST_F(PostupnyTest, TheRepoKindHintsAtTheStatutoryKindForADelayFromJuly2010) {
@@ -572,19 +609,6 @@ TEST_F(PostupnyTest, ThePaymentsTableMeasuresEachEntryOnceAndLaysOutAsEver) {
 }
 
 namespace {
-// An amount as the currency format shows it, its groups with the no-break blank.
-std::string g(std::string castka) {
-    for (std::size_t i; (i = castka.find(' ')) != std::string::npos;) castka.replace(i, 1, nb);
-    return kc(castka);
-}
-// The line of a printout with its label at column 5 and its value at column 65.
-std::string tiskRadek(const std::string& popis, const std::string& hodnota) {
-    std::string r = "    " + popis;
-    int delka = 0;
-    for (unsigned char c : r)
-        if ((c & 0xC0) != 0x80) ++delka;
-    return r + std::string(static_cast<std::size_t>(64 - delka), ' ') + hodnota;
-}
 const std::string radek1932 = "Úhrady započteny podle § 1932 odst. 1 zákona č. 89/2012 Sb., občanský zákoník";
 } // namespace
 
@@ -746,6 +770,84 @@ TEST_F(ZapocteniTest, APaymentBelowCostsAndInterestAndTheDebtPaidUp) {
     EXPECT_EQ(radkyTisku().back(), tiskRadek("Celkem k úhradě:", g("0,00")));
 }
 
+// 20 000 Kč paid before the due date and 30 000 Kč on it leave 150 000 Kč of principal;
+// then 100 000 Kč on 30.11.2025, 122 days into the delay (150 000 × 11,5 % × 122 / 365 =
+// 5 765,75 Kč of interest, the part of 100 000 Kč alone bearing 3 843,84 Kč).
+TEST_F(ZapocteniTest, APaymentOnOrBeforeTheDueDateGoesToThePrincipalAlone) {
+    const std::string datum = "Datum zaplacení je chybně zadáno";
+    struct Pripad {
+        const char* poradi;
+        bool naklady;
+        QStringList zustatky;
+        std::vector<std::string> zpravy;
+    };
+    const Pripad pripady[] = {
+        // Without costs on the principal: the calculation counts delays only.
+        {"optZapocteni(0)", false, {"100000"}, {datum, datum}},
+        // The part paid bears 3 843,84 Kč, the 50 000 Kč still owed 1 921,92 Kč to the day.
+        {"optZapocteni(0)", true, {"180000", "150000", "56965,76"}, {}},
+        {"optZapocteni(1)", true, {"180000", "150000", "56965,75"}, {}},
+        {"optZapocteni(1)", false, {"180000", "150000", "55765,75"}, {}},
+        {"optZapocteni(2)", false, {"180000", "150000", "55765,75"}, {}},
+    };
+    for (const auto& c : pripady) {
+        QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+        p->sluzby.zpravy.clear();
+        klikni(c.poradi);
+        if (prvek<QCheckBox>("chkNaklady")->isChecked() != c.naklady) klikni("chkNaklady");
+        dluh("200000", QDate(2025, 7, 31), kalvion::pozice::Zakonny);
+        platba("20000", QDate(2025, 7, 20));
+        platba("30000", QDate(2025, 7, 31));
+        platba("100000", QDate(2025, 11, 30));
+        EXPECT_EQ(seznam(3), c.zustatky) << c.poradi << " " << c.naklady;
+        EXPECT_EQ(zpravy(), c.zpravy) << c.poradi << " " << c.naklady;
+        EXPECT_FALSE(p->mp.blnVypocteno);
+    }
+
+    // Such payments recorded, the order can change to each that takes them, but not to the
+    // principal without costs, which would drop them.
+    const std::string odmitnuti = "Úhradu ze dne 20.7.2025 zaplacenou do dne splatnosti nelze započíst na jistinu bez nákladů";
+    p->sluzby.zpravy.clear();
+    klikni("optZapocteni(0)");
+    EXPECT_EQ(zpravy(), std::vector<std::string>{odmitnuti});
+    EXPECT_TRUE(prvek<QRadioButton>("optZapocteni(2)")->isChecked());
+    EXPECT_FALSE(prvek<QCheckBox>("chkNaklady")->isEnabled());
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "55765,75"}));
+    klikni("optZapocteni(1)");
+    klikni("chkNaklady");
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "56965,75"}));
+    klikni("optZapocteni(0)");
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "56965,76"}));
+    klikni("chkNaklady");
+    EXPECT_TRUE(prvek<QCheckBox>("chkNaklady")->isChecked());
+    EXPECT_TRUE(prvek<QRadioButton>("optZapocteni(0)")->isChecked());
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "56965,76"}));
+    EXPECT_EQ(zpravy(), std::vector<std::string>(2, odmitnuti));
+
+    // The first payment's block: no day, no interest, all of it on the principal, and the
+    // rate that the first day of the delay fixes.
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    p->sluzby.zpravy.clear();
+    klikni("optZapocteni(1)");
+    dluh("200000", QDate(2025, 7, 31), kalvion::pozice::Zakonny);
+    platba("20000", QDate(2025, 7, 20));
+    EXPECT_EQ(report(), hlavicka + radek1932 + "\r\nJistina:\t\t\t" + g("200 000,00") +
+                            "\r\nDatum splatnosti:\t\t31.7.2025\r\nÚroková sazba:\t\t\t11,5 % ročně\r\n" + hvezdy +
+                            "\r\nÚrok z prodlení ke dni:\t\t20.7.2025\r\nČástečná úhrada ve výši:\t" + g("20 000,00") +
+                            "\r\nPočet dnů prodlení:\t\t0\r\nÚrok z prodlení:\t\t" + g("0,00") +
+                            "\r\nZapočteno na úrok:\t\t" + g("0,00") + "\r\nZapočteno na jistinu:\t\t" +
+                            g("20 000,00") + "\r\nZbývá jistina:\t\t\t" + g("180 000,00") + "\r\nZbývá úrok:\t\t\t" +
+                            g("0,00") + "\r\n" + hvezdy + "\r\n");
+    EXPECT_EQ(data(2)->text(), "") << "the statutory rate is not typed";
+    // The whole debt paid on the due date owes nothing.
+    platba("180000", QDate(2025, 7, 31));
+    EXPECT_TRUE(p->mp.blnVypocteno);
+    EXPECT_EQ(p->mp.curUrokCelkem.raw(), 0);
+    const std::string r = report();
+    EXPECT_EQ(r.substr(r.rfind("Celkem k úhradě:")), "Celkem k úhradě:\t\t" + g("0,00") + "\r\n");
+    EXPECT_TRUE(zpravy().empty());
+}
+
 TEST_F(PostupnyTest, APaymentOutOfOrderTakesItsPlaceDeleteRemovesOneAndADoubleClickCorrectsIt) {
     dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
     platba("6000", splatnost.addDays(73));
@@ -809,4 +911,97 @@ TEST_F(PostupnyTest, ALongPrintoutKeepsEachPaymentOnOnePageAndNumbersThePages) {
     EXPECT_EQ(r[61], "    " + std::string(73, '*'));
     EXPECT_EQ(r[61 + 5], tiskRadek("Částečná výše úhrady:", kc("1" + nb + "000,00")));
     EXPECT_EQ(r.back(), tiskRadek("Úrok z prodlení celkem :", kc("150,70")));
+}
+
+TEST_F(PostupnyTest, AHalfYearPaymentLongerThanAPageGoesOnBetweenItsPeriods) {
+    // Three half-years for the first payment, fifteen for the second: 23 and 107 lines.
+    dluh("20000", QDate(2005, 5, 10), kalvion::pozice::Repo);
+    platba("10000", QDate(2006, 1, 15));
+    pockejNaRepo(okno);
+    platba("10000", QDate(2012, 1, 15));
+    pockejNaRepo(okno);
+    ASSERT_TRUE(p->mp.blnVypocteno);
+    QTest::mouseClick(tlacitko("cmdTiskVyp"), Qt::LeftButton);
+    const auto& d = p->sluzby.tisky.at(0);
+    const auto r = radkyTisku();
+    // Page 1: the heading, the first payment and the second's first four half-years;
+    // page 2: eight more; page 3: the last three and the total.
+    ASSERT_EQ(r.size(), 58u + 58 + 2 + 3 * 7 + 2);
+    const std::size_t strany[] = {0, 58, 116};
+    for (std::size_t i = 0; i < d.radky.size(); ++i)
+        EXPECT_EQ(d.radky[i].novaStrana, i == strany[1] || i == strany[2]) << i;
+    for (std::size_t s = 0; s < 3; ++s) EXPECT_EQ(r[strany[s]], std::string(64, ' ') + "Strana " + std::to_string(s + 1) + " z 3");
+    EXPECT_EQ(r[28], hvezdyTisku);
+    EXPECT_EQ(r[30], tiskRadek("Úrok z prodlení ode dne:", "11.5.2005"));
+    EXPECT_EQ(r[57], "") << "a half-year ends the page";
+    EXPECT_EQ(r[60], tiskRadek("Úrok z prodlení ode dne:", "1.1.2007"));
+    EXPECT_EQ(r[115], "");
+    EXPECT_EQ(r[118], tiskRadek("Úrok z prodlení ode dne:", "1.1.2011"));
+    EXPECT_EQ(r[118 + 7], tiskRadek("Úrok z prodlení ode dne:", "1.7.2011"));
+    EXPECT_EQ(r[118 + 14], tiskRadek("Úrok z prodlení ode dne:", "1.1.2012"));
+    EXPECT_EQ(r[118 + 15], tiskRadek("Úrok z prodlení ke dni:", "15.1.2012"));
+    EXPECT_EQ(r.back(), tiskRadek("Úrok z prodlení celkem :", kalvion::formatCurrency(p->mp.curUrokCelkem, p->rs)));
+    EXPECT_EQ(vytiskniDoPdf(d, "postupny-obdobi").stran, 3) << "the printer breaks no page of its own";
+}
+
+namespace {
+// Where the box lays out the value of each line with a TAB, and how far its label reaches.
+struct SloupceReportu {
+    std::vector<qreal> hodnoty;
+    qreal popisky = 0;
+};
+SloupceReportu sloupceReportu(QPlainTextEdit* box) {
+    SloupceReportu s;
+    QTextDocument* doc = box->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const int prvni = b.text().indexOf('\t'), posledni = b.text().lastIndexOf('\t');
+        if (prvni < 0) continue;
+        doc->documentLayout()->blockBoundingRect(b); // laid out, also off the screen
+        const QTextLine l = b.layout()->lineAt(0);
+        s.hodnoty.push_back(l.cursorToX(posledni + 1));
+        s.popisky = std::max(s.popisky, l.cursorToX(prvni));
+    }
+    return s;
+}
+} // namespace
+
+// The box's font is not the printer's: every value stands in one column all the same,
+// right of the widest label, in the report's text as it is.
+TEST_F(ZapocteniTest, TheReportBoxSetsEveryValueInOneColumn) {
+    auto* box = prvek<QPlainTextEdit>("txtPostup");
+    auto vJednomSloupci = [&](const char* pripad) {
+        const auto s = sloupceReportu(box);
+        ASSERT_GT(s.hodnoty.size(), 10u) << pripad;
+        for (qreal x : s.hodnoty) EXPECT_NEAR(x, s.hodnoty[0], 0.1) << pripad;
+        EXPECT_GT(s.hodnoty[0], s.popisky + 5) << pripad;
+        EXPECT_LT(s.hodnoty[0], s.popisky + 50) << pripad;
+    };
+    // The calculation's blocks and then the statement's lines, on the principal.
+    dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
+    platba("4000", splatnost.addDays(36));
+    platba("3000", splatnost.addDays(73));
+    vyuctuj(splatnost.addDays(100));
+    ASSERT_NE(report().find("Celkem k úhradě:"), std::string::npos);
+    vJednomSloupci("na jistinu");
+    // A larger font measures the labels anew.
+    QFont pismo = box->font();
+    pismo.setPointSize(pismo.pointSize() * 2);
+    box->setFont(pismo);
+    vJednomSloupci("a larger font");
+    // Under the half-year rule, whose labels are padded with blanks.
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    dluh("20000", QDate(2005, 5, 10), kalvion::pozice::Repo);
+    platba("12345", QDate(2006, 1, 15));
+    pockejNaRepo(okno);
+    platba("7655", QDate(2006, 2, 20));
+    pockejNaRepo(okno);
+    ASSERT_EQ(report(), reportDvouPlatebRepo());
+    vJednomSloupci("half-years");
+    // Set off by § 1932, and the statement of a day.
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    klikni("optZapocteni(1)");
+    klikni("chkNaklady");
+    priklad();
+    vyuctuj(QDate(2026, 1, 31));
+    vJednomSloupci("§ 1932");
 }

@@ -224,3 +224,25 @@ TEST_F(IhnedTest, LeavingTheProgramAsksAboutTheSettingsAndStornoKeepsItRunning) 
     EXPECT_EQ(p->nastaveni.hodnoty["Nazev"], "Nová Název vaší firmy");
     EXPECT_FALSE(hlavni->isVisible());
 }
+
+TEST_F(IhnedTest, AnOpenInvoiceShowsTheStoredSupplierAndTheNewRoundingAtOnce) {
+    ASSERT_TRUE(jednotlivy());
+    QTest::keyClick(hlavni.get(), Qt::Key_F, Qt::ControlModifier);
+    auto* f = podokno<frmFaktura>();
+    ASSERT_TRUE(f);
+    auto* text = prvek<QPlainTextEdit>(f, "txtTextFaktury");
+    EXPECT_EQ(text->toPlainText().toStdString(), "Fakturujeme Vám úroky z prodlení dle výpočtu\t69,90 Kč");
+
+    auto* n = otevriNastaveni();
+    ASSERT_TRUE(n);
+    klikni(n, "optFramy(1)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    piste("Účetní kancelář Nováková");
+    klikni(n, "cmdPouzit");
+    EXPECT_EQ(prvek<QLineEdit>(f, "txtFaktura(8)")->text(), "Účetní kancelář Nováková");
+    klikni(n, "optFramy(0)");
+    QTest::mouseClick(prvek<QRadioButton>(n, "optZaok(2)"), Qt::LeftButton);
+    POCKEJ_NA(text->toPlainText() == QString::fromUtf8("Fakturujeme Vám úroky z prodlení dle výpočtu\t70,00 Kč"));
+    klikni(n, "cmdKonec");
+    QTest::mouseClick(prvek<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+}

@@ -9,6 +9,8 @@
 #include "frmJednotlivy.h"
 #include "frmMenu.h"
 #include "frmHromadny.h"
+#include "frmPostupny.h"
+#include "PoleDatumu.h"
 #include "frmNastaveni.h"
 #include "ModelHromadny.h"
 
@@ -378,4 +380,33 @@ TEST_F(ImportTest, AFileOverOneMegabyteIsRefusedBeforeAnyOfItIsRead) {
     EXPECT_LT(cas.elapsed(), 100) << "at once";
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Soubor vyvoj_repo_historie.txt nelze načíst:\r\n"
                                                  "řádek 1: soubor je větší než 1 MB\r\nSazby zůstávají beze změny."});
+}
+
+TEST_F(ImportTest, AnOpenProgressiveCalculationTakesItsRecordedPaymentsAgainOnTheImportedRates) {
+    hlavni->setOtvirac(frmMenu::Okno::Postupny, [this] { otevriPostupny(p->app, *hlavni); });
+    hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
+    auto* o = podokno<frmPostupny>();
+    ASSERT_TRUE(o);
+    napis(OknoTest::prvek<QLineEdit>(o, QStringLiteral("txtData(0)")), "10000");
+    napisDatum(OknoTest::prvek<PoleDatumu>(o, QStringLiteral("dtpSplatnost")), QDate(2026, 7, 31));
+    OknoTest::prvek<QComboBox>(o, QStringLiteral("cboDruhSazby"))->setCurrentIndex(kalvion::pozice::Zakonny);
+    napis(OknoTest::prvek<QLineEdit>(o, QStringLiteral("txtData(1)")), "4000");
+    napisDatum(OknoTest::prvek<PoleDatumu>(o, QStringLiteral("dtpZaplaceni")), QDate(2026, 8, 31));
+    QTest::mouseClick(OknoTest::prvek<QPushButton>(o, QStringLiteral("cmdPridat")), Qt::LeftButton);
+    ASSERT_EQ(o->vypocet().List1.size(), 1u);
+    const auto pred = o->vypocet().List4;
+    const QString rozepsana = OknoTest::prvek<QLineEdit>(o, QStringLiteral("txtData(1)"))->text();
+    const QString zbyva = OknoTest::prvek<QLineEdit>(o, QStringLiteral("txtData(0)"))->text();
+
+    nacti(3, stazeny("vyvoj_repo_historie.txt", repoHistorie));
+    ASSERT_EQ(p->sluzby.potvrzeni.size(), 1);
+    POCKEJ_NA(o->vypocet().List1.size() == 1u);
+    // 4 000 × 11,25 % × 31 / 365 = 38,21…, up to the next 10 haléřů; 11,75 % gave 39,92…, 40 as listed.
+    EXPECT_EQ(pred, std::vector<std::string>{"40"});
+    EXPECT_EQ(o->vypocet().List4, std::vector<std::string>{"38,3"});
+    EXPECT_EQ(o->vypocet().List2, std::vector<std::string>{"31.8.2026"});
+    EXPECT_NE(o->textReportu().indexOf(QStringLiteral("11,25")), -1) << o->textReportu().toStdString();
+    EXPECT_EQ(OknoTest::prvek<QLineEdit>(o, QStringLiteral("txtData(0)"))->text(), zbyva) << "the balance as it stood";
+    EXPECT_EQ(OknoTest::prvek<QLineEdit>(o, QStringLiteral("txtData(1)"))->text(), rozepsana);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
 }

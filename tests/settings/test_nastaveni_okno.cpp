@@ -402,3 +402,19 @@ TEST_F(NastaveniTest, TheOrderOfSettingOffPaymentsIsStoredAtOnceAndANewProgressi
     EXPECT_EQ(poradi(postupny), 1);
     EXPECT_EQ(postupny->findChild<QRadioButton*>("optZapocteni(1)")->text(), "§ 1932 odst. 1 o. z.");
 }
+
+TEST_F(NastaveniTest, EveryFieldOfEveryPageKeepsItsHeight) {
+    otevri();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        QTest::mouseClick(prvek<QPushButton>(QString("optFramy(%1)").arg(i)), Qt::LeftButton);
+        QApplication::processEvents();
+        for (QWidget* w : okno->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w))) continue;
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+            EXPECT_TRUE(okno->rect().contains(QRect(w->mapTo(okno, QPoint(0, 0)), w->size())))
+                << w->objectName().toStdString();
+        }
+    }
+    zavri();
+}

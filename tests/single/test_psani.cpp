@@ -78,6 +78,7 @@ TEST_F(PsaniTest, ADueDateTypedPastThePaymentDateOpensNoBoxAndTheNextKeysStayInT
     EXPECT_TRUE(zpravy().empty());
     EXPECT_EQ(oznameni(), "Datum zaplacení je chybně zadáno");
     EXPECT_EQ(splatnost()->text(), "10.4.2026");
+    EXPECT_EQ(text("lblPocetDnu"), "") << "no days of the dates before";
     EXPECT_TRUE(splatnost()->hasFocus());
     klavesa(Qt::Key_Tab);
     pis("20.4.2026");

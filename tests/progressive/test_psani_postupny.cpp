@@ -1,0 +1,142 @@
+// The progressive window typed as a user types: the focus on opening, a pasted amount,
+// and the notice line that keeps the reason of a refused payment in sight.
+#include "DruhySazby.h"
+#include "OknoTest.h"
+#include "PoleDatumu.h"
+#include "VypocetPostupny.h"
+#include "ZakonnaSazba.h"
+#include "frmPostupny.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace kalvion;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct PsaniPostupnyTest : OknoTest {
+    void SetUp() override {
+        OknoTest::SetUp();
+        p->mp.varZaokrouhlit = "NE";
+        hlavni->setOtvirac(frmMenu::Okno::Postupny, [this] { otevriPostupny(p->app, *hlavni); });
+        spust("mnuPostupnyVypocet");
+        okno = podokno<frmPostupny>();
+        ASSERT_TRUE(okno);
+    }
+    QLineEdit* pole(int i) { return OknoTest::prvek<QLineEdit>(okno, u"txtData(%1)"_s.arg(i)); }
+    PoleDatumu* datum(const char* jmeno) { return OknoTest::prvek<PoleDatumu>(okno, QString::fromLatin1(jmeno)); }
+    QComboBox* druh() { return OknoTest::prvek<QComboBox>(okno, u"cboDruhSazby"_s); }
+    void pis(const QString& t) {
+        for (QChar c : t) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_TRUE(w);
+            QTest::keyClick(w, c.toLatin1());
+        }
+    }
+    void klavesa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_TRUE(w);
+        QTest::keyClick(w, k, m);
+    }
+    void prepis(QWidget* w, const QString& t) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        ASSERT_TRUE(w->hasFocus()) << w->objectName().toStdString();
+        klavesa(Qt::Key_A, Qt::ControlModifier);
+        pis(t);
+    }
+    void zvolDruh(int i) {
+        QTest::mouseClick(druh()->lineEdit(), Qt::LeftButton);
+        for (int k = 0; k < druh()->count(); ++k) klavesa(Qt::Key_Up);
+        for (int k = 0; k < i; ++k) klavesa(Qt::Key_Down);
+        klavesa(Qt::Key_Return);
+        ASSERT_EQ(druh()->currentIndex(), i);
+    }
+    QStringList seznam(int i) {
+        QStringList v;
+        auto* l = OknoTest::prvek<QListWidget>(okno, u"List%1"_s.arg(i));
+        for (int r = 0; r < l->count(); ++r) v << l->item(r)->text();
+        return v;
+    }
+    std::string oznameni() { return okno->oznameni().toStdString(); }
+
+    frmPostupny* okno = nullptr;
+};
+
+} // namespace
+
+TEST_F(PsaniPostupnyTest, TheTotalAmountHasTheFocusOnOpeningAndThePaymentGoesInByTheKeys) {
+    POCKEJ_NA(QApplication::focusWidget() == pole(0));
+    pis("10000");
+    klavesa(Qt::Key_Tab);
+    pis("1.3.2005");
+    klavesa(Qt::Key_Tab);
+    klavesa(Qt::Key_Tab);
+    pis("8,5");
+    klavesa(Qt::Key_Tab);
+    pis("5000");
+    klavesa(Qt::Key_Tab);
+    pis("31.3.2005");
+    klavesa(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdPridat");
+    klavesa(Qt::Key_Space);
+    EXPECT_EQ(seznam(2), QStringList{u"31.3.2005"_s});
+    EXPECT_EQ(seznam(3).size(), 1);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+}
+
+TEST_F(PsaniPostupnyTest, AnAmountPastedFromAccountingIsTheDebt) {
+    prepis(pole(0), "1");
+    QGuiApplication::clipboard()->setText(u"10.000,00\n"_s);
+    klavesa(Qt::Key_A, Qt::ControlModifier);
+    klavesa(Qt::Key_V, Qt::ControlModifier);
+    prepis(datum("dtpSplatnost"), "1.3.2005");
+    prepis(pole(2), "8,5");
+    QGuiApplication::clipboard()->setText(u"5 000,00 Kč"_s);
+    QTest::mouseClick(pole(1), Qt::LeftButton);
+    klavesa(Qt::Key_V, Qt::ControlModifier);
+    prepis(datum("dtpZaplaceni"), "31.3.2005");
+    QTest::mouseClick(OknoTest::prvek<QPushButton>(okno, u"cmdPridat"_s), Qt::LeftButton);
+    EXPECT_TRUE(p->sluzby.zpravy.empty()) << p->sluzby.zpravy.front().text;
+    EXPECT_EQ(seznam(3), QStringList{u"5000"_s}) << "the balance of 10 000 less 5 000";
+    EXPECT_TRUE(p->sluzby.tisky.empty());
+}
+
+TEST_F(PsaniPostupnyTest, TheNoticeLineKeepsTheReasonOfARefusedPayment) {
+    ASSERT_TRUE(okno->findChild<QLabel*>(u"lblOznameni"_s));
+    struct Pripad {
+        int druh;
+        const char* splatnost;
+        const char* zaplaceni;
+        std::string oznameni;
+        bool box;
+    };
+    const Pripad pripady[] = {
+        {pozice::Diskontni, "1.6.1996", "30.6.1996", textBezDiskontniSazbyPostupny, true},
+        {pozice::Zakonny, "1.6.2000", "1.8.2000", std::string(zakonna::DiskontniNeznama), false},
+        {pozice::ProcentRocne, "1.3.2005", "1.2.2005", "Datum zaplacení je chybně zadáno", true},
+    };
+    for (const auto& c : pripady) {
+        QTest::mouseClick(OknoTest::prvek<QPushButton>(okno, u"cmdNovy"_s), Qt::LeftButton);
+        EXPECT_EQ(oznameni(), "") << c.splatnost << ": a new calculation, no old reason";
+        p->sluzby.zpravy.clear();
+        prepis(pole(0), "10000");
+        prepis(datum("dtpSplatnost"), QString::fromLatin1(c.splatnost));
+        zvolDruh(c.druh);
+        if (pole(2)->isEnabled()) prepis(pole(2), "8,5");
+        prepis(pole(1), "5000");
+        prepis(datum("dtpZaplaceni"), QString::fromLatin1(c.zaplaceni));
+        QTest::mouseClick(OknoTest::prvek<QPushButton>(okno, u"cmdPridat"_s), Qt::LeftButton);
+        EXPECT_EQ(oznameni(), c.oznameni) << c.splatnost;
+        EXPECT_EQ(p->sluzby.zpravy.size(), c.box ? 1u : 0u) << c.splatnost << ": the button's box stays";
+        EXPECT_TRUE(seznam(1).isEmpty()) << c.splatnost;
+    }
+    // A date refused as it is typed.
+    prepis(datum("dtpZaplaceni"), "31.2.2005");
+    EXPECT_EQ(oznameni(), textNeplatneDatum);
+}
