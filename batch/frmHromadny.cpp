@@ -28,6 +28,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -90,7 +92,9 @@ void frmHromadny::postav() {
     lay->addWidget(radekOznameni(this));
 
     // Below the table: the selected invoice's payments, and how the table states its debts.
-    auto* dole = new QHBoxLayout;
+    auto* panel = new QWidget(this);
+    auto* dole = new QHBoxLayout(panel);
+    dole->setContentsMargins(0, 0, 0, 0);
     auto* levy = new QVBoxLayout;
     lblUhrady_ = new QLabel(this);
     lblUhrady_->setObjectName("lblUhrady");
@@ -147,7 +151,15 @@ void frmHromadny::postav() {
     pravy->addStretch(1);
     dole->addLayout(pravy);
     dole->addStretch(1);
-    lay->addLayout(dole);
+    // A window narrower than the panel scrolls it sideways rather than lay its parts over each other.
+    auto* posuv = new QScrollArea(this);
+    posuv->setObjectName("scrVyuctovani");
+    posuv->setFrameShape(QFrame::NoFrame);
+    posuv->setWidgetResizable(true);
+    posuv->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    posuv->setWidget(panel);
+    posuv->setFixedHeight(panel->sizeHint().height() + posuv->horizontalScrollBar()->sizeHint().height());
+    lay->addWidget(posuv);
 
     auto* radek = new QHBoxLayout;
     auto tlacitko = [&](const char* jmeno, const char* text) {
