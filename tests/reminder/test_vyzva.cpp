@@ -11,7 +11,9 @@
 #include "frmPostupny.h"
 #include "frmVyzva.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -786,4 +788,63 @@ TEST_F(VyzvaTest, TheWorkedExampleUnderEachOrderFromTheProgressiveAndTheBatchWin
             }
             if (!hromadne) QTest::mouseClick(prvek<QPushButton>(okno_, "cmdKonec"), Qt::LeftButton);
         }
+}
+
+// Each window's Alt+letter keys, on its buttons, the labels of its fields and its boxes'
+// titles: one control for each, or the first one found takes the key from the others.
+TEST_F(VyzvaTest, EachWindowsAccessKeysAreEachItsOwn) {
+    const auto klavesy = [](QWidget* okno) {
+        std::map<QString, QStringList> k;
+        for (QWidget* w : okno->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(okno)) continue;
+            QString t;
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) t = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) t = l->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) t = g->title();
+            const QKeySequence m = QKeySequence::mnemonic(t);
+            if (!m.isEmpty()) k[m.toString()] << w->objectName() + u" \""_s + t + u'"';
+        }
+        return k;
+    };
+    const auto zkontroluj = [&](QWidget* okno) {
+        ASSERT_TRUE(okno);
+        SCOPED_TRACE(okno->objectName().toStdString());
+        const auto k = klavesy(okno);
+        EXPECT_GT(k.size(), 2u);
+        for (const auto& [klavesa, prvky] : k) EXPECT_EQ(prvky.size(), 1) << klavesa.toStdString() << ": " << prvky.join(u", "_s).toStdString();
+    };
+    // The documents of the calculation window: from its buttons, from the menu in the batch.
+    const auto dokumenty = [&](QWidget* zdroj) {
+        SCOPED_TRACE(zdroj->objectName().toStdString());
+        const auto otevri = [&](const char* tlacitko, const char* akce) {
+            QTest::qWait(200); // the statutory rate's deferred step
+            hlavni->oblast()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(zdroj->parentWidget()));
+            if (auto* b = *tlacitko ? zdroj->findChild<QPushButton*>(tlacitko) : nullptr) QTest::mouseClick(b, Qt::LeftButton);
+            else spust(akce);
+            EXPECT_TRUE(zpravy().empty()) << zpravy().back();
+        };
+        for (DruhVyzvy druh : {DruhVyzvy::Upominka, DruhVyzvy::Predzalobni}) {
+            otevri(druh == DruhVyzvy::Upominka ? "cmdUpominka" : "cmdVyzva",
+                   druh == DruhVyzvy::Upominka ? "mnuUpominka" : "mnuPredzalobniVyzva");
+            zkontroluj(vyzva(druh));
+            if (auto* o = vyzva(druh)) zavri(o);
+        }
+        // A progressive calculation still open is invoiced by its statement only.
+        if (qobject_cast<frmPostupny*>(zdroj)) return;
+        otevri("", "mnuVystavitFakturu");
+        zkontroluj(podokno<frmFaktura>());
+        if (auto* f = podokno<frmFaktura>()) QTest::mouseClick(prvek<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    };
+    zkontroluj(jednotlivy());
+    dokumenty(podokno<frmJednotlivy>());
+    for (int zapocteni : {0, 1}) {
+        zkontroluj(postupny(zapocteni));
+        dokumenty(podokno<frmPostupny>());
+        QTest::mouseClick(prvek<QPushButton>(podokno<frmPostupny>(), "cmdKonec"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    importuj(zapis("uhrady.csv", "oznaceni;castka;splatnost;zaplaceno;uhrady\r\n"
+                                 "2025001;200000;31.7.2025;;\"15.9.2025: 50000; 30.11.2025: 100000\"\r\n"));
+    zkontroluj(okno);
+    dokumenty(okno);
 }
