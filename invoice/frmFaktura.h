@@ -32,10 +32,10 @@ public:
     void Form_Load();
     bool hromadna() const { return static_cast<bool>(hromadna_); }
     void cmdTisk_Click();
-    // SledujeNastaveni: the supplier as stored now, the lines as they print now.
-    void prevezmiNastaveni() override;
     // The invoice as an ISDOC file for the customer's accounting, after the same checks.
     void cmdIsdoc_Click();
+    // SledujeNastaveni: the supplier as stored now, the lines as they print now.
+    void prevezmiNastaveni() override;
     // The first field in focus order takes the keys, unless a field of the window has them.
     void zamerPrvniPole();
 

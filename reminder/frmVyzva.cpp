@@ -221,7 +221,7 @@ void frmVyzva::zapisDoVypoctu() {
 
 std::string frmVyzva::spocti() {
     auto* z = zdroj();
-    if (!z) return "Výpočet, z něhož upomínka vychází, byl zavřen";
+    if (!z) return "Okno výpočtu bylo zavřeno, nelze tisknout";
     const std::string lhuta = txtLhuta_->text().toStdString();
     if (!IsNumeric(lhuta, app_.rs) || std::floor(prosteCteni(lhuta)) != prosteCteni(lhuta) ||
         std::fabs(prosteCteni(lhuta)) > nejdelsiLhuta)
