@@ -271,6 +271,9 @@ TEST_F(VyuctovaniHromadneTest, PaymentsGoThroughTheCsvExportAndImportAndTheSaved
     napisDoBunky(uhrady(), 1, ModelUhrad::Castka, "500");
     EXPECT_EQ(bunka(2, Uhrazeno), nbsp("10~500,00~Kč")) << "an overpayment of 9 500 counts as paid";
     EXPECT_EQ(bunka(2, JistinaZbyva), nbsp("0,00~Kč"));
+    // 1 000 Kč and 10,19 Kč of interest for 31 days at 12 % paid; the rest is the debtor's.
+    EXPECT_EQ(bunka(2, Poznamka), nbsp("repo sazba ČNB 4 % k 1.1.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.; "
+                                       "přeplatek 9~489,81~Kč"));
 
     // Both cells of a payment emptied: the payment is gone.
     klikni(uhrady(), 1, ModelUhrad::Datum);
