@@ -429,3 +429,17 @@ TEST_F(VyuctovaniHromadneTest, ASavedCalculationKeepsThePaymentsTheOrderTheCosts
     POCKEJ_NA(okno->windowTitle().endsWith(u'*'));
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
+
+// Ctrl+Z takes back the last change of the table's cells; the payments typed since stay.
+TEST_F(VyuctovaniHromadneTest, TakingBackACellKeepsThePaymentsTypedSince) {
+    pridej({"FV-1", "200000", "31.7.2025", "", 6, ""});
+    keDni("31.1.2026");
+    napisDoBunky(tabulka(), 0, ModelHromadny::Castka, "300000");
+    zadejUhrady(0, {{"15.9.2025", "50000"}});
+    ASSERT_EQ(bunka(0, JistinaZbyva), nbsp("250~000,00~Kč"));
+    klikni(tabulka(), 0, ModelHromadny::Splatnost);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(bunka(0, ModelHromadny::Castka), nbsp("200~000,00~Kč"));
+    EXPECT_EQ(okno->modelUhrad().pocetUhrad(), 1);
+    EXPECT_EQ(bunka(0, JistinaZbyva), nbsp("150~000,00~Kč"));
+}
