@@ -207,6 +207,7 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
     EXPECT_FALSE(naklady->isChecked());
     EXPECT_FALSE(naklady->isEnabled());
     EXPECT_EQ(hlavni->textMsg().toStdString(), "Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli");
+    EXPECT_EQ(okno->oznameni(), hlavni->textMsg()) << "the window's notice line says it too";
     EXPECT_EQ(prikazem(Zapocteni::Spotrebitel, true).at("FV-1").at("chyba"),
               "Řádek 2: " + hlavni->textMsg().toStdString());
     EXPECT_EQ(bunka(0, UrokZbyva), nbsp("7~467,12~Kč"));
@@ -228,6 +229,12 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
     QTest::qWait(1200);
     EXPECT_EQ(prvek<PoleDatumu>(okno, "dtpKeDni")->text().toStdString(), "31.1.2026");
     EXPECT_EQ(bunka(0, UrokZbyva), pred);
+
+    // A day that does not exist is said in the notice line, without a box; the day stays.
+    keDni("31.2.2026");
+    EXPECT_EQ(okno->oznameni().toStdString(), "Zadané datum neexistuje");
+    EXPECT_EQ(bunka(0, UrokZbyva), pred);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
 
 // The payments are part of the table: written into its CSV as the column uhrady and read
