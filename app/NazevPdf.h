@@ -10,3 +10,7 @@ QString nazevPdf(const QString& co, const QString& upresneni = {});
 
 // The name in the folder if no such file is there, else with "-2", "-3" … before ".pdf".
 QString volnaCestaPdf(const QString& slozka, const QString& nazev);
+
+// The same for a file of another kind, pripona with its dot (".isdoc").
+QString nazevSouboru(const QString& co, const QString& upresneni, const QString& pripona);
+QString volnaCesta(const QString& slozka, const QString& nazev, const QString& pripona);

@@ -88,15 +88,15 @@ bool OknoNapovedy::otevri(const QString& soubor) { return otevri(soubor, true); 
 
 bool OknoNapovedy::priprav(const QString& soubor) {
     if (!otevri(soubor, false)) return false;
-    // The first showing would lay out and draw its page with fonts, shaping and glyphs
-    // not loaded yet, most of its time: the contents page laid out and drawn now by a
-    // browser of its own, into an image nobody sees, loads them for it.
-    ProhlizecNapovedy nahled;
-    nahled.setEngine(engine_.get());
-    nahled.resize(prohlizec_->size().expandedTo(QSize(620, 560)));
-    nahled.setSource(QUrl(u"qthelp://"_s + jmennyProstor_ + u"/doc/index.html"_s));
-    QImage obraz(nahled.size(), QImage::Format_ARGB32_Premultiplied);
-    nahled.render(&obraz);
+    // The first showing would lay out and draw its page with fonts, shaping and glyphs not
+    // loaded yet, nearly all of its time: the window at its size lays out the contents page
+    // now and draws itself into an image nobody sees. That page is none the user saw: the
+    // first topic shown leaves no way back to it.
+    if (layout()) layout()->activate();
+    prohlizec_->setSource(QUrl(u"qthelp://"_s + jmennyProstor_ + u"/doc/index.html"_s));
+    QImage obraz(size(), QImage::Format_ARGB32_Premultiplied);
+    render(&obraz);
+    nahled_ = true;
     return true;
 }
 
@@ -216,6 +216,10 @@ bool OknoNapovedy::ukaz(int tema) {
     }
     if (engine_->fileData(adresa).isEmpty()) return false;
     prohlizec_->setSource(adresa);
+    if (nahled_) {
+        nahled_ = false;
+        prohlizec_->clearHistory();
+    }
     return true;
 }
 

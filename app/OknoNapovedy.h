@@ -63,4 +63,5 @@ private:
     ProhlizecNapovedy* prohlizec_;
     QTabWidget* panely_;
     QLineEdit* hledatVRejstriku_ = nullptr;
+    bool nahled_ = false; // the page laid out ahead is shown, none the user asked for
 };

@@ -11,7 +11,6 @@
 #include "QtCasovace.h"
 #include "QtRegional.h"
 #include "QtTexty.h"
-#include "RuntimeError.h"
 #include "Sluzby.h"
 #include "SouborVypoctu.h"
 #include "TextForms.h"
@@ -21,7 +20,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QTimer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -31,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace kalvion;

@@ -1,5 +1,6 @@
 #include "TabulkaHromadna.h"
 
+#include "HlavickaRadku.h"
 #include "ModelHromadny.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,7 @@ bool stejnyVstup(const RadekHromadny& a, const RadekHromadny& b) {
 
 TabulkaHromadna::TabulkaHromadna(HromadnyVypocet& vypocet, ModelHromadny& model, QWidget* parent)
     : QTableView(parent), vypocet_(vypocet), model_(model), pocet_(model.pocetFaktur()) {
+    setVerticalHeader(new HlavickaRadku(this));
     // A row added by the button is taken back as it came.
     connect(&model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int od, int po) {
         if (!vlastniZmena_ && po < model_.pocetFaktur()) zapamatuj(Vlozene{od, po - od + 1});

@@ -17,6 +17,7 @@
 #include "RuntimeError.h"
 #include "Sluzby.h"
 #include "TabulkaHromadna.h"
+#include "TabulkaUhrad.h"
 #include "TiskHromadny.h"
 #include "TlacitkaVypoctu.h"
 #include "CteniPoli.h"
@@ -27,6 +28,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -89,13 +92,15 @@ void frmHromadny::postav() {
     lay->addWidget(radekOznameni(this));
 
     // Below the table: the selected invoice's payments, and how the table states its debts.
-    auto* dole = new QHBoxLayout;
+    auto* panel = new QWidget(this);
+    auto* dole = new QHBoxLayout(panel);
+    dole->setContentsMargins(0, 0, 0, 0);
     auto* levy = new QVBoxLayout;
     lblUhrady_ = new QLabel(this);
     lblUhrady_->setObjectName("lblUhrady");
     levy->addWidget(lblUhrady_);
     modelUhrad_ = new ModelUhrad(*model_, *vypocet_, app_.rs, this);
-    tblUhrady_ = new QTableView(this);
+    tblUhrady_ = new TabulkaUhrad(this);
     tblUhrady_->setObjectName("tblUhrady");
     tblUhrady_->setModel(modelUhrad_);
     tblUhrady_->setItemDelegate(new EditorUhrad(app_.rs, tblUhrady_));
@@ -146,7 +151,15 @@ void frmHromadny::postav() {
     pravy->addStretch(1);
     dole->addLayout(pravy);
     dole->addStretch(1);
-    lay->addLayout(dole);
+    // A window narrower than the panel scrolls it sideways rather than lay its parts over each other.
+    auto* posuv = new QScrollArea(this);
+    posuv->setObjectName("scrVyuctovani");
+    posuv->setFrameShape(QFrame::NoFrame);
+    posuv->setWidgetResizable(true);
+    posuv->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    posuv->setWidget(panel);
+    posuv->setFixedHeight(panel->sizeHint().height() + posuv->horizontalScrollBar()->sizeHint().height());
+    lay->addWidget(posuv);
 
     auto* radek = new QHBoxLayout;
     auto tlacitko = [&](const char* jmeno, const char* text) {
@@ -556,10 +569,23 @@ void frmHromadny::uloz() {
 
 // A saved calculation: the table's cells as typed, the total interest and the rows computed.
 
+namespace {
+std::vector<dokument::Uhrada> uhradyDokumentu(const std::vector<UhradaRadku>& uhrady) {
+    std::vector<dokument::Uhrada> u;
+    u.reserve(uhrady.size());
+    for (const UhradaRadku& x : uhrady) u.push_back({x.castka, x.datum});
+    return u;
+}
+} // namespace
+
 dokument::Dokument frmHromadny::zadani() {
     dokument::Hromadny z;
     z.radky.reserve(vypocet_->radky().size());
-    for (const RadekHromadny& r : vypocet_->radky()) z.radky.push_back({r.cislo, r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba});
+    for (const RadekHromadny& r : vypocet_->radky())
+        z.radky.push_back({r.cislo, r.castka, r.splatnost, r.zaplaceno, r.druh, r.sazba, uhradyDokumentu(r.uhrady)});
+    z.zapocteni = nastaveni::hodnotyZapocteni[static_cast<int>(vypocet_->zapocteni())];
+    z.naklady = vypocet_->naklady();
+    if (!keDniDnes_) z.keDni = dtpKeDni_->date().toString(Qt::ISODate).toStdString();
     dokument::Dokument d;
     d.zadani = std::move(z);
     if (!vypocet_->radky().empty())
@@ -572,21 +598,40 @@ bool frmHromadny::stejnaPrace(const dokument::Dokument& d) {
     // A table of many rows is compared where it lies, without a copy for every edit.
     const auto* z = std::get_if<dokument::Hromadny>(&d.zadani);
     if (!z || d.faktura != fakturaVypoctu() || z->radky.size() != vypocet_->radky().size()) return false;
+    const std::string keDniText = keDniDnes_ ? std::string() : dtpKeDni_->date().toString(Qt::ISODate).toStdString();
+    if (z->zapocteni != nastaveni::hodnotyZapocteni[static_cast<int>(vypocet_->zapocteni())] ||
+        z->naklady != vypocet_->naklady() || z->keDni != keDniText)
+        return false;
     for (std::size_t i = 0; i < z->radky.size(); ++i) {
         const auto& a = z->radky[i];
         const RadekHromadny& b = vypocet_->radky()[i];
         if (a.cislo != b.cislo || a.castka != b.castka || a.splatnost != b.splatnost || a.zaplaceno != b.zaplaceno ||
-            a.druh != b.druh || a.sazba != b.sazba)
+            a.druh != b.druh || a.sazba != b.sazba || a.uhrady.size() != b.uhrady.size())
             return false;
+        for (std::size_t j = 0; j < a.uhrady.size(); ++j)
+            if (a.uhrady[j].castka != b.uhrady[j].castka || a.uhrady[j].datum != b.uhrady[j].datum) return false;
     }
     return true;
 }
 
 void frmHromadny::vlozZadani(const dokument::Dokument& d, std::function<void()> hotovo) {
+    const auto& h = std::get<dokument::Hromadny>(d.zadani);
+    // The order, the costs and the day as saved, then the rows stated by them.
+    const Zapocteni z = nastaveni::zapocteni(q(h.zapocteni));
+    {
+        const QSignalBlocker ticho(optZapocteni_[static_cast<int>(z)]), tichoNaklady(chkNaklady_), tichoDne(dtpKeDni_);
+        optZapocteni_[static_cast<int>(z)]->setChecked(true);
+        chkNaklady_->setChecked(h.naklady && z != Zapocteni::Spotrebitel);
+        chkNaklady_->setEnabled(z != Zapocteni::Spotrebitel);
+        const QDate den = QDate::fromString(q(h.keDni), Qt::ISODate);
+        keDniDnes_ = !den.isValid();
+        dtpKeDni_->setDate(den.isValid() ? den : app_.sluzby.dnes());
+    }
+    vypocet_->nastavZapocteni(z, chkNaklady_->isChecked());
     aktualizuj();
     auto& radky = vypocet_->radky();
     radky.clear();
-    for (const auto& r : std::get<dokument::Hromadny>(d.zadani).radky) {
+    for (const auto& r : h.radky) {
         RadekHromadny x;
         x.cislo = r.cislo;
         x.castka = r.castka;
@@ -594,6 +639,7 @@ void frmHromadny::vlozZadani(const dokument::Dokument& d, std::function<void()> 
         x.zaplaceno = r.zaplaceno;
         x.druh = r.druh;
         x.sazba = r.sazba;
+        for (const auto& u : r.uhrady) x.uhrady.push_back({u.datum, u.castka});
         radky.push_back(std::move(x));
     }
     vypocet_->prepoctiVse();

@@ -171,10 +171,17 @@ Json zapisZadani(const Postupny& z) {
 
 Json zapisZadani(const Hromadny& z) {
     Json radky = Json::array();
-    for (const auto& r : z.radky)
-        radky.push_back(Json{{"cislo", r.cislo}, {"castka", r.castka}, {"splatnost", r.splatnost},
-                             {"zaplaceno", r.zaplaceno}, {"druh", r.druh}, {"sazba", r.sazba}});
-    return Json{{"radky", std::move(radky)}};
+    for (const auto& r : z.radky) {
+        Json o{{"cislo", r.cislo}, {"castka", r.castka}, {"splatnost", r.splatnost},
+               {"zaplaceno", r.zaplaceno}, {"druh", r.druh}, {"sazba", r.sazba}};
+        if (!r.uhrady.empty()) {
+            Json uhrady = Json::array();
+            for (const auto& u : r.uhrady) uhrady.push_back(Json{{"castka", u.castka}, {"datum", u.datum}});
+            o["uhrady"] = std::move(uhrady);
+        }
+        radky.push_back(std::move(o));
+    }
+    return Json{{"radky", std::move(radky)}, {"zapocteni", z.zapocteni}, {"naklady", z.naklady}, {"keDni", z.keDni}};
 }
 
 Jednotlivy ctiJednotlivy(const Json& o) {
@@ -185,6 +192,20 @@ Jednotlivy ctiJednotlivy(const Json& o) {
     z.druh = ctiDruh(o);
     z.sazba = cislo(o, "sazba");
     return z;
+}
+
+// How a calculation of payments states its debts; what an older file lacks stays as before.
+void ctiVyuctovani(const Json& o, std::string& zapocteni, bool& naklady, std::string& keDni) {
+    if (najdi(o, "zapocteni")) {
+        zapocteni = text(o, "zapocteni", 16);
+        if (zapocteni != "jistina" && zapocteni != "1932" && zapocteni != "spotrebitel")
+            chyba("zapocteni", "není způsob započtení úhrad");
+    }
+    if (const Json* j = najdi(o, "naklady")) {
+        if (!j->is_boolean()) chyba("naklady", "má být true nebo false");
+        naklady = j->get<bool>();
+    }
+    keDni = text(o, "keDni", 16).empty() ? std::string() : datum(o, "keDni");
 }
 
 Postupny ctiPostupny(const Json& o) {
@@ -203,16 +224,7 @@ Postupny ctiPostupny(const Json& o) {
     z.rozepsana.castka = cislo(r, "castka");
     // A payment not begun may have no date yet.
     z.rozepsana.datum = text(r, "datum", 16).empty() ? std::string() : datum(r, "datum");
-    if (najdi(o, "zapocteni")) {
-        z.zapocteni = text(o, "zapocteni", 16);
-        if (z.zapocteni != "jistina" && z.zapocteni != "1932" && z.zapocteni != "spotrebitel")
-            chyba("zapocteni", "není způsob započtení úhrad");
-    }
-    if (const Json* j = najdi(o, "naklady")) {
-        if (!j->is_boolean()) chyba("naklady", "má být true nebo false");
-        z.naklady = j->get<bool>();
-    }
-    z.keDni = text(o, "keDni", 16).empty() ? std::string() : datum(o, "keDni");
+    ctiVyuctovani(o, z.zapocteni, z.naklady, z.keDni);
     return z;
 }
 
@@ -222,9 +234,16 @@ Hromadny ctiHromadny(const Json& o) {
     z.radky.reserve(radky.size());
     for (const Json& j : radky) {
         const Json& r = prvek(j, "radky");
-        z.radky.push_back({text(r, "cislo"), text(r, "castka"), text(r, "splatnost"), text(r, "zaplaceno"),
-                           text(r, "druh"), text(r, "sazba")});
+        RadekTabulky x{text(r, "cislo"), text(r, "castka"), text(r, "splatnost"), text(r, "zaplaceno"),
+                       text(r, "druh"), text(r, "sazba"), {}};
+        // The payments as typed into the table's cells: texts, read by the table's rules.
+        for (const Json& j : pole(r, "uhrady", nejvicUhrad)) {
+            const Json& u = prvek(j, "uhrady");
+            x.uhrady.push_back({text(u, "castka"), text(u, "datum")});
+        }
+        z.radky.push_back(std::move(x));
     }
+    ctiVyuctovani(o, z.zapocteni, z.naklady, z.keDni);
     return z;
 }
 

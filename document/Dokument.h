@@ -59,14 +59,20 @@ struct Postupny {
     bool operator==(const Postupny&) const = default;
 };
 
-// A row of the batch table: its cells as typed, read by the table's own rules.
+// A row of the batch table: its cells as typed, read by the table's own rules, and its
+// partial payments as typed (written only when it has some).
 struct RadekTabulky {
     std::string cislo, castka, splatnost, zaplaceno, druh, sazba;
+    std::vector<Uhrada> uhrady = {};
     bool operator==(const RadekTabulky&) const = default;
 };
 
 struct Hromadny {
     std::vector<RadekTabulky> radky;
+    // How the payments are set off, as in Postupny; the costs claimed for each invoice.
+    std::string zapocteni = "jistina";
+    bool naklady = false;
+    std::string keDni = {}; // the statement day; empty: today, whenever the file is opened
     bool operator==(const Hromadny&) const = default;
 };
 

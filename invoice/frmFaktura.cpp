@@ -1,6 +1,7 @@
 #include "frmFaktura.h"
 
 #include "Ico.h"
+#include "Isdoc.h"
 #include "Napovedy.h"
 #include "NazevPdf.h"
 #include "Numeric.h"
@@ -10,12 +11,14 @@
 #include "Sluzby.h"
 #include "TextForms.h"
 #include "VyuctovaniDluhu.h"
+#include "ZapisCely.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -71,6 +75,8 @@ std::string popisNahrady(int pohledavek) {
                                  " × 1 200 Kč)";
 }
 const char* const celkemKUhrade = "Celkem k úhradě";
+const QString priponaIsdoc = u".isdoc"_s;
+const char* const filtrIsdoc = "Faktury ISDOC (*.isdoc);;Všechny soubory (*)";
 
 // Why an IČO is none, or nothing when it is one.
 std::string chybaIco(const std::string& ico, const char* koho) {
@@ -227,11 +233,14 @@ void frmFaktura::postav() {
     cmdHelp_->setObjectName("cmdHelp");
     cmdTisk_ = new QPushButton(this);
     cmdTisk_->setObjectName("cmdTisk");
+    cmdIsdoc_ = new QPushButton(this);
+    cmdIsdoc_->setObjectName("cmdIsdoc");
     cmdKonec_ = new QPushButton(this);
     cmdKonec_->setObjectName("cmdKonec");
     tlacitka->addStretch(1);
     tlacitka->addWidget(cmdHelp_);
     tlacitka->addWidget(cmdTisk_);
+    tlacitka->addWidget(cmdIsdoc_);
     tlacitka->addWidget(cmdKonec_);
     lay->addLayout(tlacitka);
 
@@ -250,12 +259,14 @@ void frmFaktura::postav() {
     }
     setTabOrder(predchozi, cmdHelp_);
     setTabOrder(cmdHelp_, cmdTisk_);
-    setTabOrder(cmdTisk_, cmdKonec_);
+    setTabOrder(cmdTisk_, cmdIsdoc_);
+    setTabOrder(cmdIsdoc_, cmdKonec_);
 
     auto trap = [this](const char* procedura, auto telo) {
         return [this, procedura, telo] { zachytChyby(app_.sluzby, procedura, modul, telo); };
     };
     connect(cmdTisk_, &QPushButton::clicked, this, trap("cmdTisk_Click", [this] { cmdTisk_Click(); }));
+    connect(cmdIsdoc_, &QPushButton::clicked, this, trap("cmdIsdoc_Click", [this] { cmdIsdoc_Click(); }));
     connect(cmdHelp_, &QPushButton::clicked, this, trap("cmdHelp_Click", [this] {
                 app_.sluzby.napoveda(souborNapovedy(app_.slozkaProgramu), 110);
             }));
@@ -263,6 +274,7 @@ void frmFaktura::postav() {
 
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusuIMysi(cmdTisk_, u"Vytiskne penalizační fakturu"_s);
+    napovedy->priFokusuIMysi(cmdIsdoc_, u"Uloží penalizační fakturu jako elektronickou fakturu ISDOC"_s);
     napovedy->priFokusuIMysi(cmdKonec_, u"Zavřít okno"_s);
     napovedy->priFokusuIMysi(chkNahrada_, q(jenMeziPodnikateli));
     napovedy->priFokusuIMysi(chkSpotrebitel_, q(vyuctovani::NakladySpotrebitel));
@@ -281,6 +293,7 @@ void frmFaktura::Form_Load() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         setWindowTitle(u"Faktura"_s);
         cmdTisk_->setText(u"&Tisk faktury"_s);
+        cmdIsdoc_->setText(u"&Uložit jako ISDOC…"_s);
         cmdKonec_->setText(u"&Konec"_s);
         for (int i = 0; i < 15; ++i) findChild<QLabel*>(u"lblFaktura(%1)"_s.arg(i))->setText(q(popisky[i]));
         const auto& mp = app_.mp;
@@ -466,17 +479,16 @@ std::vector<std::string> frmFaktura::upozorneni(const PodkladyHromadneFaktury& h
     return r;
 }
 
-void frmFaktura::cmdTisk_Click() {
-    const PodkladyHromadneFaktury hromadne = hromadna_ ? hromadna_() : PodkladyHromadneFaktury{};
+bool frmFaktura::lzeVystavit(const PodkladyHromadneFaktury& hromadne) {
     if (hromadna_ ? hromadne.polozky.empty() : !app_.mp.blnVypocteno) {
         app_.sluzby.zprava("Není dosud proveden výpočet, nelze tisknout", Ikona::Kriticka);
-        return;
+        return false;
     }
     // A row of the table changed since the invoice opened and now has no figures: the
     // invoice would leave it out.
     if (!hromadne.nevypoctene.empty()) {
         app_.sluzby.zprava(textNeniDokoncen, Ikona::Kriticka);
-        return;
+        return false;
     }
     // Only an empty name, street or town is missing: blanks pass. The message names each.
     std::string chybi;
@@ -489,29 +501,53 @@ void frmFaktura::cmdTisk_Click() {
     if (prvni) {
         app_.sluzby.zprava(chybiPovinne + chybi + vratteSe, Ikona::Informace);
         prvni->setFocus();
-        return;
+        return false;
     }
     // The same invoice listed twice would be billed twice.
     if (const auto opakovana = opakovanaCisla(hromadne); !opakovana.empty()) {
         app_.sluzby.zprava(textOpakovanych(opakovana) + jednou, Ikona::Informace);
-        return;
+        return false;
     }
     if (!IsNumeric(txtFaktura_[14]->text().toStdString(), app_.rs)) {
         app_.sluzby.zprava(spatneDny, Ikona::Informace);
         txtFaktura_[14]->setFocus();
-        return;
+        return false;
     }
     // A million days and more lie beyond any calendar the invoice can print a due date in.
     if (std::fabs(prosteCteni(txtFaktura_[14]->text().toStdString())) >= nejvicDnuSplatnosti) {
         app_.sluzby.zprava(prilisDnu, Ikona::Informace);
         txtFaktura_[14]->setFocus();
-        return;
+        return false;
     }
+    return true;
+}
+
+doklad::Doklad frmFaktura::vystavenyDoklad(const PodkladyHromadneFaktury& hromadne) const {
+    VypocetniOkno* vypocet = hromadna_ ? nullptr : hlavni_.vypocet(app_.mp.blnJednotlivy);
+    const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
+    return dokladFaktury(hromadne, podklady);
+}
+
+void frmFaktura::cmdTisk_Click() {
+    const PodkladyHromadneFaktury hromadne = hromadna_ ? hromadna_() : PodkladyHromadneFaktury{};
+    if (!lzeVystavit(hromadne)) return;
     tiskniSDialogem(app_.sluzby, nazevPdf(u"faktura"_s, txtFaktura_[0]->text()), [&](PrintSurface& p) {
-        VypocetniOkno* vypocet = hromadna_ ? nullptr : hlavni_.vypocet(app_.mp.blnJednotlivy);
-        const PodkladyFaktury podklady = vypocet ? vypocet->podkladyFaktury() : PodkladyFaktury{};
-        vytiskniFakturu(p, dokladFaktury(hromadne, podklady), app_.rs);
+        vytiskniFakturu(p, vystavenyDoklad(hromadne), app_.rs);
     });
+}
+
+void frmFaktura::cmdIsdoc_Click() {
+    const PodkladyHromadneFaktury hromadne = hromadna_ ? hromadna_() : PodkladyHromadneFaktury{};
+    if (!lzeVystavit(hromadne)) return;
+    // Beside the invoice's PDF, never over an earlier file.
+    const QString slozka = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString navrh = volnaCesta(slozka, nazevSouboru(u"faktura"_s, txtFaktura_[0]->text(), priponaIsdoc), priponaIsdoc);
+    const auto soubor = app_.sluzby.dialogSouboru(true, navrh, q(filtrIsdoc));
+    if (!soubor) return;
+    const QString cesta = QFileInfo(*soubor).suffix().isEmpty() ? *soubor + priponaIsdoc : *soubor;
+    const std::string xml = doklad::isdoc(vystavenyDoklad(hromadne), doklad::novyUuid(), app_.rs);
+    zapisCely(cesta, QByteArray::fromStdString(xml));
+    hlavni_.zobrazNapovedu(u"Faktura ISDOC uložena: "_s + cesta);
 }
 
 void frmFaktura::closeEvent(QCloseEvent* e) {

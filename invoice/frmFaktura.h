@@ -32,6 +32,8 @@ public:
     void Form_Load();
     bool hromadna() const { return static_cast<bool>(hromadna_); }
     void cmdTisk_Click();
+    // The invoice as an ISDOC file for the customer's accounting, after the same checks.
+    void cmdIsdoc_Click();
     // SledujeNastaveni: the supplier as stored now, the lines as they print now.
     void prevezmiNastaveni() override;
     // The first field in focus order takes the keys, unless a field of the window has them.
@@ -48,6 +50,10 @@ private:
     // The invoice as the fields, the check boxes and the calculation give it now: what it
     // bills, and so what the window shows, is what prints.
     doklad::Doklad dokladFaktury(const PodkladyHromadneFaktury& hromadne, const PodkladyFaktury& podklady) const;
+    // The invoice as it is issued, with the payments of the progressive calculation.
+    doklad::Doklad vystavenyDoklad(const PodkladyHromadneFaktury& hromadne) const;
+    // The checks before the invoice is issued: a message and the focus on the field at fault.
+    bool lzeVystavit(const PodkladyHromadneFaktury& hromadne);
     // The lines, the invoices of a batch and the notices shown anew: after a change of
     // the table, of a check box or of a field the notices concern.
     void obnov();
@@ -73,7 +79,7 @@ private:
     QTreeView* lstPolozky_ = nullptr; // the batch's invoices
     ModelPolozekFaktury* polozky_ = nullptr;
     QLabel* lblUpozorneni_;
-    QPushButton *cmdHelp_, *cmdTisk_, *cmdKonec_;
+    QPushButton *cmdHelp_, *cmdTisk_, *cmdIsdoc_, *cmdKonec_;
     ZdrojHromadne hromadna_;
     QPointer<QObject> vypocet_; // the calculation window the fields are kept with
     bool zavreno_ = false;

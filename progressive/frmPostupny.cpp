@@ -9,6 +9,7 @@
 #include "QtRegional.h"
 #include "QtTexty.h"
 #include "Sluzby.h"
+#include "SloupecReportu.h"
 #include "TlacitkaVypoctu.h"
 #include "Numeric.h"
 #include "TextForms.h"
@@ -188,9 +189,7 @@ void frmPostupny::postav() {
     txtPostup_->setReadOnly(true);
     txtPostup_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtPostup_->setMinimumWidth(400);
-    QTextOption volba = txtPostup_->document()->defaultTextOption();
-    volba.setTabStopDistance(QFontMetricsF(txtPostup_->font()).horizontalAdvance(QLatin1Char('0')) * 8);
-    txtPostup_->document()->setDefaultTextOption(volba);
+    sloupec_ = new SloupecReportu(txtPostup_);
     hl->addWidget(txtPostup_, 1);
     lay->addWidget(fraPostupny, 1);
     lay->addWidget(radekOznameni(this));
@@ -249,12 +248,7 @@ void frmPostupny::Form_Load() {
         dtpSplatnost_->setDate(dnes.addDays(-15));
         dtpZaplaceni_->setDate(dnes);
         dtpKeDni_->setDate(dnes);
-        {
-            const int i = static_cast<int>(nastaveni::zapocteni(app_.nastaveni.cti(q(nastaveni::klicZapocteni))));
-            const QSignalBlocker ticho(optZapocteni_[i]);
-            optZapocteni_[i]->setChecked(true);
-            chkNaklady_->setEnabled(i != static_cast<int>(Zapocteni::Spotrebitel));
-        }
+        zvolZapocteni(nastaveni::zapocteni(app_.nastaveni.cti(q(nastaveni::klicZapocteni))), false);
         vytvorStroje();
 
         txtPostup_->clear();
@@ -315,8 +309,33 @@ void frmPostupny::zmenaZapocteni() {
         hlavni_.zobrazNapovedu(q(vyuctovani::NakladySpotrebitel));
     }
     chkNaklady_->setEnabled(!spotrebitel);
+    // On the principal without costs each payment bears interest for its own delay: one
+    // paid by the due date has none, and the calculation would drop it with those after it.
+    const auto splatnost = this->splatnost();
+    if (!vypocet_.podleZapocteni() && splatnost) {
+        for (const auto& u : vypocet_.uhrady()) {
+            if (u.den > *splatnost) continue;
+            zvolZapocteni(zapocteniPredtim_, nakladyPredtim_);
+            hlaseniOkna().zprava("Úhradu ze dne " + textDatum(u.den, app_.rs) +
+                                     " zaplacenou do dne splatnosti nelze započíst na jistinu bez nákladů",
+                                 Ikona::Kriticka);
+            return;
+        }
+    }
+    zapocteniPredtim_ = zapocteni();
+    nakladyPredtim_ = naklady();
     if (!vypocet_.uhrady().empty()) prepocitej(pridaneUhrady(), rozepsanaUhrada());
     else vypocet_.zrusVyuctovani();
+}
+
+void frmPostupny::zvolZapocteni(Zapocteni z, bool naklady) {
+    const int i = static_cast<int>(z);
+    const QSignalBlocker ticho(optZapocteni_[i]), ticho2(chkNaklady_);
+    optZapocteni_[i]->setChecked(true);
+    chkNaklady_->setChecked(naklady && z != Zapocteni::Spotrebitel);
+    chkNaklady_->setEnabled(z != Zapocteni::Spotrebitel);
+    zapocteniPredtim_ = z;
+    nakladyPredtim_ = chkNaklady_->isChecked();
 }
 
 void frmPostupny::smazUhradu(int radek) {
@@ -450,15 +469,9 @@ void frmPostupny::vlozZadani(const dokument::Dokument& d, std::function<void()> 
     dtpSplatnost_->setDate(QDate::fromString(q(z.splatnost), Qt::ISODate));
     vlozDruh(z.druh);
     txtData_[2]->setText(q(dokument::cisloZeSouboru(z.sazba, app_.rs)));
-    {
-        // Chosen as the user would choose them, before any payment is added.
-        const int i = static_cast<int>(nastaveni::zapocteni(q(z.zapocteni)));
-        const QSignalBlocker ticho(optZapocteni_[i]), ticho2(chkNaklady_);
-        optZapocteni_[i]->setChecked(true);
-        chkNaklady_->setChecked(z.naklady && i != static_cast<int>(Zapocteni::Spotrebitel));
-        chkNaklady_->setEnabled(i != static_cast<int>(Zapocteni::Spotrebitel));
-        if (!z.keDni.empty()) dtpKeDni_->setDate(QDate::fromString(q(z.keDni), Qt::ISODate));
-    }
+    // Chosen as the user would choose them, before any payment is added.
+    zvolZapocteni(nastaveni::zapocteni(q(z.zapocteni)), z.naklady);
+    if (!z.keDni.empty()) dtpKeDni_->setDate(QDate::fromString(q(z.keDni), Qt::ISODate));
     pridejUhrady(std::make_shared<Nacitani>(Nacitani{z.uhrady, z.rozepsana, std::move(hotovo)}));
 }
 
@@ -548,13 +561,18 @@ void frmPostupny::zobrazReport(const std::string& text) {
     // calculation of a thousand payments does not lay out its whole text again.
     if (!report_.empty() && text.size() >= report_.size() && text.compare(0, report_.size(), report_) == 0) {
         const std::string_view nove = std::string_view(text).substr(report_.size());
+        // Measured from the start of the line the new part continues, before it is laid out.
+        const std::size_t radek = report_.rfind('\n');
+        sloupec_->pridanyText(q(std::string_view(text).substr(radek == std::string::npos ? 0 : radek + 1)));
         QTextCursor c(txtPostup_->document());
         c.movePosition(QTextCursor::End);
         c.insertText(q(nove));
         // Kept by growing as well, not copied whole.
         report_.append(nove);
     } else {
-        txtPostup_->setPlainText(q(text));
+        const QString t = q(text);
+        sloupec_->novyText(t);
+        txtPostup_->setPlainText(t);
         report_ = text;
     }
 }

@@ -15,6 +15,7 @@ class QRadioButton;
 class QPlainTextEdit;
 class QPushButton;
 class SeznamPlateb;
+class SloupecReportu;
 
 class frmPostupny : public OknoVypoctu, public OknoPostupneho {
     Q_OBJECT
@@ -66,6 +67,8 @@ private:
     // "Přidat do výpočtu": a payment dated before those added takes its place among them.
     void cmdPridat_Click();
     void zmenaZapocteni();
+    // The order and the costs chosen, no signal sent: the choice that a refused change returns to.
+    void zvolZapocteni(kalvion::Zapocteni z, bool naklady);
     void smazUhradu(int radek);
     void opravUhradu(int radek);
     // The calculation again from the debt, the payments added in the order given.
@@ -78,9 +81,12 @@ private:
     QLineEdit* txtData_[3];
     SeznamPlateb* List_[3];
     QPlainTextEdit* txtPostup_;
+    SloupecReportu* sloupec_;
     QPushButton* cmdPridat_;
     QRadioButton* optZapocteni_[3];
     QCheckBox* chkNaklady_;
+    kalvion::Zapocteni zapocteniPredtim_ = kalvion::Zapocteni::NaJistinu;
+    bool nakladyPredtim_ = false;
     PoleDatumu* dtpKeDni_;
     QPushButton* cmdVyuctovat_;
 };

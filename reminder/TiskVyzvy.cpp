@@ -181,7 +181,7 @@ std::vector<Blok> predzalobni(const ZadaniVyzvy& z, const ObsahVyzvy& o, const R
             odstavec(p.radky, "a dále od " + textDatum(dalsi, rs) + " do zaplacení úrok z prodlení " + x.sazba +
                                   " z částky " + kc(x.jistina, rs) + " (" + x.zaklad + ")",
                      odsazeni, " ve znění ");
-        else odstavec(p.radky, "úrok z prodlení " + textUroku(x), odsazeni, " ve znění ");
+        else odstavec(p.radky, "sazba úroku z prodlení " + textUroku(x), odsazeni, " ve znění ");
         if (!x.poznamka.empty()) odstavec(p.radky, x.poznamka, odsazeni);
         b.push_back(std::move(p));
     }

@@ -160,7 +160,8 @@ void frmVyzva::postav() {
         chkNaklady_->setChecked(f.nahrada);
         // Payments set off as a consumer's are a consumer's debt.
         const auto pohledavky = z->pohledavkyVyzvy(naDatum(dnes), false);
-        chkSpotrebitel_->setChecked(!pohledavky.empty() && pohledavky[0].zapocteni == Zapocteni::Spotrebitel);
+        chkSpotrebitel_->setChecked(f.spotrebitel ||
+                                    (!pohledavky.empty() && pohledavky[0].zapocteni == Zapocteni::Spotrebitel));
     }
     // The batch names each receivable in its own row.
     if (dynamic_cast<HromadneOkno*>(zdroj())) txtDluznik_[0]->setEnabled(false);
@@ -184,6 +185,10 @@ void frmVyzva::postav() {
     connect(chkNaklady_, &QCheckBox::toggled, this, zmena);
     connect(chkSpotrebitel_, &QCheckBox::toggled, this, zmena);
     for (auto* t : txtDluznik_) connect(t, &QLineEdit::textChanged, this, zmena);
+    // Back from the calculation's window, whose figures may have changed meanwhile.
+    connect(hlavni_.oblast(), &QMdiArea::subWindowActivated, this, [this, zmena](QMdiSubWindow* s) {
+        if (s && s->widget() == this) zmena();
+    });
 
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusuIMysi(txtCislo_, u"Kolikátá upomínka to je"_s);
@@ -210,12 +215,13 @@ void frmVyzva::zapisDoVypoctu() {
         if (txtDluznik_[i]->isEnabled()) t = txtDluznik_[i]->text().toStdString();
     });
     f.nahrada = chkNaklady_->isChecked();
+    f.spotrebitel = chkSpotrebitel_->isChecked();
     if (!(f == puvodni)) z->zmenFakturuVypoctu(f);
 }
 
 std::string frmVyzva::spocti() {
     auto* z = zdroj();
-    if (!z) return "Výpočet, z něhož upomínka vychází, byl zavřen";
+    if (!z) return "Okno výpočtu bylo zavřeno, nelze tisknout";
     const std::string lhuta = txtLhuta_->text().toStdString();
     if (!IsNumeric(lhuta, app_.rs) || std::floor(prosteCteni(lhuta)) != prosteCteni(lhuta) ||
         std::fabs(prosteCteni(lhuta)) > nejdelsiLhuta)

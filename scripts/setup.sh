@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
-  libqrencode-dev nlohmann-json3-dev
+  libqrencode-dev nlohmann-json3-dev libxml2-dev libxml2-utils
   poppler-utils zbar-tools xvfb xauth
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
   time bsdutils

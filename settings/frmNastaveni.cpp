@@ -351,7 +351,12 @@ void frmNastaveni::postav() {
     for (int i = 0; i < 8; ++i) pridejPole(txtfields_[i], q(polaFirmy[i].klic));
     pridejPole(Text1_, u"TextRadku"_s, QString::fromUtf8(nastaveni::vychoziTextRadku));
     for (int i = 0; i < 3; ++i) pridejPole(Text2_[i], u"Dovetek%1"_s.arg(i));
-    pridejPole(TextUpominky_, u"TextUpominky"_s, QString::fromUtf8(nastaveni::vychoziTextUpominky));
+    // A text longer than its field shows from its beginning.
+    pridejPole({u"TextUpominky"_s, QString::fromUtf8(nastaveni::vychoziTextUpominky), [this] { return TextUpominky_->text(); },
+                [this](const QString& t) {
+                    TextUpominky_->setText(t);
+                    TextUpominky_->setCursorPosition(0);
+                }});
 
     optFramy_[0]->setChecked(true);
     stoh->setCurrentIndex(0);

@@ -183,6 +183,36 @@ TEST(Help, OpenedAheadItShowsTopicsButNeverWaitsForAnotherCopyMakingTheCollectio
     QStandardPaths::setTestModeEnabled(true);
 }
 
+// The page laid out ahead while the splash shows is none the user saw: whichever topic is
+// shown first, contents or another, the way back starts there, as in a help never opened ahead.
+TEST(Help, OpenedAheadTheFirstTopicShownStartsItsHistory) {
+    QTemporaryDir cache;
+    const QByteArray cacheUzivatele = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    // A cache of this test's own: the tests' shared one may be locked by another test's copies.
+    QStandardPaths::setTestModeEnabled(false);
+    const QString soubor = souborNapovedy(KALVION_BUILD_DIR);
+    for (auto [tema, stranka] : {std::pair{0, "index.html"}, {80, "postupny.html"}}) {
+        for (bool predem : {true, false}) {
+            OknoNapovedy okno;
+            ASSERT_TRUE(predem ? okno.priprav(soubor) : okno.otevri(soubor));
+            auto* prohlizec = okno.findChild<QTextBrowser*>("txtNapoveda");
+            ASSERT_TRUE(prohlizec);
+            ASSERT_TRUE(okno.ukaz(tema));
+            EXPECT_EQ(okno.soucasnaAdresa().fileName(), stranka) << predem;
+            EXPECT_FALSE(prohlizec->isBackwardAvailable()) << tema << predem;
+            ASSERT_TRUE(okno.ukaz(120));
+            ASSERT_TRUE(prohlizec->isBackwardAvailable());
+            prohlizec->backward();
+            EXPECT_EQ(okno.soucasnaAdresa().fileName(), stranka) << predem;
+            EXPECT_FALSE(prohlizec->isBackwardAvailable()) << tema << predem;
+            EXPECT_TRUE(okno.soucasnyText().size() > 200);
+        }
+    }
+    qputenv("XDG_CACHE_HOME", cacheUzivatele);
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 // Opened ahead of the main window, the help window is the main window's once there is one.
 TEST(Help, TheHelpOpenedAheadShowsAsTheMainWindowsHelpWindow) {
     const QString soubor = souborNapovedy(KALVION_BUILD_DIR);

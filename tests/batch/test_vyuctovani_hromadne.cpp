@@ -297,6 +297,17 @@ TEST_F(VyuctovaniHromadneTest, PaymentsGoThroughTheCsvExportAndImportAndTheSaved
     EXPECT_EQ(bunka(0, Uhrazeno), nbsp("150~000,00~Kč"));
     EXPECT_EQ(bunka(2, Zaplaceno), "úhrady: 1");
     EXPECT_EQ(prvek<PoleDatumu>(okno, "dtpKeDni")->text().toStdString(), "15.3.2026") << "a new opening states to today";
+
+    // Delete empties the chosen cell, as in the table of invoices; both empty, the payment goes.
+    klikni(tabulka(), 2, ModelHromadny::Castka);
+    klikni(uhrady(), 0, ModelUhrad::Castka);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(bunka(2, Poznamka), "Úhrada 1: chybí částka úhrady");
+    klikni(uhrady(), 0, ModelUhrad::Datum);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    POCKEJ_NA(okno->modelUhrad().pocetUhrad() == 0);
+    EXPECT_EQ(bunka(2, Zaplaceno), "dosud neuhrazeno");
+    EXPECT_EQ(okno->model().pocetFaktur(), 3) << "the invoice stays";
 }
 
 // Importing the same export again, or one that repeats invoices of the table, bills
@@ -373,4 +384,45 @@ TEST_F(VyuctovaniHromadneTest, TheOrderOfTheSettingsIsChosenWhenTheWindowOpens) 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     otevri();
+}
+
+// A saved calculation of the batch brings back the payments, the order, the costs and the
+// statement day: the same statement.
+TEST_F(VyuctovaniHromadneTest, ASavedCalculationKeepsThePaymentsTheOrderTheCostsAndTheDay) {
+    pridej({"FV-1", "200000", "31.7.2025", "", 6, ""});
+    pridej({"FV-2", "1000", "15.3.2022", "10.2.2024", 6, ""});
+    keDni("31.1.2026");
+    zadejUhrady(0, {{"15.9.2025", "50000"}, {"30.11.2025", "100000"}});
+    zapocteni(1, true);
+    ASSERT_EQ(bunka(0, UrokZbyva), nbsp("1~128,86~Kč"));
+    const QString report = okno->textReportu();
+    const QString soubor = data.path() + u"/dluznik.kalvion"_s;
+    p->sluzby.odpovedSouboru = soubor;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(soubor));
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdNovy"), Qt::LeftButton);
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(podokno<frmHromadny>());
+
+    p->sluzby.odpovedSouboru = soubor;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    POCKEJ_NA(hlavni->textMsg() == u"Výpočet načten: "_s + soubor);
+    okno = podokno<frmHromadny>();
+    ASSERT_TRUE(okno);
+    EXPECT_EQ(okno->textReportu().toStdString(), report.toStdString());
+    EXPECT_TRUE(prvek<QRadioButton>(okno, u"optZapocteni(1)"_s)->isChecked());
+    EXPECT_TRUE(prvek<QCheckBox>(okno, "chkNaklady")->isChecked());
+    EXPECT_EQ(prvek<PoleDatumu>(okno, "dtpKeDni")->text().toStdString(), "31.1.2026");
+    klikni(tabulka(), 0, ModelHromadny::Castka);
+    EXPECT_EQ(okno->modelUhrad().pocetUhrad(), 2);
+    EXPECT_EQ(okno->windowTitle().toStdString(), "Hromadný výpočet – dluznik.kalvion") << "opened and not changed";
+    // Another order, the costs or the day is other work, until it is as saved again.
+    zapocteni(0, true);
+    POCKEJ_NA(okno->windowTitle().endsWith(u'*'));
+    zapocteni(1, true);
+    POCKEJ_NA(!okno->windowTitle().endsWith(u'*'));
+    keDni("1.2.2026");
+    POCKEJ_NA(okno->windowTitle().endsWith(u'*'));
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
 }

@@ -8,6 +8,7 @@
 #include "PoleDatumu.h"
 #include "VytiskPdf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -800,9 +804,30 @@ TEST_F(ZapocteniTest, APaymentOnOrBeforeTheDueDateGoesToThePrincipalAlone) {
         EXPECT_FALSE(p->mp.blnVypocteno);
     }
 
+    // Such payments recorded, the order can change to each that takes them, but not to the
+    // principal without costs, which would drop them.
+    const std::string odmitnuti = "Úhradu ze dne 20.7.2025 zaplacenou do dne splatnosti nelze započíst na jistinu bez nákladů";
+    p->sluzby.zpravy.clear();
+    klikni("optZapocteni(0)");
+    EXPECT_EQ(zpravy(), std::vector<std::string>{odmitnuti});
+    EXPECT_TRUE(prvek<QRadioButton>("optZapocteni(2)")->isChecked());
+    EXPECT_FALSE(prvek<QCheckBox>("chkNaklady")->isEnabled());
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "55765,75"}));
+    klikni("optZapocteni(1)");
+    klikni("chkNaklady");
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "56965,75"}));
+    klikni("optZapocteni(0)");
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "56965,76"}));
+    klikni("chkNaklady");
+    EXPECT_TRUE(prvek<QCheckBox>("chkNaklady")->isChecked());
+    EXPECT_TRUE(prvek<QRadioButton>("optZapocteni(0)")->isChecked());
+    EXPECT_EQ(seznam(3), QStringList({"180000", "150000", "56965,76"}));
+    EXPECT_EQ(zpravy(), std::vector<std::string>(2, odmitnuti));
+
     // The first payment's block: no day, no interest, all of it on the principal, and the
     // rate that the first day of the delay fixes.
     QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    p->sluzby.zpravy.clear();
     klikni("optZapocteni(1)");
     dluh("200000", QDate(2025, 7, 31), kalvion::pozice::Zakonny);
     platba("20000", QDate(2025, 7, 20));
@@ -917,4 +942,66 @@ TEST_F(PostupnyTest, AHalfYearPaymentLongerThanAPageGoesOnBetweenItsPeriods) {
     EXPECT_EQ(r[118 + 15], tiskRadek("Úrok z prodlení ke dni:", "15.1.2012"));
     EXPECT_EQ(r.back(), tiskRadek("Úrok z prodlení celkem :", kalvion::formatCurrency(p->mp.curUrokCelkem, p->rs)));
     EXPECT_EQ(vytiskniDoPdf(d, "postupny-obdobi").stran, 3) << "the printer breaks no page of its own";
+}
+
+namespace {
+// Where the box lays out the value of each line with a TAB, and how far its label reaches.
+struct SloupceReportu {
+    std::vector<qreal> hodnoty;
+    qreal popisky = 0;
+};
+SloupceReportu sloupceReportu(QPlainTextEdit* box) {
+    SloupceReportu s;
+    QTextDocument* doc = box->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const int prvni = b.text().indexOf('\t'), posledni = b.text().lastIndexOf('\t');
+        if (prvni < 0) continue;
+        doc->documentLayout()->blockBoundingRect(b); // laid out, also off the screen
+        const QTextLine l = b.layout()->lineAt(0);
+        s.hodnoty.push_back(l.cursorToX(posledni + 1));
+        s.popisky = std::max(s.popisky, l.cursorToX(prvni));
+    }
+    return s;
+}
+} // namespace
+
+// The box's font is not the printer's: every value stands in one column all the same,
+// right of the widest label, in the report's text as it is.
+TEST_F(ZapocteniTest, TheReportBoxSetsEveryValueInOneColumn) {
+    auto* box = prvek<QPlainTextEdit>("txtPostup");
+    auto vJednomSloupci = [&](const char* pripad) {
+        const auto s = sloupceReportu(box);
+        ASSERT_GT(s.hodnoty.size(), 10u) << pripad;
+        for (qreal x : s.hodnoty) EXPECT_NEAR(x, s.hodnoty[0], 0.1) << pripad;
+        EXPECT_GT(s.hodnoty[0], s.popisky + 5) << pripad;
+        EXPECT_LT(s.hodnoty[0], s.popisky + 50) << pripad;
+    };
+    // The calculation's blocks and then the statement's lines, on the principal.
+    dluh("10000", splatnost, kalvion::pozice::ProcentRocne, "10");
+    platba("4000", splatnost.addDays(36));
+    platba("3000", splatnost.addDays(73));
+    vyuctuj(splatnost.addDays(100));
+    ASSERT_NE(report().find("Celkem k úhradě:"), std::string::npos);
+    vJednomSloupci("na jistinu");
+    // A larger font measures the labels anew.
+    QFont pismo = box->font();
+    pismo.setPointSize(pismo.pointSize() * 2);
+    box->setFont(pismo);
+    vJednomSloupci("a larger font");
+    // Under the half-year rule, whose labels are padded with blanks.
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    dluh("20000", QDate(2005, 5, 10), kalvion::pozice::Repo);
+    platba("12345", QDate(2006, 1, 15));
+    pockejNaRepo(okno);
+    platba("7655", QDate(2006, 2, 20));
+    pockejNaRepo(okno);
+    ASSERT_EQ(report(), reportDvouPlatebRepo());
+    vJednomSloupci("half-years");
+    // Set off by § 1932, and the statement of a day.
+    QTest::mouseClick(tlacitko("cmdNovy"), Qt::LeftButton);
+    klikni("optZapocteni(1)");
+    klikni("chkNaklady");
+    priklad();
+    vyuctuj(QDate(2026, 1, 31));
+    vJednomSloupci("§ 1932");
 }

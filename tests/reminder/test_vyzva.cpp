@@ -141,13 +141,13 @@ struct VyzvaTest : HromadnyTest {
     void tisk(frmVyzva* o) { QTest::mouseClick(prvek<QPushButton>(o, "cmdTisk"), Qt::LeftButton); }
     void zavri(frmVyzva* o) { QTest::mouseClick(prvek<QPushButton>(o, "cmdKonec"), Qt::LeftButton); }
     // The single window's debt: 200 000 Kč due 31.7.2025 at the statutory rate, paid whole on 15.9.2025.
-    frmJednotlivy* jednotlivy() {
+    frmJednotlivy* jednotlivy(const QString& castka = "200000", QDate zaplaceno = {2025, 9, 15}) {
         spust("mnuJednotlivyVypocet");
         auto* j = podokno<frmJednotlivy>();
         EXPECT_TRUE(j);
-        napisData(j, {2025, 7, 31}, {2025, 9, 15});
+        napisData(j, {2025, 7, 31}, zaplaceno);
         prvek<QComboBox>(j, "cboDruhSazby")->setCurrentIndex(kalvion::pozice::Zakonny);
-        napis(prvek(j, "txtDluznaCastka"), "200000");
+        napis(prvek(j, "txtDluznaCastka"), castka);
         return j;
     }
     // The document from the focused window's button, its fields filled, printed.
@@ -307,12 +307,12 @@ TEST_F(VyzvaTest, TheBatchsNoticeClaimsEachInvoiceWithTheInterestThatRunsOnAndAn
              "",
              "     1. Neuhrazená faktura č. 2025001 splatná 31.7.2025 na částku 50~000,00~Kč",
              "        úrok z prodlení do 31.1.2026                                            724,66~Kč",
-             "        úrok z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
+             "        sazba úroku z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
              "        k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.",
              "",
              "     2. Neuhrazená faktura č. 2025002 splatná 31.7.2025 na částku 100~000,00~Kč",
              "        úrok z prodlení do 31.1.2026                                          3~843,84~Kč",
-             "        úrok z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
+             "        sazba úroku z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
              "        k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.",
              "",
              "     3. Neuhrazená faktura č. 2025003 splatná 31.7.2025 na částku 50~000,00~Kč",
@@ -403,7 +403,7 @@ TEST_F(VyzvaTest, TheSingleWindowsDebtPaidLateOwesItsInterestAndTheCompensation)
                              "     1. Neuhrazená faktura č. 2025001 splatná 31.7.2025 na částku 200~000,00~Kč",
                              "        úrok z prodlení do 31.1.2026                                          2~898,63~Kč",
                              "        náhrada nákladů spojených s uplatněním pohledávky                     1~200,00~Kč",
-                             "        úrok z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
+                             "        sazba úroku z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
                              "        k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.",
                              "",
                              "     Celkem k úhradě ke dni 31.1.2026                                         4~098,63~Kč",
@@ -481,8 +481,11 @@ TEST_F(VyzvaTest, TheCompensationIsNeverClaimedFromAConsumer) {
         ASSERT_TRUE(o);
         Vyplneni v;
         v.naklady = !prvek<QCheckBox>(o, "chkNaklady")->isChecked(); // checked, whatever the last document had
-        v.spotrebitel = true;
+        // Kept with the calculation: the second document opens with the debtor a consumer.
+        EXPECT_EQ(prvek<QCheckBox>(o, "chkSpotrebitel")->isChecked(), druh == DruhVyzvy::Predzalobni);
+        v.spotrebitel = !prvek<QCheckBox>(o, "chkSpotrebitel")->isChecked();
         vypln(druh, v);
+        EXPECT_TRUE(prvek<QCheckBox>(o, "chkSpotrebitel")->isChecked());
         p->sluzby.zpravy.clear();
         tisk(o);
         EXPECT_EQ(zpravy(), std::vector<std::string>{"Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli"});
@@ -591,7 +594,10 @@ TEST_F(VyzvaTest, TheCreditorsTextOfTheSettingsOpensTheReminder) {
     ASSERT_TRUE(n);
     auto* text = prvek<QLineEdit>(n, "TextUpominky");
     EXPECT_EQ(text->text().toStdString(), nastaveni::vychoziTextUpominky);
-    napis(text, " Děkujeme.");
+    // Clicked into, the end of the text, the words added.
+    QTest::mouseClick(text, Qt::LeftButton);
+    klavesa(Qt::Key_End);
+    pis(" Děkujeme.");
     QTest::mouseClick(prvek<QPushButton>(n, "cmdPouzit"), Qt::LeftButton);
     EXPECT_EQ(p->nastaveni.cti("TextUpominky").toStdString(), std::string(nastaveni::vychoziTextUpominky) + " Děkujeme.");
     QTest::mouseClick(prvek<QPushButton>(n, "cmdKonec"), Qt::LeftButton);
@@ -636,4 +642,75 @@ TEST_F(VyzvaTest, TheBatchsPartialPaymentsOfAnInvoiceAreItsStatement) {
                              "     2025001         31.7.2025     200~000,00      50~000,00       7~467,13",
                          })));
     EXPECT_TRUE(obsahuje(radky, tvrde({"     Celkem k úhradě ke dni 31.1.2026                                        57~467,13~Kč"})));
+}
+
+TEST_F(VyzvaTest, WhatTheDocumentWillClaimFollowsTheCalculationChangedMeanwhile) {
+    auto* o = postupny();
+    ASSERT_TRUE(o);
+    alt(Qt::Key_U);
+    auto* u = vyzva(DruhVyzvy::Upominka);
+    ASSERT_TRUE(u);
+    auto* souhrn = prvek<QLabel>(u, "lblSouhrn");
+    EXPECT_TRUE(souhrn->text().contains(QString::fromStdString(tvrde("(jistina 50~000,00~Kč,")))) << souhrn->text().toStdString();
+    // Another payment typed in the calculation's window, then back in the document's.
+    auto* uhrada = prvek<QLineEdit>(o, "txtData(1)");
+    QTest::mouseClick(uhrada, Qt::LeftButton);
+    uhrada->clear();
+    napis(uhrada, "7000");
+    napisDatum(prvek<PoleDatumu>(o, "dtpZaplaceni"), QDate(2026, 1, 15));
+    QTest::mouseClick(prvek<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
+    ASSERT_EQ(o->vypocet().uhrady().size(), 3u);
+    QTest::mouseClick(souhrn, Qt::LeftButton);
+    EXPECT_TRUE(souhrn->text().contains(QString::fromStdString(tvrde("(jistina 43~000,00~Kč,")))) << souhrn->text().toStdString();
+    zavri(u);
+}
+
+TEST_F(VyzvaTest, TheAccountAndItsCodeOnlyWhereTheyCanBePaid) {
+    struct Pripad {
+        const char* banka;
+        const char* castka;
+        std::vector<std::string> platba; // the lines after the deadline
+        bool kod;
+    };
+    const Pripad pripady[] = {
+        {"CZ65 0800 0000 1920 0014 5399", "200000",
+         {"     Úhradu proveďte na číslo účtu", "     CZ65 0800 0000 1920 0014 5399", "     Variabilní symbol 2025001"}, true},
+        // The first-run text in place of the account: nothing to pay to.
+        {"Číslo účtu a kód banky", "200000", {"", "     Praha, dne 1.2.2026"}, false},
+        {"19-2000145399/0800", "20000000",
+         {"     Úhradu proveďte na číslo účtu", "     19-2000145399/0800", "     Variabilní symbol 2025001",
+          "     QR Platba nelze pro částku nad 9 999 999,99 Kč"},
+         false},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.banka);
+        p->mp.strBanka = c.banka;
+        // Paid after the statement day: the principal is still owed on it.
+        ASSERT_TRUE(jednotlivy(c.castka, {2026, 2, 1}));
+        p->sluzby.tisky.clear();
+        Vyplneni v;
+        v.naklady = false;
+        const auto radky = vytiskni(DruhVyzvy::Upominka, v);
+        std::vector<std::string> blok = {"     Lhůta k úhradě: do 8.2.2026", ""};
+        blok.insert(blok.end(), c.platba.begin(), c.platba.end());
+        EXPECT_TRUE(obsahuje(radky, blok));
+        ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+        EXPECT_EQ(p->sluzby.tisky[0].qr.size(), c.kod ? 1u : 0u);
+        QTest::mouseClick(prvek<QPushButton>(podokno<frmJednotlivy>(), "cmdKonec"), Qt::LeftButton);
+    }
+}
+
+TEST_F(VyzvaTest, ADocumentOfAClosedCalculationIsNotPrinted) {
+    auto* j = jednotlivy();
+    ASSERT_TRUE(j);
+    alt(Qt::Key_U);
+    auto* u = vyzva(DruhVyzvy::Upominka);
+    ASSERT_TRUE(u);
+    QTest::mouseClick(prvek<QPushButton>(j, "cmdKonec"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(podokno<frmJednotlivy>());
+    tisk(u);
+    EXPECT_EQ(zpravy(), std::vector<std::string>{"Okno výpočtu bylo zavřeno, nelze tisknout"});
+    EXPECT_TRUE(p->sluzby.tisky.empty());
+    zavri(u);
 }

@@ -38,18 +38,32 @@ void OknoTest::spust(const char* akce) {
     a->trigger();
 }
 
+namespace {
+// One character's key as the keyboard sends it; a Czech letter as the text of an unknown key.
+void klavesaZnaku(QWidget* w, QChar c) {
+    if (c.unicode() < 128) {
+        QTest::keyClick(w, c.toLatin1());
+    } else {
+        QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &stisk);
+        QApplication::sendEvent(w, &pusteni);
+    }
+}
+} // namespace
+
 void OknoTest::napis(QWidget* pole, const QString& text) {
     ASSERT_TRUE(pole);
     pole->setFocus();
+    for (QChar c : text) klavesaZnaku(pole, c);
+}
+
+void OknoTest::piste(const QString& text) {
     for (QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(pole, c.toLatin1());
-        } else {
-            QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(pole, &stisk);
-            QApplication::sendEvent(pole, &pusteni);
-        }
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_TRUE(w) << "no field takes the keys";
+        if (c == u'\t') QTest::keyClick(w, Qt::Key_Tab);
+        else klavesaZnaku(w, c);
     }
 }
 

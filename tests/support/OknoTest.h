@@ -45,6 +45,8 @@ struct OknoTest : ::testing::Test {
     void spust(const char* akce); // triggers the main window's menu command of that name
     // Types text key by key into the control, which gets the focus first; Czech letters too.
     void napis(QWidget* pole, const QString& text);
+    // Types text key by key wherever the focus is, as the user goes on typing; a tab moves on.
+    void piste(const QString& text);
     // Types over the date a field shows as a user does: into the field, Ctrl+A, then the
     // text key by key; the field hands a date on at its last digit.
     void napisDatum(PoleDatumu* pole, const QString& text);
