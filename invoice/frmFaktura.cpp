@@ -337,7 +337,8 @@ void frmFaktura::vyplnZVypoctu() {
     const dokument::Faktura f = v->fakturaVypoctu();
     poleFaktury(f, [&](int i, const std::string& text) { txtFaktura_[i]->setText(QString::fromStdString(text)); });
     chkNahrada_->setChecked(f.nahrada);
-    chkSpotrebitel_->setChecked(f.spotrebitel);
+    // A statement in the consumer's order already says who the customer is.
+    chkSpotrebitel_->setChecked(f.spotrebitel || v->vyuctovanoSpotrebiteli());
     poleFaktury(f, [&](int i, const std::string&) {
         connect(txtFaktura_[i], &QLineEdit::textChanged, this, [this] { zapisDoVypoctu(); });
     });

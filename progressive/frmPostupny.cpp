@@ -420,6 +420,10 @@ PodkladyFaktury frmPostupny::podkladyFaktury() {
     return {druhIndex(), vypocet_.List1, vypocet_.List2, vypocet_.List3, vypocet_.List4, vypocet_.vyuctovani()};
 }
 
+bool frmPostupny::vyuctovanoSpotrebiteli() const {
+    return vypocet_.vyuctovani() && vypocet_.vyuctovani()->zapocteni == Zapocteni::Spotrebitel;
+}
+
 std::vector<PohledavkaVyzvy> frmPostupny::pohledavkyVyzvy(Date keDni, bool naklady) {
     const auto& v = vypocet_;
     // Before the first payment the debt is the amount typed.
