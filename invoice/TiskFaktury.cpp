@@ -282,9 +282,10 @@ void nedoplatky(Faktura& f, const Doklad& d, const RegionalSettings& rs, int vpr
         if (x.jistinaZbyva && !x.jistinaZbyva->isZero())
             f.radek([&](PrintSurface& s) {
                 const std::string castka = formatCurrency(*x.jistinaZbyva, rs);
-                const int od = vpravoDo > 0 ? vpravoDo - pocetZnaku(castka) : 74;
+                const int od = vpravoDo > 0 ? vpravoDo + 1 - pocetZnaku(castka) : 74;
                 s.tab(6).text(vPoli("Nedoplatek jistiny faktury " + x.cislo, 6, od - 1));
-                s.tab(od).text(castka);
+                if (vpravoDo > 0) vpravo(s, vpravoDo, castka);
+                else s.tab(od).text(castka);
             });
 }
 int radkuNedoplatku(const Doklad& d) {

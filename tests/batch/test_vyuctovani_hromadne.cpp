@@ -35,43 +35,6 @@ std::string nbsp(std::string t) {
 std::string kc(Currency c) { return formatCurrency(c, cz); }
 
 struct VyuctovaniHromadneTest : HromadnyTest {
-    QTableView* uhrady() { return okno->tabulkaUhrad(); }
-    // A click where the cell is, as the mouse does it.
-    void klikni(QTableView* t, int r, int s) {
-        const QModelIndex i = t->model()->index(r, s);
-        t->scrollTo(i);
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
-    }
-    // The cell clicked, then typed into: the first key opens its box, Enter keeps the text.
-    void napisDoBunky(QTableView* t, int r, int s, const QString& text) {
-        klikni(t, r, s);
-        klavesy(text);
-        enter();
-    }
-    // The invoice's row clicked, then each payment typed into the row below the others.
-    void zadejUhrady(int faktura, const std::vector<std::pair<QString, QString>>& platby) {
-        klikni(tabulka(), faktura, ModelHromadny::Cislo);
-        for (const auto& [den, castka] : platby) {
-            const int r = okno->modelUhrad().pocetUhrad();
-            napisDoBunky(uhrady(), r, ModelUhrad::Datum, den);
-            napisDoBunky(uhrady(), r, ModelUhrad::Castka, castka);
-        }
-    }
-    void keDni(const QString& den) {
-        auto* pole = prvek<PoleDatumu>(okno, "dtpKeDni");
-        QTest::mouseClick(pole, Qt::LeftButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        klavesy(den);
-    }
-    // The order's option and the check box clicked where their marks are.
-    void zapocteni(int volba, bool naklady) {
-        auto* opt = prvek<QRadioButton>(okno, u"optZapocteni(%1)"_s.arg(volba));
-        QTest::mouseClick(opt, Qt::LeftButton, {}, QPoint(8, opt->height() / 2));
-        ASSERT_TRUE(opt->isChecked());
-        auto* chk = prvek<QCheckBox>(okno, "chkNaklady");
-        if (chk->isChecked() != naklady) QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(8, chk->height() / 2));
-        ASSERT_EQ(chk->isChecked(), naklady);
-    }
     std::string bunka(int r, int s) { return text(r, s).toStdString(); }
 };
 
