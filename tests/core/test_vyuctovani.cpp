@@ -194,3 +194,20 @@ TEST(Vyuctovani, TheCompensationOnlyForADelayFromJuly2013AndNeverFromAConsumer) 
         EXPECT_EQ(bezNahradyNakladu(c.splatnost, c.spotrebitel), c.bez)
             << rok(c.splatnost) << "-" << mesic(c.splatnost) << " " << c.spotrebitel;
 }
+
+// Each event's interest to the haléř, halves away from zero: 1 % a year for one day on
+// 182,50 Kč is 0,005 Kč, on 547,50 Kč 0,015 Kč, on 912,50 Kč 0,025 Kč.
+TEST(Vyuctovani, EachEventsInterestRoundsItsHalvesAwayFromZero) {
+    const std::pair<const char*, const char*> pripady[] = {
+        {"182,5", "0,01"}, {"547,5", "0,02"}, {"912,5", "0,03"}, {"182,49", "0"}};
+    for (const auto& [castka, urok] : pripady) {
+        ZadaniVyuctovani z;
+        z.castka = K(castka);
+        z.splatnost = D(1, 3, 2025);
+        z.druh = pozice::ProcentRocne;
+        z.sazba = 1.0f;
+        z.keDni = D(2, 3, 2025);
+        z.zapocteni = Zapocteni::Par1932Odst1;
+        EXPECT_EQ(textMeny(vyuctuj(z).urokCelkem, cz), urok) << castka;
+    }
+}
