@@ -127,6 +127,27 @@ TEST(Vyuctovani, PaymentsBeforeTheDueDateBeyondTheDebtAndAfterTheStatementDay) {
                             "31.1.2026 0 138 0 0 0 0 0 0",
                         }));
     ocekavej(v, {"2608,77", "2608,77", "0", "0", "0", "26191,23", "0"});
+    // The other orders on such payments: the principal first, then the interest of the
+    // part paid, the costs last; a consumer owes no costs, so more is overpaid.
+    struct Jinak {
+        Zapocteni zapocteni;
+        const char *platba, *radek15, *celkem;
+    };
+    const Jinak jinak[] = {
+        {Zapocteni::NaJistinu, "210000", "15.9.2025 210000 46 2608,77 1200 2608,77 180000 0 0 přeplatek 26191,23", "0"},
+        {Zapocteni::NaJistinu, "181000", "15.9.2025 181000 46 2608,77 0 1000 180000 0 1608,77", "2808,77"},
+        {Zapocteni::Spotrebitel, "210000", "15.9.2025 210000 46 2608,77 0 2608,77 180000 0 0 přeplatek 27391,23", "0"},
+        {Zapocteni::Spotrebitel, "181000", "15.9.2025 181000 46 2608,77 0 1000 180000 0 1608,77", "1608,77"},
+    };
+    for (const auto& c : jinak) {
+        z.zapocteni = c.zapocteni;
+        z.naklady = c.zapocteni != Zapocteni::Spotrebitel;
+        z.uhrady[1].castka = K(c.platba);
+        const auto w = vyuctuj(z);
+        ASSERT_EQ(w.udalosti.size(), 3u) << textZapocteni(c.zapocteni);
+        EXPECT_EQ(radek(w.udalosti[1]), c.radek15) << textZapocteni(c.zapocteni);
+        EXPECT_EQ(textMeny(w.celkemZbyva, cz), c.celkem) << textZapocteni(c.zapocteni);
+    }
 }
 
 TEST(Vyuctovani, TheHalfYearRuleSumsTheHalfYearsOfEachEvent) {
