@@ -72,7 +72,10 @@ void secti(Doklad& d, const Zadani& z, std::optional<double> urokCelkem = std::n
             x.nahrada = *x.nakladyZbyva > 0;
             naklady = true;
         } else {
-            x.nahrada = x.nahrada && bezNahradyNakladu(x.splatnost, z.spotrebitel).empty();
+            // A batch's invoice paid by its due date, or not due yet, is in no delay.
+            const auto bez = d.druh == Druh::Hromadna ? bezNahradyNakladu(x.splatnost, x.dny, z.spotrebitel)
+                                                      : bezNahradyNakladu(x.splatnost, z.spotrebitel);
+            x.nahrada = x.nahrada && bez.empty();
         }
         if (x.nahrada) ++d.nahrad;
         if (x.nahrada) d.nahrada += x.nakladyZbyva.value_or(nahradaNakladu);

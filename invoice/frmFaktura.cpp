@@ -124,7 +124,7 @@ public:
             if (x.nakladyZbyva) return QString::fromStdString(x.nahrada ? formatCurrency(*x.nakladyZbyva, rs_) : "uhrazena");
             if (!nahrada_) return QString();
             return QString::fromStdString(x.nahrada ? formatCurrency(doklad::nahradaNakladu, rs_)
-                                                    : std::string(bezNahradyNakladu(x.splatnost, spotrebitel_)));
+                                                    : std::string(bezNahradyNakladu(x.splatnost, x.dny, spotrebitel_)));
         }
     }
 
@@ -470,10 +470,19 @@ std::vector<std::string> frmFaktura::upozorneni(const PodkladyHromadneFaktury& h
     if (chkNahrada_->isChecked() && bez > 0) {
         const std::string_view proc = chkSpotrebitel_->isChecked() ? vyuctovani::NakladySpotrebitel
                                                                    : vyuctovani::NakladyPred2013;
-        if (!hromadna_ || chkSpotrebitel_->isChecked()) r.emplace_back(proc);
-        else
-            r.push_back(std::string(proc) + ": bez náhrady " + std::to_string(bez) + " z " +
-                        std::to_string(d->polozky.size()) + " faktur");
+        if (!hromadna_ || chkSpotrebitel_->isChecked()) {
+            r.emplace_back(proc);
+        } else {
+            // Each reason with the invoices it leaves without the compensation.
+            for (const std::string_view duvod : {proc, vyuctovani::NakladyBezProdleni}) {
+                const auto kolik = std::count_if(d->polozky.begin(), d->polozky.end(), [&](const doklad::Polozka& x) {
+                    return !x.nahrada && bezNahradyNakladu(x.splatnost, x.dny, false) == duvod;
+                });
+                if (kolik > 0)
+                    r.push_back(std::string(duvod) + ": bez náhrady " + std::to_string(kolik) + " z " +
+                                std::to_string(d->polozky.size()) + " faktur");
+            }
+        }
     }
     if (const auto opakovana = opakovanaCisla(hromadne); !opakovana.empty()) r.push_back(textOpakovanych(opakovana));
     for (const NevypoctenaPolozka& x : hromadne.nevypoctene)
