@@ -390,7 +390,11 @@ std::vector<std::string> podPolozkou(const Polozka& x, Date keDni, const Regiona
     if (!x.urokUhrazen.isZero())
         radky.push_back("Úrok celkem " + formatCurrency(x.urokUhrazen + Currency::fromDouble(x.urok), rs) + ", z toho uhrazeno " +
                         formatCurrency(x.urokUhrazen, rs));
-    if (!x.zaplaceno) radky.push_back("Úrok vyčíslen ke dni " + textDatum(keDni, rs) + ", dále běží až do zaplacení");
+    // An invoice not yet in delay on that day bears its interest from its first day of delay.
+    if (!x.zaplaceno && x.splatnost >= keDni)
+        radky.push_back("Úrok poběží od " + report::prvniDenProdleni(x.splatnost, rs) + " až do zaplacení");
+    else if (!x.zaplaceno)
+        radky.push_back("Úrok vyčíslen ke dni " + textDatum(keDni, rs) + ", dále běží až do zaplacení");
     return radky;
 }
 
@@ -423,7 +427,10 @@ void hromadna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
             s.tab(sloupec::zaplaceno).text(x.zaplaceno ? textDatum(*x.zaplaceno, rs) : std::string("neuhrazeno"));
             vpravo(s, sloupec::dnuDo, std::to_string(x.dny));
             // The half-year rule has a rate for each half-year of the delay, not one.
-            vpravo(s, sloupec::sazbaDo, x.sazba.poObdobich ? std::string("2T REPO") : textSazbyRocne(x.sazba.druh, x.sazba.sazba, rs));
+            // No delay, no rate applied: the column stays empty, as in the batch's table.
+            if (x.dny > 0)
+                vpravo(s, sloupec::sazbaDo,
+                       x.sazba.poObdobich ? std::string("2T REPO") : textSazbyRocne(x.sazba.druh, x.sazba.sazba, rs));
             vpravo(s, sloupec::urokDo, formatCurrency(x.urok, rs));
         });
         for (const std::string& t : pod) f.radek([&](PrintSurface& s) { s.tab(sloupec::popis).text(t); });

@@ -100,8 +100,9 @@ void VypocetPostupny::cmdPridat_Click() {
 
 bool VypocetPostupny::jeCislo(const std::string& text, OknoPostupneho::Pole pole) {
     if (IsNumeric(text, rs_)) return true;
-    okno_.zobrazStav(textNutneCislo);
+    // The field first: its hint would take the status line from the reason.
     okno_.fokus(pole);
+    okno_.zobrazStav(textNutneCislo);
     return false;
 }
 

@@ -167,6 +167,19 @@ TEST_F(HromadnaFakturaTest, AnInvoiceInNoDelayBearsNoCompensation) {
     QTest::mouseClick(prvek<QPushButton>(f, u"cmdTisk"_s), Qt::LeftButton);
     ASSERT_EQ(p->sluzby.tisky.size(), 1u);
     vytistenoJakoVOkne(f);
+    // On paper no rate stands beside an invoice in no delay, and one not in delay yet says
+    // from when its interest runs.
+    std::vector<std::string> r2 = radkyTisku();
+    for (auto& t : r2)
+        for (std::size_t k; (k = t.find(nb)) != std::string::npos;) t.replace(k, nb.size(), " ");
+    auto radek = [&](const std::string& zacatek) {
+        const auto k = std::find_if(r2.begin(), r2.end(), [&](const std::string& t) { return t.starts_with(zacatek); });
+        return k == r2.end() ? std::vector<std::string>{} : std::vector<std::string>(k, std::min(k + 3, r2.end()));
+    };
+    ASSERT_EQ(radek("    |FV-2").size(), 3u);
+    EXPECT_EQ(radek("    |FV-2")[0], "    |FV-2           10 000,00 Kč  15.1.2024   15.1.2024      0                   0,00 Kč |");
+    EXPECT_EQ(radek("    |FV-3")[2], "    |  Úrok poběží od 16.3.2026 až do zaplacení" + std::string(42, ' ') + "|");
+    EXPECT_EQ(radek("    |FV-4")[2], "    |  Úrok poběží od 16.4.2026 až do zaplacení" + std::string(42, ' ') + "|");
     QTest::mouseClick(prvek<QPushButton>(f, u"cmdKonec"_s), Qt::LeftButton);
 }
 
