@@ -26,7 +26,10 @@ SvitekPodokna::SvitekPodokna(QMdiSubWindow* ramec)
     }
     ramec_->installEventFilter(this);
     if (okno_) okno_->installEventFilter(this);
-    if (oblast_) oblast_->viewport()->installEventFilter(this);
+    if (oblast_) {
+        vyrez_ = oblast_->viewport();
+        vyrez_->installEventFilter(this);
+    }
     // Tab into a control past the visible part brings it into view, as in a scrolled page.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ted) {
         if (ted && okno_ && okno_->isAncestorOf(ted)) ukaz(ted);
@@ -143,7 +146,9 @@ void SvitekPodokna::ukaz(QWidget* prvek) {
 bool SvitekPodokna::eventFilter(QObject* o, QEvent* e) {
     if (o == ramec_ && (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)) {
         rozvrhni();
-    } else if (oblast_ && o == oblast_->viewport() && e->type() == QEvent::Resize) {
+    } else if (vyrez_ && o == vyrez_ && e->type() == QEvent::Resize) {
+        // Compared by the pointer kept: while the area is being destroyed its viewport()
+        // may no longer be called, and events still reach the frame's filter then.
         omezRamec();
     } else if (o == okno_ && e->type() == QEvent::Wheel && !vRozvrzeni_) {
         // The wheel over the window's background scrolls it; a list under the mouse keeps its own.

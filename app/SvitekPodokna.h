@@ -41,6 +41,7 @@ private:
     QMdiSubWindow* ramec_;
     QPointer<QWidget> okno_;
     QMdiArea* oblast_;
+    QWidget* vyrez_ = nullptr; // the area's viewport, whose resizing bounds the frame
     QScrollBar* svisly_;
     QScrollBar* vodorovny_;
     QRect videt_; // the frame's room the window shows in

@@ -468,6 +468,7 @@ PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
         p.uhrazeno = r.uhrazeno;
         p.urokUhrazen = r.s.urokUhrazen;
         p.urokZbyva = r.s.urokZbyva;
+        p.naklady = r.s.naklady;
         p.nakladyZbyva = r.s.nakladyZbyva;
         p.jistinaZbyva = r.s.jistinaZbyva;
         podklady.polozky.push_back(std::move(p));

@@ -211,9 +211,13 @@ TEST(Vyuctovani, TheCompensationOnlyForADelayFromJuly2013AndNeverFromAConsumer) 
         {D(15, 3, 2024), true, spotrebitel},
         {D(15, 3, 2007), true, spotrebitel}, // a consumer owes none whenever the delay began
     };
-    for (const auto& c : pripady)
+    for (const auto& c : pripady) {
         EXPECT_EQ(bezNahradyNakladu(c.splatnost, c.spotrebitel), c.bez)
             << rok(c.splatnost) << "-" << mesic(c.splatnost) << " " << c.spotrebitel;
+        EXPECT_EQ(bezNahradyNakladu(c.splatnost, 1, c.spotrebitel), c.bez) << "a day of delay";
+        // Without a delay nothing is owed; a consumer is told first.
+        EXPECT_EQ(bezNahradyNakladu(c.splatnost, 0, c.spotrebitel), c.spotrebitel ? spotrebitel : vyuctovani::NakladyBezProdleni);
+    }
 }
 
 // Each event's interest to the haléř, halves away from zero: 1 % a year for one day on

@@ -139,6 +139,37 @@ TEST_F(HromadnaFakturaTest, FortyFiveInvoicesBillTheCompensationOnlyForDelaysFro
     QTest::mouseClick(prvek<QPushButton>(f, u"cmdKonec"_s), Qt::LeftButton);
 }
 
+// The compensation is owed for a delay: an invoice paid on its due date, one due today and
+// one not due yet bear none, and the window says why for each.
+TEST_F(HromadnaFakturaTest, AnInvoiceInNoDelayBearsNoCompensation) {
+    importuj(zapis("f.csv", "oznaceni;castka;splatnost;zaplaceno\r\n"
+                            "FV-1;10000;15.1.2024;15.2.2024\r\n"
+                            "FV-2;10000;15.1.2024;15.1.2024\r\n"
+                            "FV-3;10000;15.3.2026;\r\n"   // today
+                            "FV-4;10000;15.4.2026;\r\n"
+                            "FV-5;10000;10.5.2007;20.2.2008\r\n"));
+    ASSERT_EQ(okno->vypocet().vypoctenych(), 5);
+    auto* f = vystav();
+    ASSERT_TRUE(f);
+    QTest::mouseClick(prvek<QCheckBox>(f, u"chkNahrada"_s), Qt::LeftButton);
+    const double urok = okno->vypocet().celkemUrok().toDouble();
+    auto kc = [this](double c) { return QString::fromStdString(kalvion::formatCurrency(c, p->rs)).replace(QChar(0xA0), u' '); };
+    EXPECT_EQ(radkyOkna(f), (QStringList{u"Fakturujeme Vám úroky z prodlení dle výpočtu\t"_s + kc(urok),
+                                         u"Náhrada nákladů spojených s uplatněním pohledávky\t1 200,00 Kč"_s,
+                                         u"Celkem k úhradě\t"_s + kc(urok + 1200)}));
+    const std::string bez(kalvion::vyuctovani::NakladyBezProdleni);
+    const std::vector<std::string> nahrady = {"1 200,00 Kč", bez, bez, bez, std::string(kalvion::vyuctovani::NakladyPred2013)};
+    const auto r = polozky(f);
+    ASSERT_EQ(r.size(), nahrady.size());
+    for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i][3].toStdString(), nahrady[i]) << i;
+    EXPECT_EQ(upozorneni(f).toStdString(), "Náhrada nákladů 1 200 Kč náleží jen za prodlení od 1.7.2013: bez náhrady 1 z 5 faktur\n"
+                                           "Bez prodlení náhrada nákladů 1 200 Kč nenáleží: bez náhrady 3 z 5 faktur");
+    QTest::mouseClick(prvek<QPushButton>(f, u"cmdTisk"_s), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    vytistenoJakoVOkne(f);
+    QTest::mouseClick(prvek<QPushButton>(f, u"cmdKonec"_s), Qt::LeftButton);
+}
+
 // While the invoice is open the user goes on in the table: the invoice shows what it will
 // print after each change.
 TEST_F(HromadnaFakturaTest, TheInvoiceFollowsTheTable) {
