@@ -3,6 +3,8 @@
 #include "DruhySazby.h"
 #include "Report.h"
 
+#include <algorithm>
+
 namespace kalvion {
 
 std::string textSazbyVyzvy(const VysledekDluhu& d, const RegionalSettings& rs) {
@@ -55,8 +57,9 @@ std::string obsahVyzvy(const ZadaniVyzvy& z, const std::vector<PohledavkaVyzvy>&
     }
     if (o.polozky.empty()) return std::string(vyzva::NicOtevreneho);
     o.lhuta = z.odeslani + std::chrono::days{z.lhuta};
-    // Filed on the eighth day after the sending, the action comes seven whole days after it.
-    o.zaloba = z.odeslani + std::chrono::days{8};
+    // Filed on the eighth day after the sending, the action comes seven whole days after it
+    // (§ 142a o. s. ř.); a longer deadline given to the debtor is let run out first.
+    o.zaloba = std::max(z.odeslani + std::chrono::days{8}, o.lhuta + std::chrono::days{1});
     return {};
 }
 

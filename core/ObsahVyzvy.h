@@ -64,7 +64,7 @@ struct ObsahVyzvy {
     std::vector<PolozkaVyzvy> polozky;
     Currency jistina, urok, naklady, celkem;
     Date lhuta{};  // the deadline
-    Date zaloba{}; // the earliest day of an action: the sending day + 8
+    Date zaloba{}; // the earliest day of an action: the sending day + 8, or the day after a longer deadline
 };
 
 // The content, or an empty text with the reason the document cannot be made: the

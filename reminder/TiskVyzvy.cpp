@@ -119,6 +119,13 @@ void zahlaviTabulky(PrintSurface& p) {
 std::string textUroku(const PolozkaVyzvy& x) {
     return x.sazba.empty() ? x.zaklad : x.sazba + ", " + x.zaklad;
 }
+// The day the last of the principal was paid, from the statement's events.
+std::optional<Date> denUhrazeniJistiny(const PolozkaVyzvy& x) {
+    if (!x.v) return std::nullopt;
+    for (auto e = x.v->udalosti.rbegin(); e != x.v->udalosti.rend(); ++e)
+        if (!e->keDni && e->naJistinu > Currency()) return e->den;
+    return std::nullopt;
+}
 // A text that ends a sentence: a regulation's "Sb." already has its full stop.
 std::string veta(std::string t) { return t.ends_with('.') ? t : t + "."; }
 
@@ -159,6 +166,7 @@ std::vector<Blok> predzalobni(const ZadaniVyzvy& z, const ObsahVyzvy& o, const R
     std::vector<Blok> b;
     Blok uvod;
     uvod.radky.push_back(prazdny());
+    uvod.radky.push_back(text("Vážení,"));
     odstavec(uvod.radky, "vyzýváme Vás k zaplacení níže uvedených pohledávek, jejichž splatnost uplynula. "
                          "Pohledávky a jejich příslušenství vyčíslujeme ke dni " + textDatum(z.keDni, rs) + ":");
     b.push_back(std::move(uvod));
@@ -167,10 +175,15 @@ std::vector<Blok> predzalobni(const ZadaniVyzvy& z, const ObsahVyzvy& o, const R
     for (const auto& x : o.polozky) {
         Blok p;
         p.radky.push_back(prazdny());
-        const std::string nazev = std::to_string(++i) + ". Neuhrazená faktura č. " + prostyText(x.cislo) + " splatná " +
-                                  textDatum(x.splatnost, rs) + " na částku " + kc(x.castka, rs);
+        // An invoice whose principal is paid owes only what its delay gave rise to: it is
+        // no unpaid invoice, and the day it was paid ends the interest claimed.
+        const std::optional<Date> uhrazena = x.jistina.isZero() ? denUhrazeniJistiny(x) : std::nullopt;
+        const std::string nazev = std::to_string(++i) + (uhrazena ? ". Faktura č. " : ". Neuhrazená faktura č. ") +
+                                  prostyText(x.cislo) + " splatná " + textDatum(x.splatnost, rs) + " na částku " +
+                                  kc(x.castka, rs);
         for (auto& r : zalomText(nazev, sirka)) p.radky.push_back(tucne(std::move(r)));
         constexpr int odsazeni = od + 3;
+        if (uhrazena) p.radky.push_back(text("uhrazena po splatnosti dne " + textDatum(*uhrazena, rs), odsazeni));
         if (!x.jistina.isZero()) p.radky.push_back(castka("nezaplacená jistina", kc(x.jistina, rs), false, odsazeni));
         if (!x.urok.isZero())
             p.radky.push_back(castka("úrok z prodlení do " + textDatum(z.keDni, rs), kc(x.urok, rs), false, odsazeni));

@@ -302,15 +302,18 @@ TEST_F(VyzvaTest, TheBatchsNoticeClaimsEachInvoiceWithTheInterestThatRunsOnAndAn
     for (const auto& r : tvrde({
              "     Předžalobní výzva k plnění (§ 142a občanského soudního řádu)",
              "",
+             "     Vážení,",
              "     vyzýváme Vás k zaplacení níže uvedených pohledávek, jejichž splatnost",
              "     uplynula. Pohledávky a jejich příslušenství vyčíslujeme ke dni 31.1.2026:",
              "",
-             "     1. Neuhrazená faktura č. 2025001 splatná 31.7.2025 na částku 50~000,00~Kč",
+             "     1. Faktura č. 2025001 splatná 31.7.2025 na částku 50~000,00~Kč",
+             "        uhrazena po splatnosti dne 15.9.2025",
              "        úrok z prodlení do 31.1.2026                                            724,66~Kč",
              "        sazba úroku z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
              "        k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.",
              "",
-             "     2. Neuhrazená faktura č. 2025002 splatná 31.7.2025 na částku 100~000,00~Kč",
+             "     2. Faktura č. 2025002 splatná 31.7.2025 na částku 100~000,00~Kč",
+             "        uhrazena po splatnosti dne 30.11.2025",
              "        úrok z prodlení do 31.1.2026                                          3~843,84~Kč",
              "        sazba úroku z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
              "        k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.",
@@ -400,7 +403,8 @@ TEST_F(VyzvaTest, TheSingleWindowsDebtPaidLateOwesItsInterestAndTheCompensation)
     const auto radky = vytiskni(DruhVyzvy::Predzalobni);
     // Paid whole before the statement day: no principal, no interest running on.
     EXPECT_TRUE(obsahuje(radky, tvrde({
-                             "     1. Neuhrazená faktura č. 2025001 splatná 31.7.2025 na částku 200~000,00~Kč",
+                             "     1. Faktura č. 2025001 splatná 31.7.2025 na částku 200~000,00~Kč",
+                             "        uhrazena po splatnosti dne 15.9.2025",
                              "        úrok z prodlení do 31.1.2026                                          2~898,63~Kč",
                              "        náhrada nákladů spojených s uplatněním pohledávky                     1~200,00~Kč",
                              "        sazba úroku z prodlení 11,5~% ročně, repo sazba ČNB 3,5~%",
@@ -434,12 +438,16 @@ TEST_F(VyzvaTest, ANoticeGivesAtLeastSevenDaysFromItsSendingOrIsRefusedWithTheRe
         const char* lhuta;
         const char* odmitnuti; // nothing: printed with that deadline
         const char* radek;
+        const char* zaloba = nullptr; // the notice: the earliest day of an action
     };
     const Pripad pripady[] = {
         {DruhVyzvy::Predzalobni, "6", "Lhůta k plnění musí být nejméně 7 dní od odeslání výzvy: jen tak soud přizná "
                                       "náhradu nákladů řízení (§ 142a občanského soudního řádu)", nullptr},
-        {DruhVyzvy::Predzalobni, "7", nullptr, "     běžícím úrokem z prodlení zaplatili nejpozději do 8.2.2026."},
-        {DruhVyzvy::Predzalobni, "14", nullptr, "     běžícím úrokem z prodlení zaplatili nejpozději do 15.2.2026."},
+        {DruhVyzvy::Predzalobni, "7", nullptr, "     běžícím úrokem z prodlení zaplatili nejpozději do 8.2.2026.",
+         "     Výzva se odesílá dne 1.2.2026. Žalobu lze podat nejdříve dne 9.2.2026."},
+        // No action before the deadline the debtor was given has run out.
+        {DruhVyzvy::Predzalobni, "14", nullptr, "     běžícím úrokem z prodlení zaplatili nejpozději do 15.2.2026.",
+         "     Výzva se odesílá dne 1.2.2026. Žalobu lze podat nejdříve dne 16.2.2026."},
         {DruhVyzvy::Upominka, "3", nullptr, "     Lhůta k úhradě: do 4.2.2026"},
         {DruhVyzvy::Upominka, "-1", "Lhůta k úhradě nemůže být záporná", nullptr},
         {DruhVyzvy::Upominka, "x", "Lhůtu zadejte jako počet dnů", nullptr},
@@ -467,6 +475,9 @@ TEST_F(VyzvaTest, ANoticeGivesAtLeastSevenDaysFromItsSendingOrIsRefusedWithTheRe
             EXPECT_TRUE(zpravy().empty());
             ASSERT_EQ(p->sluzby.tisky.size(), tisku + 1);
             EXPECT_TRUE(obsahuje(radkyTisku(tisku), {c.radek}));
+            if (c.zaloba) {
+                EXPECT_TRUE(obsahuje(radkyTisku(tisku), {c.zaloba}));
+            }
         }
         zavri(o);
     }
@@ -571,7 +582,7 @@ TEST_F(VyzvaTest, ThirtyReceivablesAndLongNamesGoOntoNumberedPagesUnderTheTables
         for (int f = 1; f <= 30; ++f) {
             const std::string cislo = "F-" + std::to_string(f);
             const auto n = std::count_if(radky.begin(), radky.end(), [&](const std::string& r) {
-                return r.starts_with("     " + cislo + " ") || r.find("faktura č. " + cislo + " ") != std::string::npos;
+                return r.starts_with("     " + cislo + " ") || r.find("aktura č. " + cislo + " ") != std::string::npos;
             });
             EXPECT_EQ(n, 1) << cislo;
         }
@@ -713,4 +724,66 @@ TEST_F(VyzvaTest, ADocumentOfAClosedCalculationIsNotPrinted) {
     EXPECT_EQ(zpravy(), std::vector<std::string>{"Okno výpočtu bylo zavřeno, nelze tisknout"});
     EXPECT_TRUE(p->sluzby.tisky.empty());
     zavri(u);
+}
+
+TEST_F(VyzvaTest, TheWorkedExampleUnderEachOrderFromTheProgressiveAndTheBatchWindow) {
+    struct Pripad {
+        int zapocteni;
+        bool naklady;
+        const char* radek;   // the reminder's line of the receivable
+        const char* celkem;  // the reminder's and the notice's total
+        const char* bezi;    // the notice: the principal that bears interest on
+    };
+    const Pripad pripady[] = {
+        {0, true, "     2025001         31.7.2025     200~000,00      50~000,00       7~467,13      1~200,00",
+         "58~667,13", "        a dále od 1.2.2026 do zaplacení úrok z prodlení 11,5~%"},
+        {1, true, "     2025001         31.7.2025     200~000,00      57~788,55       1~128,86",
+         "58~917,41", "        a dále od 1.2.2026 do zaplacení úrok z prodlení 11,5~%"},
+        {2, false, "     2025001         31.7.2025     200~000,00      50~000,00       7~467,12",
+         "57~467,12", "        a dále od 1.2.2026 do zaplacení úrok z prodlení 11,5~%"},
+    };
+    for (bool hromadne : {false, true})
+        for (const auto& c : pripady) {
+            SCOPED_TRACE(::testing::Message() << (hromadne ? "batch " : "progressive ") << c.zapocteni);
+            QWidget* okno_ = nullptr;
+            if (hromadne) {
+                importuj(zapis("uhrady.csv", "oznaceni;castka;splatnost;zaplaceno;uhrady\r\n"
+                                             "2025001;200000;31.7.2025;;\"15.9.2025: 50000; 30.11.2025: 100000\"\r\n"));
+                auto* volba = prvek<QRadioButton>(okno, u"optZapocteni(%1)"_s.arg(c.zapocteni));
+                QTest::mouseClick(volba, Qt::LeftButton, {}, QPoint(8, volba->height() / 2));
+                ASSERT_TRUE(volba->isChecked());
+                okno_ = okno;
+            } else {
+                okno_ = postupny(c.zapocteni);
+                ASSERT_TRUE(okno_);
+            }
+            for (DruhVyzvy druh : {DruhVyzvy::Upominka, DruhVyzvy::Predzalobni}) {
+                p->sluzby.tisky.clear();
+                hlavni->oblast()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(okno_->parentWidget()));
+                if (hromadne) spust(druh == DruhVyzvy::Upominka ? "mnuUpominka" : "mnuPredzalobniVyzva");
+                else {
+                    prvek(okno_, "txtData(1)")->setFocus();
+                    alt(druh == DruhVyzvy::Upominka ? Qt::Key_U : Qt::Key_L);
+                }
+                auto* o = vyzva(druh);
+                ASSERT_TRUE(o);
+                Vyplneni v;
+                v.naklady = c.naklady != prvek<QCheckBox>(o, "chkNaklady")->isChecked();
+                v.spotrebitel = (c.zapocteni == 2) != prvek<QCheckBox>(o, "chkSpotrebitel")->isChecked();
+                vypln(druh, v);
+                tisk(o);
+                ASSERT_EQ(p->sluzby.tisky.size(), 1u) << (zpravy().empty() ? std::string() : zpravy().back());
+                const auto radky = radkyTisku();
+                EXPECT_TRUE(obsahuje(radky, {tvrde(std::string("     Celkem k úhradě ke dni 31.1.2026                                        ") +
+                                                   c.celkem + "~Kč")}));
+                EXPECT_TRUE(obsahuje(radky, {tvrde(druh == DruhVyzvy::Upominka ? c.radek : c.bezi)}));
+                if (qEnvironmentVariableIsSet("KALVION_FAKTURY_PDF"))
+                    vytiskniDoPdf(p->sluzby.tisky[0], QString(u"%1-%2-%3"_s)
+                                                          .arg(hromadne ? u"hromadny"_s : u"postupny"_s)
+                                                          .arg(druh == DruhVyzvy::Upominka ? u"upominka"_s : u"vyzva"_s)
+                                                          .arg(c.zapocteni));
+                zavri(o);
+            }
+            if (!hromadne) QTest::mouseClick(prvek<QPushButton>(okno_, "cmdKonec"), Qt::LeftButton);
+        }
 }
