@@ -35,6 +35,9 @@ public:
     // What the user typed into the penalty invoice of this calculation, kept with it.
     virtual kalvion::dokument::Faktura fakturaVypoctu() const { return {}; }
     virtual void zmenFakturuVypoctu(const kalvion::dokument::Faktura&) {}
+    // The calculation's statement sets the payments off in the consumer's order
+    // (§ 1932 odst. 2 o. z.): the debtor is a consumer.
+    virtual bool vyuctovanoSpotrebiteli() const { return false; }
     // The receivables of the calculation as they stand on keDni, with the compensation
     // claimed or not, for a reminder or a pre-action notice.
     virtual std::vector<kalvion::PohledavkaVyzvy> pohledavkyVyzvy(kalvion::Date keDni, bool naklady) {

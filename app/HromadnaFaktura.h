@@ -25,6 +25,7 @@ struct PolozkaHromadneFaktury {
     int uhrad = 0;                    // the payments counted (a paid date is one of the whole amount)
     kalvion::Currency uhrazeno;       // their sum
     kalvion::Currency urokUhrazen, urokZbyva; // of the interest accrued: paid, still open (billed)
+    kalvion::Currency naklady;        // the costs claimed: 1 200 Kč, or nothing when not asked or not due
     kalvion::Currency nakladyZbyva;   // the 1 200 Kč still open (billed), when claimed
     kalvion::Currency jistinaZbyva;   // the principal still owed, information only
 };

@@ -137,6 +137,14 @@ void ZakladVypoctu::oznam(const QString& text) {
         t = bylo + u'\n' + t;
     }
     lblOznameni_->setText(t);
+    // A window taller than its frame brings the notice into sight, the field with the
+    // focus kept in sight where both fit.
+    if (t.isEmpty()) return;
+    if (auto* ramec = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (auto* svitek = ramec->findChild<SvitekPodokna*>(QString(), Qt::FindDirectChildrenOnly)) {
+            svitek->ukaz(lblOznameni_);
+            if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) svitek->ukaz(f);
+        }
 }
 
 void ZakladVypoctu::ohlas(const QString& text) {

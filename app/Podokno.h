@@ -1,6 +1,8 @@
 // Helpers of the child windows that live in the main window's area.
 #pragma once
 
+#include "SvitekPodokna.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QString>
@@ -28,9 +30,10 @@ inline void pevnaVelikost(QWidget* w) {
                               Qt::WindowCloseButtonHint);
         // The frame holds the window's own size and its title bar and borders, nothing more:
         // a frame sized by the layout's wish would stand wider than a window of fixed size.
+        // In an area smaller than that the frame is bounded by the area and the window scrolls.
         const bool pevne = w->minimumSize() == w->maximumSize();
         const QSize obsah = pevne ? w->size() : w->sizeHint().expandedTo(w->minimumSizeHint());
-        ramec->setFixedSize(obsah + (ramec->sizeHint() - w->sizeHint()));
+        SvitekPodokna::nasad(ramec)->pevnaVelikost(obsah);
         ramec->move(0, 0);
         ramec->show();
     }

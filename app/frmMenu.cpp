@@ -343,9 +343,11 @@ void frmMenu::zobrazPodokno(QWidget* okno) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(windowIcon());
         sub->adjustSize();
-        // A window larger than the area is cut to it, so its buttons stay in reach.
+        // A window larger than the area is cut to it and scrolls in its frame, so its
+        // buttons stay in reach and its fields keep their size.
         sub->resize(sub->size().boundedTo(mdi_->viewport()->size()));
         sub->move(0, 0);
+        SvitekPodokna::nasad(sub);
     }
     okno->show();
     sub->show();

@@ -50,6 +50,8 @@ std::string RadekHromadny::poznamka() const {
                std::to_string(zmenaPravidlaRok));
     pridej(zaklad);
     pridej(s.poznamka);
+    // Paid beyond all that is owed: the debtor has money to get back.
+    if (s.preplatek > Currency()) pridej("přeplatek " + formatCurrency(s.preplatek, RegionalSettings::czech()));
     return t;
 }
 

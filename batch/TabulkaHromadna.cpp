@@ -145,7 +145,11 @@ bool TabulkaHromadna::vratZmenu() {
     int kde = 0;
     if (auto* b = std::get_if<Bunky>(&krok)) {
         for (auto& [r, radek] : b->radky)
-            if (r < static_cast<int>(radky.size())) radky[static_cast<std::size_t>(r)] = std::move(radek);
+            if (r < static_cast<int>(radky.size())) {
+                // The payments are no cells of the row: taking back a cell keeps those typed since.
+                radek.uhrady = std::move(radky[static_cast<std::size_t>(r)].uhrady);
+                radky[static_cast<std::size_t>(r)] = std::move(radek);
+            }
         kde = b->radky.empty() ? 0 : b->radky.front().first;
     } else if (auto* v = std::get_if<Vlozene>(&krok)) {
         const int od = std::min(v->od, static_cast<int>(radky.size()));

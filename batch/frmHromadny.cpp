@@ -216,7 +216,7 @@ void frmHromadny::postav() {
                 keDniDnes_ = dtpKeDni_->date() == app_.sluzby.dnes();
                 zmenaVyuctovani();
             }));
-    connect(dtpKeDni_, &PoleDatumu::odmitnuto, this, [this](const QString& duvod) { hlavni_.zobrazNapovedu(duvod); });
+    connect(dtpKeDni_, &PoleDatumu::odmitnuto, this, [this](const QString& duvod) { ohlas(duvod); });
 
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusuIMysi(cmdPridat_, u"Přidá řádek pro další fakturu"_s);
@@ -335,7 +335,7 @@ void frmHromadny::zmenaVyuctovani() {
         // The file of the table says how its debts stand.
         if (nacteno_) tmrUlozeni_->start(ulozeniMs);
     }
-    if (spotrebitel) hlavni_.zobrazNapovedu(q(vyuctovani::NakladySpotrebitel));
+    if (spotrebitel) ohlas(q(vyuctovani::NakladySpotrebitel));
     else ukazStavRadku(tblFaktury_->currentIndex().row());
 }
 
@@ -468,6 +468,7 @@ PodkladyHromadneFaktury frmHromadny::podkladyHromadneFaktury() {
         p.uhrazeno = r.uhrazeno;
         p.urokUhrazen = r.s.urokUhrazen;
         p.urokZbyva = r.s.urokZbyva;
+        p.naklady = r.s.naklady;
         p.nakladyZbyva = r.s.nakladyZbyva;
         p.jistinaZbyva = r.s.jistinaZbyva;
         podklady.polozky.push_back(std::move(p));

@@ -22,7 +22,7 @@ struct VolbyUroku {
     // The statement of each debt on a day: any of these asks for it.
     std::optional<std::string> uhrady;       // --uhrady: the table of payments
     std::optional<Date> keDni;               // --ke-dni; else today
-    std::optional<Zapocteni> zapocteni;      // --zapocteni; else on the principal
+    std::optional<Zapocteni> zapocteni;      // --zapocteni; else the user's setting
     bool naklady = false;                    // --naklady: the 1 200 Kč compensation
     bool vyuctovani() const { return uhrady || keDni || zapocteni || naklady; }
 };

@@ -57,6 +57,12 @@ std::string zaokrouhleniUzivatele() {
     return mp.varZaokrouhlit;
 }
 
+// The order of setting off payments that the settings window gives a new calculation.
+Zapocteni zapocteniUzivatele() {
+    QSettingsUloziste u(QStringLiteral(KALVION_NAZEV_PROGRAMU));
+    return nastaveni::zapocteni(u.cti(QString::fromLatin1(nastaveni::klicZapocteni)));
+}
+
 // Shows a progress line while more than 100 000 rows pass, a few times a second.
 class RadekPrubehu {
 public:
@@ -142,7 +148,7 @@ int main(int argc, char** argv) {
         if (v.vyuctovani()) {
             VolbyVyuctovani vv;
             vv.keDni = v.keDni ? *v.keDni : *makeDate(dnes.year(), dnes.month(), dnes.day());
-            vv.zapocteni = v.zapocteni.value_or(Zapocteni::NaJistinu);
+            vv.zapocteni = v.zapocteni ? *v.zapocteni : zapocteniUzivatele();
             vv.naklady = v.naklady;
             UhradyFaktur uhrady;
             if (v.uhrady) {

@@ -223,6 +223,11 @@ std::string_view bezNahradyNakladu(Date splatnost, bool spotrebitel) {
     return {};
 }
 
+std::string_view bezNahradyNakladu(Date splatnost, long dnuProdleni, bool spotrebitel) {
+    if (!spotrebitel && dnuProdleni <= 0) return vyuctovani::NakladyBezProdleni;
+    return bezNahradyNakladu(splatnost, spotrebitel);
+}
+
 std::string_view textZapocteni(Zapocteni z) {
     switch (z) {
     case Zapocteni::NaJistinu: return vyuctovani::NaJistinu;

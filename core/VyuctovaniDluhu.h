@@ -26,6 +26,8 @@ inline constexpr std::string_view Spotrebitel = "spotřebitel (§ 1932 odst. 2 o
 inline constexpr std::string_view NakladySpotrebitel = "Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli";
 // The compensation of recovery costs exists for delays from 1.7.2013 (NV 180/2013 Sb., then NV 351/2013 Sb. § 3).
 inline constexpr std::string_view NakladyPred2013 = "Náhrada nákladů 1 200 Kč náleží jen za prodlení od 1.7.2013";
+// It is owed for a delay: an invoice paid by its due date, or not due yet, owes none.
+inline constexpr std::string_view NakladyBezProdleni = "Bez prodlení náhrada nákladů 1 200 Kč nenáleží";
 } // namespace vyuctovani
 
 // The order's name as the box "Započtení úhrad" lists it.
@@ -92,5 +94,8 @@ void vyuctujDluh(const ZadaniVyuctovani& z, const RepoTable& repo, const CnbTabl
 // (the day after the due date), and never from a consumer (vyuctovani::NakladySpotrebitel,
 // vyuctovani::NakladyPred2013). Every calculation, window and invoice asks this alone.
 std::string_view bezNahradyNakladu(Date splatnost, bool spotrebitel);
+// The same for a receivable of dnuProdleni days of delay (vyuctovani::NakladyBezProdleni
+// when it has none).
+std::string_view bezNahradyNakladu(Date splatnost, long dnuProdleni, bool spotrebitel);
 
 } // namespace kalvion

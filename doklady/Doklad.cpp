@@ -72,7 +72,10 @@ void secti(Doklad& d, const Zadani& z, std::optional<double> urokCelkem = std::n
             x.nahrada = *x.nakladyZbyva > 0;
             naklady = true;
         } else {
-            x.nahrada = x.nahrada && bezNahradyNakladu(x.splatnost, z.spotrebitel).empty();
+            // A batch's invoice paid by its due date, or not due yet, is in no delay.
+            const auto bez = d.druh == Druh::Hromadna ? bezNahradyNakladu(x.splatnost, x.dny, z.spotrebitel)
+                                                      : bezNahradyNakladu(x.splatnost, z.spotrebitel);
+            x.nahrada = x.nahrada && bez.empty();
         }
         if (x.nahrada) ++d.nahrad;
         if (x.nahrada) d.nahrada += x.nakladyZbyva.value_or(nahradaNakladu);
@@ -105,6 +108,15 @@ bool uvedenUcet(std::string_view ucet) {
 }
 
 bool Doklad::uvedenUcet() const { return doklad::uvedenUcet(ucet); }
+
+std::string popisNahrady(const Doklad& d) {
+    static constexpr std::string_view nahrada = "Náhrada nákladů spojených s uplatněním pohledáv";
+    if (d.nahrad == 1) return std::string(nahrada) + "ky";
+    // Only a statement's costs open can be less than 1 200 Kč each.
+    if (std::round(d.nahrada * 100) != std::round(d.nahrad * nahradaNakladu * 100))
+        return std::string(nahrada) + "ek, neuhrazená část";
+    return std::string(nahrada) + "ek (" + std::to_string(d.nahrad) + " × 1 200 Kč)";
+}
 
 // The first-run sample texts of the settings count as empty: they never print.
 Strana dodavatel(const ModPromenne& mp) {
@@ -193,11 +205,19 @@ Doklad zHromadneho(const Zadani& z, const PodkladyHromadneFaktury& podklady) {
         } else {
             x.sazba.predpis = p.zaklad;
         }
-        x.urok = p.urok.toDouble();
+        // Each item is the statement of its debt on the table's day: the interest open and
+        // the costs open are billed, the principal still owed is told. Without payments
+        // beyond the principal the interest open is all the interest accrued.
+        x.urok = p.urokZbyva.toDouble();
+        x.urokUhrazen = p.urokUhrazen;
+        x.jistinaZbyva = p.jistinaZbyva;
+        if (!p.naklady.isZero()) x.nakladyZbyva = p.nakladyZbyva.toDouble();
         x.nahrada = z.sNahradou;
         d.polozky.push_back(std::move(x));
     }
-    secti(d, z, podklady.urokCelkem.toDouble());
+    if (podklady.keDni != Date{}) d.keDni = podklady.keDni;
+    if (podklady.zapocteni != Zapocteni::NaJistinu) d.zapocteni = radekZapocteni(podklady.zapocteni);
+    secti(d, z, podklady.urokZbyvaCelkem.toDouble());
     return d;
 }
 

@@ -68,6 +68,9 @@ struct Polozka {
     long dny = 0;
     Sazba sazba;
     double urok = 0;                        // the interest billed
+    // A statement whose payments paid some of the interest: the part paid, told beside
+    // the interest still open that is billed.
+    kalvion::Currency urokUhrazen;
     std::optional<kalvion::Currency> jistinaZbyva; // the principal still owed, as information only
     bool nahrada = false;                   // its compensation of recovery costs is billed
     // The statement of a debt that claimed the costs: what of them is still open, billed
@@ -128,6 +131,10 @@ std::optional<std::string> qrPlatba(const std::string& ucet, double castka, kalv
 // The same with a message of its own (a reminder's) in place of the invoice's.
 std::optional<std::string> qrPlatbaSeZpravou(const std::string& ucet, double castka, kalvion::Date splatnost,
                                              const std::string& cislo, std::string_view zprava);
+
+// The line of the compensations billed: one receivable's, or the count of 1 200 Kč each;
+// costs a statement's payments have partly paid say that the rest is billed.
+std::string popisNahrady(const Doklad& d);
 
 // The supplier, the creditor of every document, as the settings give it.
 Strana dodavatel(const ModPromenne& mp);

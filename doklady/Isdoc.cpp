@@ -125,6 +125,10 @@ std::string popisPolozky(const Polozka& x, Date keDni, const RegionalSettings& r
                     (x.zaplaceno ? ", uhrazena " + textDatum(*x.zaplaceno, rs) + ", dnů prodlení " + std::to_string(x.dny)
                                  : ", úrok vyčíslen ke dni " + textDatum(keDni, rs) + ", dále běží až do zaplacení");
     if (const std::string s = textSazby(x.sazba, rs); !s.empty()) t += ", " + s;
+    // The interest the payments paid, as the printout tells it under the item.
+    if (!x.urokUhrazen.isZero())
+        t += ", úrok celkem " + formatCurrency(x.urokUhrazen + Currency::fromDouble(x.urok), rs) + ", z toho uhrazeno " +
+             formatCurrency(x.urokUhrazen, rs);
     return t;
 }
 

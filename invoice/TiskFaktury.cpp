@@ -216,9 +216,7 @@ void Faktura::castky(int vpravoDo) {
     });
     tucne(false);
     if (d_.sNahradou) {
-        const std::string popis = d_.nahrad == 1 ? std::string("Náhrada nákladů spojených s uplatněním pohledávky")
-                                                 : "Náhrada nákladů spojených s uplatněním pohledávek (" +
-                                                       std::to_string(d_.nahrad) + " × 1 200 Kč)";
+        const std::string popis = doklad::popisNahrady(d_);
         radek([&](PrintSurface& s) {
             s.tab(6).text(popis);
             suma(s, d_.nahrada);
@@ -275,15 +273,19 @@ void radekSazby(Faktura& f, const doklad::Sazba& z, bool jednotliva, const Regio
 }
 
 // Under a § 1932 order the statement's line of the order, then the principal each
-// receivable still owes, as information: it is not billed.
-void nedoplatky(Faktura& f, const Doklad& d, const RegionalSettings& rs, int sloupecCastky = 74) {
+// receivable still owes, as information: it is not billed. Its amount from column 74,
+// or ending in vpravoDo under a right-aligned column.
+void nedoplatky(Faktura& f, const Doklad& d, const RegionalSettings& rs, int vpravoDo = 0) {
     if (d.zapocteni.empty()) return;
     f.radek([&](PrintSurface& s) { s.tab(6).text(vPoli(d.zapocteni, 6, 90)); });
     for (const Polozka& x : d.polozky)
         if (x.jistinaZbyva && !x.jistinaZbyva->isZero())
             f.radek([&](PrintSurface& s) {
-                s.tab(6).text(vPoli("Nedoplatek jistiny faktury " + x.cislo, 6, sloupecCastky - 1));
-                s.tab(sloupecCastky).text(formatCurrency(*x.jistinaZbyva, rs));
+                const std::string castka = formatCurrency(*x.jistinaZbyva, rs);
+                const int od = vpravoDo > 0 ? vpravoDo + 1 - pocetZnaku(castka) : 74;
+                s.tab(6).text(vPoli("Nedoplatek jistiny faktury " + x.cislo, 6, od - 1));
+                if (vpravoDo > 0) vpravo(s, vpravoDo, castka);
+                else s.tab(od).text(castka);
             });
 }
 int radkuNedoplatku(const Doklad& d) {
@@ -384,7 +386,15 @@ std::vector<std::string> podPolozkou(const Polozka& x, Date keDni, const Regiona
     } else if (z.druh >= 0 && z.druh < static_cast<int>(std::size(druhySazby))) {
         radky.emplace_back(druhySazby[z.druh]);
     }
-    if (!x.zaplaceno) radky.push_back("Úrok vyčíslen ke dni " + textDatum(keDni, rs) + ", dále běží až do zaplacení");
+    // Interest the payments paid is not billed again: the item tells it beside the rest.
+    if (!x.urokUhrazen.isZero())
+        radky.push_back("Úrok celkem " + formatCurrency(x.urokUhrazen + Currency::fromDouble(x.urok), rs) + ", z toho uhrazeno " +
+                        formatCurrency(x.urokUhrazen, rs));
+    // An invoice not yet in delay on that day bears its interest from its first day of delay.
+    if (!x.zaplaceno && x.splatnost >= keDni)
+        radky.push_back("Úrok poběží od " + report::prvniDenProdleni(x.splatnost, rs) + " až do zaplacení");
+    else if (!x.zaplaceno)
+        radky.push_back("Úrok vyčíslen ke dni " + textDatum(keDni, rs) + ", dále běží až do zaplacení");
     return radky;
 }
 
@@ -398,7 +408,8 @@ void hromadna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
     zahlavi();
     // After the items: the sums, the account with its code, the signature and the footer.
     constexpr int paty = 12; // from "Fakturoval" to the last line
-    const int zaPolozkami = 4 + 1 + 1 + f.radkuPlatby() + 1 + paty;
+    const int nedoplatku = radkuNedoplatku(d);
+    const int zaPolozkami = 4 + (nedoplatku > 0 ? nedoplatku + 1 : 0) + 1 + 1 + f.radkuPlatby() + 1 + paty;
     const std::size_t n = d.polozky.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Polozka& x = d.polozky[i];
@@ -416,12 +427,19 @@ void hromadna(Faktura& f, const Doklad& d, const RegionalSettings& rs) {
             s.tab(sloupec::zaplaceno).text(x.zaplaceno ? textDatum(*x.zaplaceno, rs) : std::string("neuhrazeno"));
             vpravo(s, sloupec::dnuDo, std::to_string(x.dny));
             // The half-year rule has a rate for each half-year of the delay, not one.
-            vpravo(s, sloupec::sazbaDo, x.sazba.poObdobich ? std::string("2T REPO") : textSazbyRocne(x.sazba.druh, x.sazba.sazba, rs));
+            // No delay, no rate applied: the column stays empty, as in the batch's table.
+            if (x.dny > 0)
+                vpravo(s, sloupec::sazbaDo,
+                       x.sazba.poObdobich ? std::string("2T REPO") : textSazbyRocne(x.sazba.druh, x.sazba.sazba, rs));
             vpravo(s, sloupec::urokDo, formatCurrency(x.urok, rs));
         });
         for (const std::string& t : pod) f.radek([&](PrintSurface& s) { s.tab(sloupec::popis).text(t); });
     }
     f.prazdny();
+    if (nedoplatku > 0) {
+        nedoplatky(f, d, rs, sloupec::urokDo);
+        f.prazdny();
+    }
     f.castky(sloupec::urokDo);
     f.pravitko();
     f.prazdny();

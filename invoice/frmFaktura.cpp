@@ -68,13 +68,14 @@ const char* const prilisDnu = "Počet dnů splatnosti musí být menší než 1 
 const char* const jenMeziPodnikateli =
     "Jen mezi podnikateli nebo vůči veřejnému zadavateli, nikdy vůči spotřebiteli (§ 1972 občanského zákoníku)";
 
-// The lines of the compensation and of the total as the invoice prints them.
-std::string popisNahrady(int pohledavek) {
-    return pohledavek == 1 ? std::string("Náhrada nákladů spojených s uplatněním pohledávky")
-                           : "Náhrada nákladů spojených s uplatněním pohledávek (" + std::to_string(pohledavek) +
-                                 " × 1 200 Kč)";
-}
+// The line of the total as the invoice prints it.
 const char* const celkemKUhrade = "Celkem k úhradě";
+std::string nejdelsiPopisNahrady() {
+    doklad::Doklad d;
+    d.nahrad = 999;
+    d.nahrada = d.nahrad * doklad::nahradaNakladu;
+    return doklad::popisNahrady(d);
+}
 const QString priponaIsdoc = u".isdoc"_s;
 const char* const filtrIsdoc = "Faktury ISDOC (*.isdoc);;Všechny soubory (*)";
 
@@ -119,9 +120,11 @@ public:
         case 1: return QString::fromStdString(textDatum(x.splatnost, rs_));
         case 2: return QString::fromStdString(formatCurrency(x.urok, rs_));
         default:
+            // The table's costs stand in place of the box: what of them is still open.
+            if (x.nakladyZbyva) return QString::fromStdString(x.nahrada ? formatCurrency(*x.nakladyZbyva, rs_) : "uhrazena");
             if (!nahrada_) return QString();
             return QString::fromStdString(x.nahrada ? formatCurrency(doklad::nahradaNakladu, rs_)
-                                                    : std::string(bezNahradyNakladu(x.splatnost, spotrebitel_)));
+                                                    : std::string(bezNahradyNakladu(x.splatnost, x.dny, spotrebitel_)));
         }
     }
 
@@ -199,7 +202,7 @@ void frmFaktura::postav() {
         const int okraje = 2 * (txtTextFaktury_->frameWidth() + static_cast<int>(txtTextFaktury_->document()->documentMargin()));
         txtTextFaktury_->setFixedHeight(fm.lineSpacing() * 3 + okraje + 4);
         txtTextFaktury_->setMinimumWidth(
-            fm.horizontalAdvance(QString::fromStdString(popisNahrady(999) + "    99 999 999,99 Kč")) + okraje + 8);
+            fm.horizontalAdvance(QString::fromStdString(nejdelsiPopisNahrady() + "    99 999 999,99 Kč")) + okraje + 8);
     }
     lay->addWidget(txtTextFaktury_);
     chkNahrada_ = new QCheckBox(u"Účtovat náhradu nákladů 1 200 Kč"_s, this);
@@ -337,7 +340,8 @@ void frmFaktura::vyplnZVypoctu() {
     const dokument::Faktura f = v->fakturaVypoctu();
     poleFaktury(f, [&](int i, const std::string& text) { txtFaktura_[i]->setText(QString::fromStdString(text)); });
     chkNahrada_->setChecked(f.nahrada);
-    chkSpotrebitel_->setChecked(f.spotrebitel);
+    // A statement in the consumer's order already says who the customer is.
+    chkSpotrebitel_->setChecked(f.spotrebitel || v->vyuctovanoSpotrebiteli());
     poleFaktury(f, [&](int i, const std::string&) {
         connect(txtFaktura_[i], &QLineEdit::textChanged, this, [this] { zapisDoVypoctu(); });
     });
@@ -390,7 +394,7 @@ void frmFaktura::obnov() {
         d = dokladFaktury(hromadne, PodkladyFaktury{});
         std::string t = d->textRadku + "\t" + formatCurrency(d->urok, rs);
         if (d->sNahradou) {
-            t += "\n" + popisNahrady(d->nahrad) + "\t" + formatCurrency(d->nahrada, rs);
+            t += "\n" + doklad::popisNahrady(*d) + "\t" + formatCurrency(d->nahrada, rs);
             t += "\n" + std::string(celkemKUhrade) + "\t" + formatCurrency(d->celkem, rs);
         }
         if (t != txtTextFaktury_->toPlainText().toStdString()) {
@@ -458,13 +462,27 @@ std::vector<std::string> frmFaktura::upozorneni(const PodkladyHromadneFaktury& h
     std::vector<std::string> r;
     const auto& mp = app_.mp;
     // Why the compensation asked for is not billed, for one receivable or for some of a batch.
-    if (const int bez = d ? static_cast<int>(d->polozky.size()) - d->nahrad : 0; chkNahrada_->isChecked() && bez > 0) {
+    // A receivable whose costs the statement claimed has its compensation, paid or not.
+    const int bez = d ? static_cast<int>(std::count_if(d->polozky.begin(), d->polozky.end(), [](const doklad::Polozka& x) {
+                            return !x.nahrada && !x.nakladyZbyva;
+                        }))
+                      : 0;
+    if (chkNahrada_->isChecked() && bez > 0) {
         const std::string_view proc = chkSpotrebitel_->isChecked() ? vyuctovani::NakladySpotrebitel
                                                                    : vyuctovani::NakladyPred2013;
-        if (!hromadna_ || chkSpotrebitel_->isChecked()) r.emplace_back(proc);
-        else
-            r.push_back(std::string(proc) + ": bez náhrady " + std::to_string(bez) + " z " +
-                        std::to_string(d->polozky.size()) + " faktur");
+        if (!hromadna_ || chkSpotrebitel_->isChecked()) {
+            r.emplace_back(proc);
+        } else {
+            // Each reason with the invoices it leaves without the compensation.
+            for (const std::string_view duvod : {proc, vyuctovani::NakladyBezProdleni}) {
+                const auto kolik = std::count_if(d->polozky.begin(), d->polozky.end(), [&](const doklad::Polozka& x) {
+                    return !x.nahrada && bezNahradyNakladu(x.splatnost, x.dny, false) == duvod;
+                });
+                if (kolik > 0)
+                    r.push_back(std::string(duvod) + ": bez náhrady " + std::to_string(kolik) + " z " +
+                                std::to_string(d->polozky.size()) + " faktur");
+            }
+        }
     }
     if (const auto opakovana = opakovanaCisla(hromadne); !opakovana.empty()) r.push_back(textOpakovanych(opakovana));
     for (const NevypoctenaPolozka& x : hromadne.nevypoctene)

@@ -69,6 +69,7 @@ void VypocetPostupny::cmdPridat_Click() {
             okno_.fokus(OknoPostupneho::Pole::Castka);
             return;
         }
+        if (!jeCislo(castka, OknoPostupneho::Pole::Castka)) return;
         curCastka = naMenu(castka, rs_);
         if (uhrady_.empty()) jistina_ = curCastka;
         const std::string uhrada = okno_.uhrada();
@@ -77,6 +78,7 @@ void VypocetPostupny::cmdPridat_Click() {
             okno_.fokus(OknoPostupneho::Pole::Uhrada);
             return;
         }
+        if (!jeCislo(uhrada, OknoPostupneho::Pole::Uhrada)) return;
         curUhrada = naMenu(uhrada, rs_);
         // Refused while the kind box can still be changed: the first payment locks it.
         if (!jeDruhSazby(okno_.druhText(), true)) {
@@ -89,10 +91,19 @@ void VypocetPostupny::cmdPridat_Click() {
             okno_.fokus(OknoPostupneho::Pole::Sazba);
             return;
         }
+        if (!sazbaZeSouboru(okno_.druhIndex()) && !jeCislo(okno_.sazba(), OknoPostupneho::Pole::Sazba)) return;
         okno_.zamkniDluh();
         if (podleZapocteni()) zapocti();
         else UdelejVypocet();
     });
+}
+
+bool VypocetPostupny::jeCislo(const std::string& text, OknoPostupneho::Pole pole) {
+    if (IsNumeric(text, rs_)) return true;
+    // The field first: its hint would take the status line from the reason.
+    okno_.fokus(pole);
+    okno_.zobrazStav(textNutneCislo);
+    return false;
 }
 
 void VypocetPostupny::UdelejVypocet() {
@@ -289,7 +300,7 @@ void VypocetPostupny::cmdVyuctovat_Click() {
                 okno_.fokus(OknoPostupneho::Pole::Castka);
                 return;
             }
-            if (!IsNumeric(castka, rs_)) return;
+            if (!jeCislo(castka, OknoPostupneho::Pole::Castka)) return;
             if (!jeDruhSazby(okno_.druhText(), true)) {
                 hlaseni_.zprava(textNeznamyDruhPostupny, Ikona::Kriticka);
                 okno_.fokus(OknoPostupneho::Pole::Druh);
@@ -300,6 +311,7 @@ void VypocetPostupny::cmdVyuctovat_Click() {
                 okno_.fokus(OknoPostupneho::Pole::Sazba);
                 return;
             }
+            if (!sazbaZeSouboru(okno_.druhIndex()) && !jeCislo(okno_.sazba(), OknoPostupneho::Pole::Sazba)) return;
             jistina_ = naMenu(castka, rs_);
             mp_.datSplatnost = *splatnost;
         }

@@ -86,6 +86,9 @@ private:
     void UdelejVypocet();
     void zapocti(); // a payment set off by the statement
     bool prijmi(); // acceptance and recording, steps shared with the repo kind
+    // A typed amount or rate that is no number: the notice line says so and the field takes
+    // the focus to be mended, the debt inputs still open. False then.
+    bool jeCislo(const std::string& text, OknoPostupneho::Pole pole);
     void zaznamenej(const std::string& zustatek);
     // The statement's input to the day, the payments recorded; none when the rate text is no number.
     std::optional<kalvion::ZadaniVyuctovani> zadani(kalvion::Date keDni);
@@ -108,6 +111,7 @@ private:
 
 inline const char* const textNeznamyDruhPostupny = "Neznámý druh sazby, platbu nelze započítat.\r\n"
                                                   "Vyberte druh sazby z nabídky.";
+inline const char* const textNutneCislo = "Zde je nutné zadat číslo";
 inline const char* const textVyuctovaniPredSplatnosti = "Den vyúčtování musí následovat po dni splatnosti";
 inline const char* const textBezDiskontniSazbyPostupny =
     "Pro zadané datum splatnosti není diskontní sazba ČNB známa, platbu nelze započítat";

@@ -420,6 +420,10 @@ PodkladyFaktury frmPostupny::podkladyFaktury() {
     return {druhIndex(), vypocet_.List1, vypocet_.List2, vypocet_.List3, vypocet_.List4, vypocet_.vyuctovani()};
 }
 
+bool frmPostupny::vyuctovanoSpotrebiteli() const {
+    return vypocet_.vyuctovani() && vypocet_.vyuctovani()->zapocteni == Zapocteni::Spotrebitel;
+}
+
 std::vector<PohledavkaVyzvy> frmPostupny::pohledavkyVyzvy(Date keDni, bool naklady) {
     const auto& v = vypocet_;
     // Before the first payment the debt is the amount typed.
@@ -455,6 +459,8 @@ dokument::Dokument frmPostupny::zadani() {
         for (const auto& polozka : v.List4) urok += naMenu(polozka, app_.rs);
         d.vysledek = {{"urok", dokument::halere(urok)}, {"zustatek", dokument::cisloDoSouboru(v.List3.back(), app_.rs)}};
     }
+    // The statement of the day shown is part of the work: it comes back with the file.
+    if (v.vyuctovanoKeDni()) d.vysledek["k_uhrade"] = dokument::halere(v.vyuctovani()->vysledek.celkemZbyva);
     return d;
 }
 
@@ -468,7 +474,11 @@ void frmPostupny::vlozZadani(const dokument::Dokument& d, std::function<void()> 
     // Chosen as the user would choose them, before any payment is added.
     zvolZapocteni(nastaveni::zapocteni(q(z.zapocteni)), z.naklady);
     if (!z.keDni.empty()) dtpKeDni_->setDate(QDate::fromString(q(z.keDni), Qt::ISODate));
-    pridejUhrady(std::make_shared<Nacitani>(Nacitani{z.uhrady, z.rozepsana, std::move(hotovo)}));
+    const bool vyuctovano = d.vysledek.contains("k_uhrade");
+    pridejUhrady(std::make_shared<Nacitani>(Nacitani{z.uhrady, z.rozepsana, [this, vyuctovano, hotovo = std::move(hotovo)] {
+                                                         if (vyuctovano) vypocet_.cmdVyuctovat_Click();
+                                                         hotovo();
+                                                     }}));
 }
 
 void frmPostupny::prepoctiVypocet() {

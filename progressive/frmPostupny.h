@@ -30,6 +30,7 @@ public:
 
     // VypocetniOkno
     PodkladyFaktury podkladyFaktury() override;
+    bool vyuctovanoSpotrebiteli() const override;
     std::vector<kalvion::PohledavkaVyzvy> pohledavkyVyzvy(kalvion::Date keDni, bool naklady) override;
 
     // OknoPostupneho

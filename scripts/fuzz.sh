@@ -38,6 +38,10 @@ printf '{"format":"kalvion-vypocet","verze":1,"vypocet":"hromadny","zadani":{"ra
   > build-fuzz/corpus/dokument/hromadny
 printf '\xEF\xBB\xBFoznaceni;castka;splatnost;zaplaceno;druh;sazba\r\nFV-1;100000,00;15.3.2022;10.2.2024;Zákonný úrok z prodlení;\r\nFV-2;1000;1.3.2005;;1;8,5\r\n' \
   > build-fuzz/corpus/hromadny/tabulka
+printf '\xEF\xBB\xBFoznaceni;castka;splatnost;zaplaceno;druh;uhrady\r\nFV-1;200000;31.7.2025;;6;"15.9.2025: 50000,00; 30.11.2025: 100000,00"\r\nFV-2;1000;1.3.2005;;1;"1.4.2005: 5; x"\r\n' \
+  > build-fuzz/corpus/hromadny/uhrady
+printf '{"format":"kalvion-vypocet","verze":1,"vypocet":"hromadny","zadani":{"radky":[{"cislo":"FV-1","castka":"200000","splatnost":"31.7.2025","zaplaceno":"","druh":"6","sazba":"","uhrady":[{"castka":"50000","datum":"15.9.2025"}]}],"zapocteni":"1932","naklady":true,"keDni":"2026-01-31"}}' \
+  > build-fuzz/corpus/dokument/hromadny-uhrady
 printf -- '--druh\0001\000--sazba=8,5\000--format\000json\000tabulka.csv' > build-fuzz/corpus/volby/volby
 printf -- '--sazba\0001e39' > build-fuzz/corpus/volby/mimo
 printf '[Settings]\nHotovo=1\nNazev=\xC8esk\xE1 firma\nZaokrouhlit=halere\n' > build-fuzz/corpus/nastaveni/cp1250

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "ModelHromadny.h"
+#include "ModelUhrad.h"
 #include "OknoTest.h"
+#include "PoleDatumu.h"
 #include "frmFaktura.h"
 #include "frmHromadny.h"
 #include "frmJednotlivy.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -111,6 +114,45 @@ struct HromadnyTest : OknoTest {
         if (!x.zaplaceno.isEmpty()) zadej(r, ModelHromadny::Zaplaceno, x.zaplaceno);
         if (x.druh != 6) zvolDruh(r, x.druh);
         if (!x.sazba.isEmpty()) zadej(r, ModelHromadny::Sazba, x.sazba);
+    }
+
+    // The table of the chosen invoice's payments.
+    QTableView* uhrady() { return okno->tabulkaUhrad(); }
+    // A click where the cell is, as the mouse does it.
+    void klikni(QTableView* t, int r, int s) {
+        const QModelIndex i = t->model()->index(r, s);
+        t->scrollTo(i);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
+    }
+    // The cell clicked, then typed into: the first key opens its box, Enter keeps the text.
+    void napisDoBunky(QTableView* t, int r, int s, const QString& text) {
+        klikni(t, r, s);
+        klavesy(text);
+        enter();
+    }
+    // The invoice's row clicked, then each payment typed into the row below the others.
+    void zadejUhrady(int faktura, const std::vector<std::pair<QString, QString>>& platby) {
+        klikni(tabulka(), faktura, ModelHromadny::Cislo);
+        for (const auto& [den, castka] : platby) {
+            const int r = okno->modelUhrad().pocetUhrad();
+            napisDoBunky(uhrady(), r, ModelUhrad::Datum, den);
+            napisDoBunky(uhrady(), r, ModelUhrad::Castka, castka);
+        }
+    }
+    void keDni(const QString& den) {
+        auto* pole = prvek<PoleDatumu>(okno, "dtpKeDni");
+        QTest::mouseClick(pole, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        klavesy(den);
+    }
+    // The order's option and the check box clicked where their marks are.
+    void zapocteni(int volba, bool naklady) {
+        auto* opt = prvek<QRadioButton>(okno, u"optZapocteni(%1)"_s.arg(volba));
+        QTest::mouseClick(opt, Qt::LeftButton, {}, QPoint(8, opt->height() / 2));
+        ASSERT_TRUE(opt->isChecked());
+        auto* chk = prvek<QCheckBox>(okno, "chkNaklady");
+        if (chk->isChecked() != naklady) QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(8, chk->height() / 2));
+        ASSERT_EQ(chk->isChecked(), naklady);
     }
 
     // The days and the interest that the single window shows for the same inputs; repo:

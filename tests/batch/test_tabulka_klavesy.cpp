@@ -163,4 +163,9 @@ TEST_F(KlavesyTabulkyTest, WhatTheImportDidStaysUnderTheTableUntilTheTableChange
     EXPECT_EQ(oznameni()->text(), u""_s);
     EXPECT_GT(oznameni()->mapTo(okno, QPoint(0, 0)).y(), tabulka()->mapTo(okno, QPoint(0, 0)).y() + tabulka()->height() - 1)
         << "under the table";
+    // So does what the export did.
+    p->sluzby.odpovedSouboru = data.path() + u"/vystup.csv"_s;
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdExport"), Qt::LeftButton);
+    QApplication::sendEvent(prvek<QPushButton>(okno, "cmdImport"), &enter);
+    EXPECT_EQ(oznameni()->text(), u"Uloženo řádků: 3"_s);
 }

@@ -35,43 +35,6 @@ std::string nbsp(std::string t) {
 std::string kc(Currency c) { return formatCurrency(c, cz); }
 
 struct VyuctovaniHromadneTest : HromadnyTest {
-    QTableView* uhrady() { return okno->tabulkaUhrad(); }
-    // A click where the cell is, as the mouse does it.
-    void klikni(QTableView* t, int r, int s) {
-        const QModelIndex i = t->model()->index(r, s);
-        t->scrollTo(i);
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
-    }
-    // The cell clicked, then typed into: the first key opens its box, Enter keeps the text.
-    void napisDoBunky(QTableView* t, int r, int s, const QString& text) {
-        klikni(t, r, s);
-        klavesy(text);
-        enter();
-    }
-    // The invoice's row clicked, then each payment typed into the row below the others.
-    void zadejUhrady(int faktura, const std::vector<std::pair<QString, QString>>& platby) {
-        klikni(tabulka(), faktura, ModelHromadny::Cislo);
-        for (const auto& [den, castka] : platby) {
-            const int r = okno->modelUhrad().pocetUhrad();
-            napisDoBunky(uhrady(), r, ModelUhrad::Datum, den);
-            napisDoBunky(uhrady(), r, ModelUhrad::Castka, castka);
-        }
-    }
-    void keDni(const QString& den) {
-        auto* pole = prvek<PoleDatumu>(okno, "dtpKeDni");
-        QTest::mouseClick(pole, Qt::LeftButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        klavesy(den);
-    }
-    // The order's option and the check box clicked where their marks are.
-    void zapocteni(int volba, bool naklady) {
-        auto* opt = prvek<QRadioButton>(okno, u"optZapocteni(%1)"_s.arg(volba));
-        QTest::mouseClick(opt, Qt::LeftButton, {}, QPoint(8, opt->height() / 2));
-        ASSERT_TRUE(opt->isChecked());
-        auto* chk = prvek<QCheckBox>(okno, "chkNaklady");
-        if (chk->isChecked() != naklady) QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(8, chk->height() / 2));
-        ASSERT_EQ(chk->isChecked(), naklady);
-    }
     std::string bunka(int r, int s) { return text(r, s).toStdString(); }
 };
 
@@ -207,6 +170,7 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
     EXPECT_FALSE(naklady->isChecked());
     EXPECT_FALSE(naklady->isEnabled());
     EXPECT_EQ(hlavni->textMsg().toStdString(), "Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli");
+    EXPECT_EQ(okno->oznameni(), hlavni->textMsg()) << "the window's notice line says it too";
     EXPECT_EQ(prikazem(Zapocteni::Spotrebitel, true).at("FV-1").at("chyba"),
               "Řádek 2: " + hlavni->textMsg().toStdString());
     EXPECT_EQ(bunka(0, UrokZbyva), nbsp("7~467,12~Kč"));
@@ -228,6 +192,12 @@ TEST_F(VyuctovaniHromadneTest, PaymentsTypedPerInvoiceAreSetOffInTheOrderChosenA
     QTest::qWait(1200);
     EXPECT_EQ(prvek<PoleDatumu>(okno, "dtpKeDni")->text().toStdString(), "31.1.2026");
     EXPECT_EQ(bunka(0, UrokZbyva), pred);
+
+    // A day that does not exist is said in the notice line, without a box; the day stays.
+    keDni("31.2.2026");
+    EXPECT_EQ(okno->oznameni().toStdString(), "Zadané datum neexistuje");
+    EXPECT_EQ(bunka(0, UrokZbyva), pred);
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
 
 // The payments are part of the table: written into its CSV as the column uhrady and read
@@ -271,6 +241,9 @@ TEST_F(VyuctovaniHromadneTest, PaymentsGoThroughTheCsvExportAndImportAndTheSaved
     napisDoBunky(uhrady(), 1, ModelUhrad::Castka, "500");
     EXPECT_EQ(bunka(2, Uhrazeno), nbsp("10~500,00~Kč")) << "an overpayment of 9 500 counts as paid";
     EXPECT_EQ(bunka(2, JistinaZbyva), nbsp("0,00~Kč"));
+    // 1 000 Kč and 10,19 Kč of interest for 31 days at 12 % paid; the rest is the debtor's.
+    EXPECT_EQ(bunka(2, Poznamka), nbsp("repo sazba ČNB 4 % k 1.1.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.; "
+                                       "přeplatek 9~489,81~Kč"));
 
     // Both cells of a payment emptied: the payment is gone.
     klikni(uhrady(), 1, ModelUhrad::Datum);
@@ -425,4 +398,18 @@ TEST_F(VyuctovaniHromadneTest, ASavedCalculationKeepsThePaymentsTheOrderTheCosts
     keDni("1.2.2026");
     POCKEJ_NA(okno->windowTitle().endsWith(u'*'));
     EXPECT_TRUE(p->sluzby.zpravy.empty());
+}
+
+// Ctrl+Z takes back the last change of the table's cells; the payments typed since stay.
+TEST_F(VyuctovaniHromadneTest, TakingBackACellKeepsThePaymentsTypedSince) {
+    pridej({"FV-1", "200000", "31.7.2025", "", 6, ""});
+    keDni("31.1.2026");
+    napisDoBunky(tabulka(), 0, ModelHromadny::Castka, "300000");
+    zadejUhrady(0, {{"15.9.2025", "50000"}});
+    ASSERT_EQ(bunka(0, JistinaZbyva), nbsp("250~000,00~Kč"));
+    klikni(tabulka(), 0, ModelHromadny::Splatnost);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(bunka(0, ModelHromadny::Castka), nbsp("200~000,00~Kč"));
+    EXPECT_EQ(okno->modelUhrad().pocetUhrad(), 1);
+    EXPECT_EQ(bunka(0, JistinaZbyva), nbsp("150~000,00~Kč"));
 }

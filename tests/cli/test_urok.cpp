@@ -211,6 +211,42 @@ TEST_F(Urok, TheStatementOfEachDebtOnADayWithItsPayments) {
               "kalvion-urok: započtení je jistina, 1932 nebo spotrebitel, ne „vse“\n");
 }
 
+// The order the settings window chose is the command's too, unless --zapocteni says
+// otherwise; JSON gives the statement under the same keys, with the decimal point.
+TEST_F(Urok, TheOrderIsTheUsersSettingAndJsonHasTheStatementsKeys) {
+    dir.write("uhrady.csv", "oznaceni;datum;castka\nFV-1;15.9.2025;50000\nFV-1;30.11.2025;100000\n");
+    const std::string faktury = "oznaceni;castka;splatnost\nFV-1;200000;31.7.2025\n";
+    const std::string uhrady = "--uhrady " + uvoz(dir.path / "uhrady.csv") + " --ke-dni 31.1.2026 --naklady";
+    const std::string jistina = ";11,5;2;7467,13;0,00;7467,13;50000,00;1200,00;0,00;58667,13;";
+    const std::string par1932 = ";11,5;2;7717,41;6588,55;1128,86;57788,55;0,00;0,00;58917,41;";
+    struct Pripad {
+        std::string nastaveni, volby, radek;
+    };
+    const Pripad pripady[] = {
+        {"", "", jistina},
+        {"1932", "", par1932},
+        {"spotrebitel", "", std::string(11, ';') + "Řádek 2: Náhradu nákladů 1 200 Kč nelze požadovat po spotřebiteli"},
+        {"1932", "--zapocteni jistina", jistina},
+        {"jistina", "--zapocteni 1932", par1932},
+    };
+    for (const auto& c : pripady) {
+        std::filesystem::create_directories(dir.path / "config" / "Kalvion");
+        dir.write("config/Kalvion/Kalvion.ini", "[Settings]\nZapocteni=" + c.nastaveni + "\n");
+        const auto b = spust(uhrady + " " + c.volby, faktury);
+        EXPECT_NE(b.vystup.find("\r\nFV-1;200000;31.7.2025" + c.radek), std::string::npos)
+            << c.nastaveni << " " << c.volby << "\n" << b.vystup;
+    }
+    dir.write("config/Kalvion/Kalvion.ini", "[Settings]\nZapocteni=1932\n");
+    const auto b = spust(uhrady + " --format json", faktury);
+    EXPECT_EQ(b.kod, 0) << b.chyby;
+    EXPECT_EQ(b.vystup, "[\n  {\"oznaceni\": \"FV-1\", \"castka\": \"200000\", \"splatnost\": \"31.7.2025\", "
+                        "\"sazba\": \"11.5\", \"uhrad\": \"2\", \"urok_celkem\": \"7717.41\", "
+                        "\"urok_uhrazen\": \"6588.55\", \"urok_zbyva\": \"1128.86\", \"jistina_zbyva\": \"57788.55\", "
+                        "\"naklady_zbyva\": \"0.00\", \"preplatek\": \"0.00\", \"k_uhrade\": \"58917.41\", "
+                        "\"zaklad\": \"repo sazba ČNB 3,5 % k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.\", "
+                        "\"chyba\": \"\"}\n]\n");
+}
+
 TEST_F(Urok, TheRoundingIsTheUsersSettingUnlessTheOptionSaysOtherwise) {
     EXPECT_NE(spust("", tabulka).vystup.find(";22437,67;"), std::string::npos) << "no setting: NE";
     zaokrouhleniUzivatele("koruny");

@@ -62,10 +62,15 @@ TEST(ObsahVyzvy, TheOpenReceivablesTheirSumsTheDeadlineAndTheDayOfAnAction) {
     EXPECT_EQ(textMeny(o.naklady, cz), "2400");
     EXPECT_EQ(textMeny(o.celkem, cz), textMeny(o.jistina + o.urok + o.naklady, cz));
     EXPECT_EQ(textDatum(o.lhuta, cz), "12.2.2026");
-    EXPECT_EQ(textDatum(o.zaloba, cz), "10.2.2026");
+    // Sent 2.2.: the eighth day would be 10.2., but the ten days given to the debtor run first.
+    EXPECT_EQ(textDatum(o.zaloba, cz), "13.2.2026");
     EXPECT_EQ(o.polozky[0].sazba, "11,5 % ročně");
     EXPECT_EQ(o.polozky[0].zaklad, "repo sazba ČNB 3,5 % k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.");
     EXPECT_EQ(o.polozky[0].v, &p[0].v);
+    // The shortest deadline: the action may come on the eighth day after the sending.
+    ASSERT_EQ(obsahVyzvy(zadani(DruhVyzvy::Predzalobni, 7, true), p, cz, o), "");
+    EXPECT_EQ(textDatum(o.lhuta, cz), "9.2.2026");
+    EXPECT_EQ(textDatum(o.zaloba, cz), "10.2.2026");
 }
 
 TEST(ObsahVyzvy, WhatIsRefusedAndWhy) {

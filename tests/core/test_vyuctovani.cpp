@@ -127,6 +127,27 @@ TEST(Vyuctovani, PaymentsBeforeTheDueDateBeyondTheDebtAndAfterTheStatementDay) {
                             "31.1.2026 0 138 0 0 0 0 0 0",
                         }));
     ocekavej(v, {"2608,77", "2608,77", "0", "0", "0", "26191,23", "0"});
+    // The other orders on such payments: the principal first, then the interest of the
+    // part paid, the costs last; a consumer owes no costs, so more is overpaid.
+    struct Jinak {
+        Zapocteni zapocteni;
+        const char *platba, *radek15, *celkem;
+    };
+    const Jinak jinak[] = {
+        {Zapocteni::NaJistinu, "210000", "15.9.2025 210000 46 2608,77 1200 2608,77 180000 0 0 přeplatek 26191,23", "0"},
+        {Zapocteni::NaJistinu, "181000", "15.9.2025 181000 46 2608,77 0 1000 180000 0 1608,77", "2808,77"},
+        {Zapocteni::Spotrebitel, "210000", "15.9.2025 210000 46 2608,77 0 2608,77 180000 0 0 přeplatek 27391,23", "0"},
+        {Zapocteni::Spotrebitel, "181000", "15.9.2025 181000 46 2608,77 0 1000 180000 0 1608,77", "1608,77"},
+    };
+    for (const auto& c : jinak) {
+        z.zapocteni = c.zapocteni;
+        z.naklady = c.zapocteni != Zapocteni::Spotrebitel;
+        z.uhrady[1].castka = K(c.platba);
+        const auto w = vyuctuj(z);
+        ASSERT_EQ(w.udalosti.size(), 3u) << textZapocteni(c.zapocteni);
+        EXPECT_EQ(radek(w.udalosti[1]), c.radek15) << textZapocteni(c.zapocteni);
+        EXPECT_EQ(textMeny(w.celkemZbyva, cz), c.celkem) << textZapocteni(c.zapocteni);
+    }
 }
 
 TEST(Vyuctovani, TheHalfYearRuleSumsTheHalfYearsOfEachEvent) {
@@ -190,7 +211,28 @@ TEST(Vyuctovani, TheCompensationOnlyForADelayFromJuly2013AndNeverFromAConsumer) 
         {D(15, 3, 2024), true, spotrebitel},
         {D(15, 3, 2007), true, spotrebitel}, // a consumer owes none whenever the delay began
     };
-    for (const auto& c : pripady)
+    for (const auto& c : pripady) {
         EXPECT_EQ(bezNahradyNakladu(c.splatnost, c.spotrebitel), c.bez)
             << rok(c.splatnost) << "-" << mesic(c.splatnost) << " " << c.spotrebitel;
+        EXPECT_EQ(bezNahradyNakladu(c.splatnost, 1, c.spotrebitel), c.bez) << "a day of delay";
+        // Without a delay nothing is owed; a consumer is told first.
+        EXPECT_EQ(bezNahradyNakladu(c.splatnost, 0, c.spotrebitel), c.spotrebitel ? spotrebitel : vyuctovani::NakladyBezProdleni);
+    }
+}
+
+// Each event's interest to the haléř, halves away from zero: 1 % a year for one day on
+// 182,50 Kč is 0,005 Kč, on 547,50 Kč 0,015 Kč, on 912,50 Kč 0,025 Kč.
+TEST(Vyuctovani, EachEventsInterestRoundsItsHalvesAwayFromZero) {
+    const std::pair<const char*, const char*> pripady[] = {
+        {"182,5", "0,01"}, {"547,5", "0,02"}, {"912,5", "0,03"}, {"182,49", "0"}};
+    for (const auto& [castka, urok] : pripady) {
+        ZadaniVyuctovani z;
+        z.castka = K(castka);
+        z.splatnost = D(1, 3, 2025);
+        z.druh = pozice::ProcentRocne;
+        z.sazba = 1.0f;
+        z.keDni = D(2, 3, 2025);
+        z.zapocteni = Zapocteni::Par1932Odst1;
+        EXPECT_EQ(textMeny(vyuctuj(z).urokCelkem, cz), urok) << castka;
+    }
 }

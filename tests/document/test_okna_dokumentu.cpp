@@ -5,6 +5,7 @@
 #include "Uschova.h"
 #include "OknoTest.h"
 #include "PlnyDisk.h"
+#include "PoleDatumu.h"
 #include "TestSupport.h"
 #include "frmFaktura.h"
 #include "frmHromadny.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -130,9 +132,9 @@ struct DokumentTest : OknoTest {
         repoZeSeznamu();
     }
     // The kind chosen from the box's list, four entries down from "% ročně": the repo kind.
-    void repoZeSeznamu() {
+    void repoZeSeznamu(int dolu = 4) {
         klavesa(Qt::Key_F4);
-        for (int i = 0; i < 4; ++i) klavesa(Qt::Key_Down);
+        for (int i = 0; i < dolu; ++i) klavesa(Qt::Key_Down);
         klavesa(Qt::Key_Return);
         // The list gives the keyboard back to its box; the offscreen platform leaves the
         // closed list the active window, where a desktop gives the main window back.
@@ -240,6 +242,55 @@ TEST_F(DokumentTest, EachCalculationComesBackFromItsFileWithItsFiguresReportAndI
         EXPECT_TRUE(p->sluzby.otazky.empty()) << "opened and not changed: nothing to ask";
         EXPECT_TRUE(zpravy().empty());
     }
+}
+
+// The statement of a day (§ 1932 odst. 1, the 1 200 Kč costs) saved and opened again:
+// the order, the costs, the payments and the day come back, and the statement with them.
+TEST_F(DokumentTest, TheStatementOfADayComesBackWithItsOrderCostsAndDay) {
+    spust("mnuPostupnyVypocet");
+    auto* okno = podokno<frmPostupny>();
+    ASSERT_TRUE(okno);
+    klavesy(u"200000"_s);
+    klavesa(Qt::Key_Tab);
+    prepis(u"31.7.2025"_s);
+    klavesa(Qt::Key_Tab);
+    repoZeSeznamu(5); // the statutory kind, five entries down from "% ročně"
+    for (const char* jmeno : {"optZapocteni(1)", "chkNaklady"}) {
+        auto* w = OknoTest::prvek(okno, QLatin1String(jmeno));
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    }
+    for (auto [castka, den] : {std::pair{u"50000"_s, u"15.9.2025"_s}, std::pair{u"100000"_s, u"30.11.2025"_s}}) {
+        klepni(OknoTest::prvek(okno, u"txtData(1)"_s));
+        prepis(castka);
+        klavesa(Qt::Key_Tab);
+        prepis(den);
+        klavesa(Qt::Key_Tab);
+        klavesa(Qt::Key_Space);
+    }
+    klepni(OknoTest::prvek(okno, u"dtpKeDni"_s));
+    prepis(u"31.1.2026"_s);
+    klepni(OknoTest::prvek<QPushButton>(okno, u"cmdVyuctovat"_s));
+    const QString report = okno->textReportu();
+    ASSERT_TRUE(report.endsWith(u"Celkem k úhradě:\t\t58\u00A0917,41\u00A0Kč\r\n"_s)) << report.toStdString();
+    uloz(cesta("vyuctovani"));
+    const QString soubor = cesta("vyuctovani") + u".kalvion"_s;
+    const std::string text = ctiSoubor(soubor);
+    for (const char* v : {"\"zapocteni\": \"1932\"", "\"naklady\": true", "\"keDni\": \"2026-01-31\"", "\"k_uhrade\": \"58917.41\""})
+        EXPECT_NE(text.find(v), std::string::npos) << v << "\n" << text;
+    QPointer<ZakladVypoctu> hlidac = okno;
+    klepni(OknoTest::prvek<QPushButton>(okno, u"cmdKonec"_s));
+    POCKEJ_NA(!hlidac);
+
+    otevri(soubor);
+    POCKEJ_NA(hlavni->textMsg() == u"Výpočet načten: "_s + soubor);
+    okno = podokno<frmPostupny>();
+    ASSERT_TRUE(okno);
+    EXPECT_TRUE(OknoTest::prvek<QRadioButton>(okno, u"optZapocteni(1)"_s)->isChecked());
+    EXPECT_TRUE(OknoTest::prvek<QCheckBox>(okno, u"chkNaklady"_s)->isChecked());
+    EXPECT_EQ(OknoTest::prvek<PoleDatumu>(okno, u"dtpKeDni"_s)->date(), QDate(2026, 1, 31));
+    EXPECT_EQ(okno->textReportu(), report);
+    EXPECT_EQ(okno->windowTitle(), u"Postupný výpočet – vyuctovani.kalvion"_s) << "nothing changed";
+    EXPECT_TRUE(zpravy().empty());
 }
 
 // The asterisk follows the work: it comes with a change and goes when the text is as it

@@ -871,6 +871,43 @@ TEST_F(FakturaTest, TheStatementOfADebtBillsTheInterestOpenAndTellsThePrincipalO
                              "*MSG:Úrok z prodlení, faktura 2005017"));
 }
 
+// A statement made in the consumer's order names the customer a consumer: the invoice
+// ticks its box itself, and bills no 1 200 Kč costs; the other orders leave the box to the user.
+TEST_F(FakturaTest, AStatementInTheConsumersOrderTicksTheConsumerBox) {
+    const std::pair<const char*, bool> pripady[] = {
+        {"optZapocteni(2)", true}, {"optZapocteni(1)", false}, {"optZapocteni(0)", false}};
+    for (const auto& [volba, spotrebitel] : pripady) {
+        SCOPED_TRACE(volba);
+        hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
+        auto* o = podokno<frmPostupny>();
+        ASSERT_TRUE(o);
+        for (const char* jmeno : {volba, "chkNaklady"}) {
+            auto* w = v(o, jmeno);
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+        }
+        napis(v(o, "txtData(0)"), "200000");
+        napisDatum(v<PoleDatumu>(o, "dtpSplatnost"), QDate(2025, 7, 31));
+        v<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(kalvion::pozice::Zakonny);
+        auto* uhrada = v<QLineEdit>(o, "txtData(1)");
+        uhrada->clear();
+        napis(uhrada, "50000");
+        napisDatum(v<PoleDatumu>(o, "dtpZaplaceni"), QDate(2025, 9, 15));
+        QTest::mouseClick(v<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
+        napisDatum(v<PoleDatumu>(o, "dtpKeDni"), QDate(2026, 1, 31));
+        QTest::mouseClick(v<QPushButton>(o, "cmdVyuctovat"), Qt::LeftButton);
+        ASSERT_TRUE(p->mp.blnVypocteno);
+        auto* f = otevriFakturu();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(v<QCheckBox>(f, "chkSpotrebitel")->isChecked(), spotrebitel);
+        QTest::mouseClick(v<QCheckBox>(f, "chkNahrada"), Qt::LeftButton);
+        EXPECT_EQ(v<QLabel>(f, "lblUpozorneni")->text().toStdString(),
+                  spotrebitel ? std::string(kalvion::vyuctovani::NakladySpotrebitel) : std::string());
+        QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(podokno<frmPostupny>()) << "the invoice spends the calculation";
+    }
+}
+
 TEST_F(FakturaTest, TheFirstFieldTakesTheKeysHoweverTheInvoiceOpens) {
     const std::pair<const char*, std::function<void()>> otviraci[] = {
         {"Ctrl+F", [this] { QTest::keyClick(hlavni.get(), Qt::Key_F, Qt::ControlModifier); }},

@@ -139,6 +139,50 @@ TEST_F(HromadnaFakturaTest, FortyFiveInvoicesBillTheCompensationOnlyForDelaysFro
     QTest::mouseClick(prvek<QPushButton>(f, u"cmdKonec"_s), Qt::LeftButton);
 }
 
+// The compensation is owed for a delay: an invoice paid on its due date, one due today and
+// one not due yet bear none, and the window says why for each.
+TEST_F(HromadnaFakturaTest, AnInvoiceInNoDelayBearsNoCompensation) {
+    importuj(zapis("f.csv", "oznaceni;castka;splatnost;zaplaceno\r\n"
+                            "FV-1;10000;15.1.2024;15.2.2024\r\n"
+                            "FV-2;10000;15.1.2024;15.1.2024\r\n"
+                            "FV-3;10000;15.3.2026;\r\n"   // today
+                            "FV-4;10000;15.4.2026;\r\n"
+                            "FV-5;10000;10.5.2007;20.2.2008\r\n"));
+    ASSERT_EQ(okno->vypocet().vypoctenych(), 5);
+    auto* f = vystav();
+    ASSERT_TRUE(f);
+    QTest::mouseClick(prvek<QCheckBox>(f, u"chkNahrada"_s), Qt::LeftButton);
+    const double urok = okno->vypocet().celkemUrok().toDouble();
+    auto kc = [this](double c) { return QString::fromStdString(kalvion::formatCurrency(c, p->rs)).replace(QChar(0xA0), u' '); };
+    EXPECT_EQ(radkyOkna(f), (QStringList{u"Fakturujeme Vám úroky z prodlení dle výpočtu\t"_s + kc(urok),
+                                         u"Náhrada nákladů spojených s uplatněním pohledávky\t1 200,00 Kč"_s,
+                                         u"Celkem k úhradě\t"_s + kc(urok + 1200)}));
+    const std::string bez(kalvion::vyuctovani::NakladyBezProdleni);
+    const std::vector<std::string> nahrady = {"1 200,00 Kč", bez, bez, bez, std::string(kalvion::vyuctovani::NakladyPred2013)};
+    const auto r = polozky(f);
+    ASSERT_EQ(r.size(), nahrady.size());
+    for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i][3].toStdString(), nahrady[i]) << i;
+    EXPECT_EQ(upozorneni(f).toStdString(), "Náhrada nákladů 1 200 Kč náleží jen za prodlení od 1.7.2013: bez náhrady 1 z 5 faktur\n"
+                                           "Bez prodlení náhrada nákladů 1 200 Kč nenáleží: bez náhrady 3 z 5 faktur");
+    QTest::mouseClick(prvek<QPushButton>(f, u"cmdTisk"_s), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    vytistenoJakoVOkne(f);
+    // On paper no rate stands beside an invoice in no delay, and one not in delay yet says
+    // from when its interest runs.
+    std::vector<std::string> r2 = radkyTisku();
+    for (auto& t : r2)
+        for (std::size_t k; (k = t.find(nb)) != std::string::npos;) t.replace(k, nb.size(), " ");
+    auto radek = [&](const std::string& zacatek) {
+        const auto k = std::find_if(r2.begin(), r2.end(), [&](const std::string& t) { return t.starts_with(zacatek); });
+        return k == r2.end() ? std::vector<std::string>{} : std::vector<std::string>(k, std::min(k + 3, r2.end()));
+    };
+    ASSERT_EQ(radek("    |FV-2").size(), 3u);
+    EXPECT_EQ(radek("    |FV-2")[0], "    |FV-2           10 000,00 Kč  15.1.2024   15.1.2024      0                   0,00 Kč |");
+    EXPECT_EQ(radek("    |FV-3")[2], "    |  Úrok poběží od 16.3.2026 až do zaplacení" + std::string(42, ' ') + "|");
+    EXPECT_EQ(radek("    |FV-4")[2], "    |  Úrok poběží od 16.4.2026 až do zaplacení" + std::string(42, ' ') + "|");
+    QTest::mouseClick(prvek<QPushButton>(f, u"cmdKonec"_s), Qt::LeftButton);
+}
+
 // While the invoice is open the user goes on in the table: the invoice shows what it will
 // print after each change.
 TEST_F(HromadnaFakturaTest, TheInvoiceFollowsTheTable) {
@@ -223,5 +267,77 @@ TEST_F(HromadnaFakturaTest, DuplicateInvoiceNumbersAreRefusedByName) {
     doPopredi(f);
     QTest::mouseClick(prvek<QPushButton>(f, u"cmdTisk"_s), Qt::LeftButton);
     EXPECT_EQ(p->sluzby.tisky.size(), 1u);
+    QTest::mouseClick(prvek<QPushButton>(f, u"cmdKonec"_s), Qt::LeftButton);
+}
+
+// 200 000 Kč due 31.7.2025 at the statutory 11,50 %, paid 50 000 Kč on 15.9.2025 and
+// 100 000 Kč on 30.11.2025, and 50 000 Kč due 30.9.2025 not paid, stated on 31.1.2026 by
+// § 1932 odst. 1 with the 1 200 Kč costs: the first invoice's payments paid its costs and
+// 6 588,55 Kč of its interest, so only the interest open and the second's costs are
+// billed; the principal still owed is told after the items, not billed.
+TEST_F(HromadnaFakturaTest, AStatementBillsTheInterestOpenAndTheCostsOpenAndTellsThePrincipalOwed) {
+    p->mp.strBanka = "19-2000145399/0800";
+    pridej({u"FV-1"_s, u"200000"_s, u"31.7.2025"_s, {}, 6, {}});
+    pridej({u"FV-2"_s, u"50000"_s, u"30.9.2025"_s, {}, 6, {}});
+    keDni(u"31.1.2026"_s);
+    zadejUhrady(0, {{u"15.9.2025"_s, u"50000"_s}, {u"30.11.2025"_s, u"100000"_s}});
+    zapocteni(1, true);
+    ASSERT_EQ(okno->vypocet().vypoctenych(), 2);
+
+    auto* f = vystav();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(radkyOkna(f), (QStringList{u"Fakturujeme Vám úroky z prodlení dle výpočtu\t3 066,53 Kč"_s,
+                                         u"Náhrada nákladů spojených s uplatněním pohledávky\t1 200,00 Kč"_s,
+                                         u"Celkem k úhradě\t4 266,53 Kč"_s}));
+    EXPECT_EQ(polozky(f), (std::vector<QStringList>{{u"FV-1"_s, u"31.7.2025"_s, u"1 128,86 Kč"_s, u"uhrazena"_s},
+                                                    {u"FV-2"_s, u"30.9.2025"_s, u"1 937,67 Kč"_s, u"1 200,00 Kč"_s}}));
+    EXPECT_EQ(upozorneni(f), QString());
+    QTest::mouseClick(prvek<QPushButton>(f, u"cmdTisk"_s), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto radky = radkyTisku();
+    const std::string zahlavi =
+        "    |Faktura číslo        Částka  Splatná     Uhrazená     Dnů  Sazba %     Úrok z prod. |";
+    const auto od = std::find(radky.begin(), radky.end(), zahlavi);
+    ASSERT_NE(od, radky.end());
+    ASSERT_GE(radky.end() - od, 24);
+    const auto nbsp = [](std::string t) {
+        for (std::size_t i; (i = t.find('~')) != std::string::npos;) t.replace(i, 1, nb);
+        return t;
+    };
+    EXPECT_EQ(std::vector<std::string>(od, od + 24), (std::vector<std::string>{
+        zahlavi,
+        nbsp("    |FV-1          200~000,00~Kč  31.7.2025   neuhrazeno   184     11,5      1~128,86~Kč |"),
+        "    |  Zákonný úrok z prodlení, nařízení vlády č. 351/2013 Sb.                           |",
+        nbsp("    |  Úrok celkem 7~717,41~Kč, z toho uhrazeno 6~588,55~Kč                              |"),
+        "    |  Úrok vyčíslen ke dni 31.1.2026, dále běží až do zaplacení                         |",
+        nbsp("    |FV-2           50~000,00~Kč  30.9.2025   neuhrazeno   123     11,5      1~937,67~Kč |"),
+        "    |  Zákonný úrok z prodlení, nařízení vlády č. 351/2013 Sb.                           |",
+        "    |  Úrok vyčíslen ke dni 31.1.2026, dále běží až do zaplacení                         |",
+        "    |                                                                                    |",
+        "    |Úhrady započteny podle § 1932 odst. 1 zákona č. 89/2012 Sb., občanský zákoník       |",
+        nbsp("    |Nedoplatek jistiny faktury FV-1                                        57~788,55~Kč |"),
+        nbsp("    |Nedoplatek jistiny faktury FV-2                                        50~000,00~Kč |"),
+        "    |                                                                                    |",
+        nbsp("    |Fakturujeme Vám úroky z prodlení dle výpočtu                            3~066,53~Kč |"),
+        nbsp("    |Náhrada nákladů spojených s uplatněním pohledávky                       1~200,00~Kč |"),
+        nbsp("    |Celkem k úhradě                                                         4~266,53~Kč |"),
+        "    |------------------------------------------------------------------------------------|",
+        "    |                                                                                    |",
+        "    |Úhradu proveďte na číslo účtu                                                       |",
+        "    |19-2000145399/0800                                                                  |",
+        "    |                                                                                    |",
+        "    |                                                                                    |",
+        "    |                                                                                    |",
+        "    |                                                                                    |"}));
+    EXPECT_EQ(radky.size(), 63u) << "as long as the single invoice";
+    vytistenoJakoVOkne(f);
+    // On paper the code reads as the payment of the billed total.
+    const std::string qr = "SPD*1.0*ACC:CZ6508000000192000145399*AM:4266.53*CC:CZK*DT:20260329*X-VS:2026017"
+                           "*MSG:Úrok z prodlení";
+    ASSERT_EQ(p->sluzby.tisky[0].qr.size(), 1u);
+    EXPECT_EQ(p->sluzby.tisky[0].qr[0].matice, kalvion::qrKod(qr));
+    const Vytisk v = vytiskniDoPdf(p->sluzby.tisky[0], u"hromadna-faktura-vyuctovani"_s);
+    EXPECT_EQ(v.stran, 1);
+    EXPECT_EQ(v.qr.toStdString(), qr);
     QTest::mouseClick(prvek<QPushButton>(f, u"cmdKonec"_s), Qt::LeftButton);
 }

@@ -70,7 +70,7 @@ std::string chybySchematu(const QString& cesta) {
 
 const QRegularExpression uuidV4(u"^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"_s);
 
-enum class Zdroj { Jednotlivy, Postupny, Vyuctovani, Hromadny };
+enum class Zdroj { Jednotlivy, Postupny, Vyuctovani, Hromadny, HromadneVyuctovani };
 
 struct Pripad {
     const char* nazev;
@@ -96,6 +96,9 @@ const Pripad pripady[] = {
     // Three invoices, the one due before July 2013 without the compensation.
     {"hromadna_s_nahradou_iban", Zdroj::Hromadny, true, iban, "19-2000145399", "0800", "CZ6508000000192000145399", 5, nullptr},
     {"hromadna_zahranicni_iban", Zdroj::Hromadny, false, "SK31 1200 0000 1987 4263 7541", "", "", "SK3112000000198742637541", 3, nullptr},
+    // Two statements by § 1932 odst. 1 with costs: the interest open of both, the costs
+    // of the one its payments have not paid.
+    {"hromadne_vyuctovani_1932", Zdroj::HromadneVyuctovani, false, ceskyUcet, "19-2000145399", "0800", "CZ6508000000192000145399", 3, "4266.53"},
 };
 
 const std::string davka = "oznaceni;castka;splatnost;zaplaceno\r\n"
@@ -190,13 +193,23 @@ struct IsdocTest : HromadnyTest, ::testing::WithParamInterface<Pripad> {
             importuj(zapis("davka.csv", davka));
             EXPECT_EQ(okno->vypocet().vypoctenych(), 3);
             break;
+        case Zdroj::HromadneVyuctovani:
+            hlavni->oblast()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(okno->parentWidget()));
+            pridej({u"FV-1"_s, u"200000"_s, u"31.7.2025"_s, {}, 6, {}});
+            pridej({u"FV-2"_s, u"50000"_s, u"30.9.2025"_s, {}, 6, {}});
+            keDni(u"31.1.2026"_s);
+            zadejUhrady(0, {{u"15.9.2025"_s, u"50000"_s}, {u"30.11.2025"_s, u"100000"_s}});
+            zapocteni(1, true);
+            EXPECT_EQ(okno->vypocet().vypoctenych(), 2);
+            break;
         }
         if (::testing::Test::HasFatalFailure()) return nullptr;
         spust("mnuVystavitFakturu");
         auto* f = podokno<frmFaktura>();
         EXPECT_TRUE(f);
         if (!f) return nullptr;
-        piste((v == Zdroj::Hromadny ? QString() : puvodni + u'\t') + cislo + u"\t10\t"_s + nazev +
+        const bool hromadna = v == Zdroj::Hromadny || v == Zdroj::HromadneVyuctovani;
+        piste((hromadna ? QString() : puvodni + u'\t') + cislo + u"\t10\t"_s + nazev +
               QStringLiteral("\tDlouhá 5\tBrno\t60200\t12345678\tCZ12345678"));
         if (nahrada) QTest::mouseClick(prvek<QCheckBox>(f, u"chkNahrada"_s), Qt::LeftButton);
         return f;
@@ -263,7 +276,7 @@ TEST_P(IsdocTest, TheInvoiceValidatesAndBillsWhatItPrints) {
     EXPECT_EQ(x.cislo("count(//i:InvoiceLine[i:Item/i:Description = 'Náhrada nákladů spojených s uplatněním pohledávky, "
                       "faktura 2005017' or starts-with(i:Item/i:Description, 'Náhrada nákladů spojených s uplatněním "
                       "pohledávky, faktura FV-')][i:LineExtensionAmount = 1200])"),
-              c.radku - (c.vypocet == Zdroj::Hromadny ? 3 : 1));
+              c.radku - (c.vypocet == Zdroj::Hromadny ? 3 : c.vypocet == Zdroj::HromadneVyuctovani ? 2 : 1));
 
     EXPECT_EQ(x("/i:Invoice/@version"), "6.0.2");
     EXPECT_EQ(x("/i:Invoice/i:DocumentType"), "1");

@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QPushButton>
 
 using namespace kalvion;
@@ -139,4 +142,74 @@ TEST_F(PsaniPostupnyTest, TheNoticeLineKeepsTheReasonOfARefusedPayment) {
     // A date refused as it is typed.
     prepis(datum("dtpZaplaceni"), "31.2.2005");
     EXPECT_EQ(oznameni(), textNeplatneDatum);
+}
+
+// A stray letter or comma in an amount or the rate is no number: the button says so in
+// the notice line and sends the keys back to that field, which keeps what was typed; the
+// debt stays open to be mended, and the mended entry goes in.
+TEST_F(PsaniPostupnyTest, AnAmountOrRateThatIsNoNumberIsNamedAndMendedInItsField) {
+    struct Pripad {
+        const char *castka, *sazba, *uhrada;
+        int pole; // the field that is no number
+        const char* opraveno;
+    };
+    const Pripad pripady[] = {
+        {"10 000,5a", "8,5", "5000", 0, "10000"},
+        {"10000", "8,5x", "5000", 2, "8,5"},
+        {"10000", "8,5", "5000,,", 1, "5000"},
+    };
+    // On a 1024 × 768 screen, where the window is taller than its frame.
+    hlavni->resize(1008, 720);
+    QApplication::processEvents();
+    // Whole in what the window's frame shows of it, beside its scroll bars.
+    auto videt = [this](QWidget* w) {
+        auto* ramec = qobject_cast<QMdiSubWindow*>(okno->parentWidget());
+        QRect r = ramec->contentsRect();
+        for (const QScrollBar* s : ramec->findChildren<QScrollBar*>()) {
+            if (!s->isVisible()) continue;
+            if (s->orientation() == Qt::Vertical) r.setRight(s->geometry().left() - 1);
+            else r.setBottom(s->geometry().top() - 1);
+        }
+        return r.contains(QRect(w->mapTo(ramec, QPoint(0, 0)), w->size()));
+    };
+    for (const auto& c : pripady) {
+        QTest::mouseClick(OknoTest::prvek<QPushButton>(okno, u"cmdNovy"_s), Qt::LeftButton);
+        prepis(pole(0), QString::fromUtf8(c.castka));
+        prepis(datum("dtpSplatnost"), u"1.3.2005"_s);
+        prepis(pole(2), QString::fromUtf8(c.sazba));
+        prepis(pole(1), QString::fromUtf8(c.uhrada));
+        prepis(datum("dtpZaplaceni"), u"31.3.2005"_s);
+        // The window scrolled up by the wheel, its top in sight.
+        QWheelEvent kolo(QPointF(5, 5), okno->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, 1200), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(okno, &kolo);
+        klavesa(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdPridat") << c.pole;
+        klavesa(Qt::Key_Space);
+        EXPECT_EQ(oznameni(), "Zde je nutné zadat číslo") << c.pole;
+        EXPECT_EQ(hlavni->textMsg(), u"Zde je nutné zadat číslo"_s) << c.pole << ": the status line too, not the field's hint";
+        EXPECT_TRUE(videt(okno->findChild<QLabel*>(u"lblOznameni"_s))) << c.pole << ": the notice in sight";
+        EXPECT_TRUE(videt(pole(c.pole))) << c.pole;
+        EXPECT_TRUE(p->sluzby.zpravy.empty()) << c.pole << ": " << p->sluzby.zpravy.front().text;
+        EXPECT_TRUE(seznam(1).isEmpty()) << c.pole;
+        EXPECT_EQ(QApplication::focusWidget(), pole(c.pole)) << c.pole;
+        EXPECT_EQ(pole(c.pole)->text(), QString::fromUtf8(c.pole == 0 ? c.castka : c.pole == 1 ? c.uhrada : c.sazba));
+        EXPECT_TRUE(pole(0)->isEnabled() && pole(2)->isEnabled() && druh()->isEnabled()) << c.pole;
+        klavesa(Qt::Key_A, Qt::ControlModifier);
+        pis(QString::fromUtf8(c.opraveno));
+        QTest::mouseClick(OknoTest::prvek<QPushButton>(okno, u"cmdPridat"_s), Qt::LeftButton);
+        EXPECT_EQ(seznam(1), QStringList{u"5000"_s}) << c.pole;
+        EXPECT_EQ(seznam(3), QStringList{u"5000"_s}) << c.pole;
+        EXPECT_EQ(oznameni(), "") << c.pole;
+        EXPECT_TRUE(p->sluzby.zpravy.empty()) << c.pole;
+    }
+    // The statement of a day before any payment reads the same fields.
+    QTest::mouseClick(OknoTest::prvek<QPushButton>(okno, u"cmdNovy"_s), Qt::LeftButton);
+    prepis(pole(0), u"10000"_s);
+    prepis(datum("dtpSplatnost"), u"1.3.2005"_s);
+    prepis(pole(2), u"8,5x"_s);
+    QTest::mouseClick(OknoTest::prvek<QPushButton>(okno, u"cmdVyuctovat"_s), Qt::LeftButton);
+    EXPECT_EQ(oznameni(), "Zde je nutné zadat číslo");
+    EXPECT_EQ(QApplication::focusWidget(), pole(2));
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
