@@ -68,9 +68,37 @@ Qt::ItemFlags ModelUhrad::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
+void ModelUhrad::zacniZmenu() {
+    if (zmena_++ == 0) {
+        const auto* u = uhrady();
+        pred_ = u ? *u : std::vector<UhradaRadku>{};
+    }
+}
+
+void ModelUhrad::dokonciZmenu() {
+    if (--zmena_ > 0) return;
+    const auto* u = uhrady();
+    if (u && *u != pred_) emit zmeneny(faktura_, pred_);
+}
+
+void ModelUhrad::vyprazdni(const QModelIndexList& bunky) {
+    zacniZmenu();
+    for (const QModelIndex& i : bunky)
+        if (i.isValid() && !i.data(Qt::EditRole).toString().isEmpty()) setData(i, QString());
+    dokonciZmenu();
+}
+
 bool ModelUhrad::setData(const QModelIndex& index, const QVariant& value, int role) {
     auto* u = uhrady();
     if (role != Qt::EditRole || !index.isValid() || !u) return false;
+    zacniZmenu();
+    const bool zmeneno = zapis(index, value);
+    dokonciZmenu();
+    return zmeneno;
+}
+
+bool ModelUhrad::zapis(const QModelIndex& index, const QVariant& value) {
+    auto* u = uhrady();
     const int radek = index.row();
     const QDate den = value.toDate();
     // A date in the user's short form is kept in the one form the table reads.

@@ -30,8 +30,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The cells emptied by one Delete: one change of the payments.
+    void vyprazdni(const QModelIndexList& bunky);
+
+signals:
+    // The payments of the invoice on that row of the batch table changed; what they were.
+    void zmeneny(int faktura, const std::vector<kalvion::UhradaRadku>& pred);
 
 private:
+    // A change of the payments from its first cell to its last, told as one.
+    void zacniZmenu();
+    void dokonciZmenu();
+
+    bool zapis(const QModelIndex& index, const QVariant& value);
     void odeberPrazdne();
     std::vector<kalvion::UhradaRadku>* uhrady();
     const std::vector<kalvion::UhradaRadku>* uhrady() const;
@@ -40,6 +51,8 @@ private:
     kalvion::HromadnyVypocet& vypocet_;
     const kalvion::RegionalSettings& rs_;
     int faktura_ = -1;
+    int zmena_ = 0; // how deep in a change of the payments
+    std::vector<kalvion::UhradaRadku> pred_;
 };
 
 // The column headers of the payments table.

@@ -126,6 +126,10 @@ void TabulkaHromadna::vyprazdni() {
     if (!krok.radky.empty()) zapamatuj(std::move(krok));
 }
 
+void TabulkaHromadna::zmenaUhrad(int radek, std::vector<UhradaRadku> pred) {
+    if (radek >= 0 && radek < model_.pocetFaktur()) zapamatuj(Uhrady{radek, std::move(pred)});
+}
+
 void TabulkaHromadna::obnov(int radek) {
     vypocet_.prepoctiVse();
     vlastniZmena_ = true;
@@ -146,7 +150,7 @@ bool TabulkaHromadna::vratZmenu() {
     if (auto* b = std::get_if<Bunky>(&krok)) {
         for (auto& [r, radek] : b->radky)
             if (r < static_cast<int>(radky.size())) {
-                // The payments are no cells of the row: taking back a cell keeps those typed since.
+                // The payments are no cells of the row: taking back a cell keeps those as they are.
                 radek.uhrady = std::move(radky[static_cast<std::size_t>(r)].uhrady);
                 radky[static_cast<std::size_t>(r)] = std::move(radek);
             }
@@ -162,6 +166,9 @@ bool TabulkaHromadna::vratZmenu() {
         kde = o->radky.empty() ? 0 : o->radky.front().first;
     } else if (auto* a = std::get_if<Vse>(&krok)) {
         radky = std::move(a->radky);
+    } else if (auto* u = std::get_if<Uhrady>(&krok)) {
+        if (u->radek < static_cast<int>(radky.size())) radky[static_cast<std::size_t>(u->radek)].uhrady = std::move(u->pred);
+        kde = u->radek;
     }
     obnov(kde);
     return true;

@@ -23,6 +23,8 @@ public:
     // an import's rows, come in by the model, are one step too.
     void odeber(std::vector<int> radky);
     void vyprazdni();
+    // The payments of a row changed in their own table: what they were before.
+    void zmenaUhrad(int radek, std::vector<kalvion::UhradaRadku> pred);
 
     // Takes back the last change; false when there is none.
     bool vratZmenu();
@@ -52,7 +54,11 @@ private:
     struct Vse {
         std::vector<kalvion::RadekHromadny> radky;
     };
-    using Krok = std::variant<Bunky, Vlozene, Odebrane, Vse>;
+    struct Uhrady {
+        int radek;
+        std::vector<kalvion::UhradaRadku> pred;
+    };
+    using Krok = std::variant<Bunky, Vlozene, Odebrane, Vse, Uhrady>;
 
     void zapamatuj(Krok krok);
     void vyprazdniBunky();

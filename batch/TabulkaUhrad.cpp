@@ -1,5 +1,7 @@
 #include "TabulkaUhrad.h"
 
+#include "ModelUhrad.h"
+
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -7,13 +9,18 @@
 void TabulkaUhrad::keyboardSearch(const QString&) {}
 
 void TabulkaUhrad::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
+    if (e->matches(QKeySequence::Undo)) {
+        emit vratit();
+        e->accept();
+        return;
+    }
+    auto* uhrady = qobject_cast<ModelUhrad*>(model());
+    if (uhrady && e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
         QModelIndexList bunky = selectionModel()->selectedIndexes();
         if (bunky.isEmpty() && currentIndex().isValid()) bunky << currentIndex();
         // From the last: emptying a payment may take its row away.
         std::sort(bunky.begin(), bunky.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() > b.row(); });
-        for (const QModelIndex& i : bunky)
-            if (i.isValid() && !i.data(Qt::EditRole).toString().isEmpty()) model()->setData(i, QString());
+        uhrady->vyprazdni(bunky);
         e->accept();
         return;
     }

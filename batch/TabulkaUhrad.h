@@ -1,6 +1,7 @@
 // The payments table's view as the keys work in it, as in the table of invoices: a key
 // typed goes into the cell chosen (no search for a row by its first letters), Delete
-// empties the cells chosen; a payment whose both cells are empty is gone.
+// empties the cells chosen; a payment whose both cells are empty is gone. Ctrl+Z takes
+// back the last change, of the payments or of the invoices: the window's one history.
 #pragma once
 
 #include <QTableView>
@@ -10,6 +11,9 @@ class TabulkaUhrad : public QTableView {
 
 public:
     using QTableView::QTableView;
+
+signals:
+    void vratit();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

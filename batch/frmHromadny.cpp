@@ -100,7 +100,8 @@ void frmHromadny::postav() {
     lblUhrady_->setObjectName("lblUhrady");
     levy->addWidget(lblUhrady_);
     modelUhrad_ = new ModelUhrad(*model_, *vypocet_, app_.rs, this);
-    tblUhrady_ = new TabulkaUhrad(this);
+    auto* tabulkaUhrad = new TabulkaUhrad(this);
+    tblUhrady_ = tabulkaUhrad;
     tblUhrady_->setObjectName("tblUhrady");
     tblUhrady_->setModel(modelUhrad_);
     tblUhrady_->setItemDelegate(new EditorUhrad(app_.rs, tblUhrady_));
@@ -183,6 +184,10 @@ void frmHromadny::postav() {
     connect(cmdOdebrat_, &QPushButton::clicked, this, trap("cmdOdebrat_Click", [this] { cmdOdebrat_Click(); }));
     connect(cmdImport_, &QPushButton::clicked, this, trap("cmdImport_Click", [this] { cmdImport_Click(); }));
     connect(cmdExport_, &QPushButton::clicked, this, trap("cmdExport_Click", [this] { cmdExport_Click(); }));
+    // A payment typed, emptied or gone is a step of the table's history, taken back from either table.
+    connect(modelUhrad_, &ModelUhrad::zmeneny, tabulka,
+            [tabulka](int radek, const std::vector<UhradaRadku>& pred) { tabulka->zmenaUhrad(radek, pred); });
+    connect(tabulkaUhrad, &TabulkaUhrad::vratit, tabulka, [tabulka] { tabulka->vratZmenu(); });
     connect(tabulka, &TabulkaHromadna::odebratRadky, this, trap("cmdOdebrat_Click", [this] { cmdOdebrat_Click(); }));
     connect(model_, &ModelHromadny::prepocten, this, [this](int r, const QString& chyba) {
         ukazStavRadku(r);

@@ -400,16 +400,61 @@ TEST_F(VyuctovaniHromadneTest, ASavedCalculationKeepsThePaymentsTheOrderTheCosts
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
 
-// Ctrl+Z takes back the last change of the table's cells; the payments typed since stay.
-TEST_F(VyuctovaniHromadneTest, TakingBackACellKeepsThePaymentsTypedSince) {
+// Ctrl+Z takes back the changes of the payments and of the table's cells in one history,
+// from the last: each typed, emptied or removed payment is a step, the row's figures with
+// it, from whichever of the two tables the keys come.
+TEST_F(VyuctovaniHromadneTest, CtrlZTakesBackPaymentsAndCellsInTheOrderTheyWereMade) {
     pridej({"FV-1", "200000", "31.7.2025", "", 6, ""});
     keDni("31.1.2026");
     napisDoBunky(tabulka(), 0, ModelHromadny::Castka, "300000");
-    zadejUhrady(0, {{"15.9.2025", "50000"}});
-    ASSERT_EQ(bunka(0, JistinaZbyva), nbsp("250~000,00~Kč"));
-    klikni(tabulka(), 0, ModelHromadny::Splatnost);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(bunka(0, ModelHromadny::Castka), nbsp("200~000,00~Kč"));
-    EXPECT_EQ(okno->modelUhrad().pocetUhrad(), 1);
-    EXPECT_EQ(bunka(0, JistinaZbyva), nbsp("150~000,00~Kč"));
+    zadejUhrady(0, {{"15.9.2025", "50000"}, {"30.11.2025", "100000"}});
+    ASSERT_EQ(bunka(0, JistinaZbyva), nbsp("150~000,00~Kč"));
+    // The first payment's amount emptied; then both cells of the second at once: it is gone.
+    klikni(uhrady(), 0, ModelUhrad::Castka);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    klikni(uhrady(), 1, ModelUhrad::Datum);
+    QTest::mouseClick(uhrady()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      uhrady()->visualRect(uhrady()->model()->index(1, ModelUhrad::Castka)).center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(okno->modelUhrad().pocetUhrad(), 1);
+
+    auto platby = [this] {
+        std::vector<std::string> v;
+        const QAbstractItemModel* m = uhrady()->model();
+        for (int r = 0; r < okno->modelUhrad().pocetUhrad(); ++r)
+            v.push_back(m->index(r, ModelUhrad::Datum).data().toString().toStdString() + "|" +
+                        m->index(r, ModelUhrad::Castka).data().toString().toStdString());
+        return v;
+    };
+    struct Krok {
+        QTableView* (VyuctovaniHromadneTest::*kde)(); // the table the keys go to
+        std::vector<std::string> platby;
+        std::string castka, uhrazeno, jistina;
+    };
+    const auto T = &VyuctovaniHromadneTest::tabulka;
+    const auto U = &VyuctovaniHromadneTest::uhrady;
+    const std::string c300 = nbsp("300~000,00~Kč"), p50 = nbsp("50~000,00~Kč"), p100 = nbsp("100~000,00~Kč");
+    const Krok kroky[] = {
+        // A payment without its amount leaves the row without figures.
+        {U, {"15.9.2025|", "30.11.2025|" + p100}, c300, "", ""},
+        {U, {"15.9.2025|" + p50, "30.11.2025|" + p100}, c300, nbsp("150~000,00~Kč"), nbsp("150~000,00~Kč")},
+        {T, {"15.9.2025|" + p50, "30.11.2025|"}, c300, "", ""},
+        {U, {"15.9.2025|" + p50}, c300, p50, nbsp("250~000,00~Kč")},
+        {T, {"15.9.2025|"}, c300, "", ""},
+        {U, {}, c300, nbsp("0,00~Kč"), c300},
+        {T, {}, nbsp("200~000,00~Kč"), nbsp("0,00~Kč"), nbsp("200~000,00~Kč")},
+    };
+    for (std::size_t i = 0; i < std::size(kroky); ++i) {
+        const Krok& k = kroky[i];
+        QTableView* kde = (this->*k.kde)();
+        klikni(kde, 0, kde == uhrady() ? int{ModelUhrad::Datum} : int{ModelHromadny::Splatnost});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(platby(), k.platby) << i;
+        EXPECT_EQ(bunka(0, ModelHromadny::Castka), k.castka) << i;
+        EXPECT_EQ(bunka(0, Uhrazeno), k.uhrazeno) << i;
+        EXPECT_EQ(bunka(0, JistinaZbyva), k.jistina) << i;
+    }
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
