@@ -222,6 +222,15 @@ void frmPostupny::postav() {
                 if (!app_.mp.blnVypocteno) cmdPridat_->setEnabled(true);
             }));
 
+    // What the notice line says of the last command goes with the next change the user
+    // types into an input, as in the other windows; the date fields see to it themselves.
+    const auto napsano = [this] {
+        if (!piseSe()) zrusOznameni();
+    };
+    for (QLineEdit* e : {txtData_[0], txtData_[1], txtData_[2], cboDruhSazby_->lineEdit()})
+        connect(e, &QLineEdit::textEdited, this, napsano);
+    connect(cboDruhSazby_, &QComboBox::activated, this, napsano);
+
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusu(cboDruhSazby_, u"Vyberte z nabídky druh sazby "_s);
     napovedy->priFokusuIMysi(txtData_[0], u"Zadejte celkovou částku faktury"_s);
