@@ -174,6 +174,16 @@ Doklad zVypoctu(const Zadani& z, const PodkladyFaktury& podklady) {
         // The statement of a debt still open: the interest open and the costs open are
         // billed; the principal still owed is told as information.
         const VyuctovaniFaktury& v = *podklady.vyuctovani;
+        // Under § 1932 a payment and the balance after it are not the debt: part of the
+        // payment went to the costs and the interest. The principal is what the payments
+        // paid of it and what is still owed.
+        x.castka = v.vysledek.jistinaZbyva;
+        for (const auto& e : v.vysledek.udalosti) x.castka += e.naJistinu;
+        // The statement fixed the statutory rate itself: how, and by which regulation.
+        if (x.sazba.druh == pozice::Zakonny) {
+            x.sazba.stanovena = v.vysledek.dluh.zakonna.sazbaStanovena;
+            x.sazba.predpis = v.vysledek.dluh.zakonna.pravniPredpis;
+        }
         x.urok = v.vysledek.urokZbyva.toDouble();
         x.jistinaZbyva = v.vysledek.jistinaZbyva;
         if (!v.vysledek.jistinaZbyva.isZero()) x.zaplaceno.reset();

@@ -325,6 +325,17 @@ TEST_F(IsdocTest, TheStatementTellsItsOrderAndThePrincipalOwedInTheNote) {
     EXPECT_EQ(x("/i:Invoice/i:Note"), "Úhrady započteny podle § 1932 odst. 1 zákona č. 89/2012 Sb., občanský zákoník\n"
                                       "Nedoplatek jistiny faktury 2005017 57\u00A0788,55\u00A0Kč");
     EXPECT_EQ(x("//i:InvoiceLine[1]/i:Item/i:Description"), "Úrok z prodlení, faktura 2005017");
+    // The debt is its principal, though the first payment went to the costs and the
+    // interest first; the statement fixed the statutory rate and names its regulation.
+    EXPECT_EQ(QString::fromStdString(x("//i:InvoiceLine[1]/i:Note")).replace(QChar(0xA0), u' ').toStdString(),
+              "Částka 200 000,00 Kč, splatná 31.7.2025, úrok vyčíslen ke dni 31.1.2026, dále běží až do zaplacení, "
+              "sazba 11,5 % ročně, repo sazba ČNB 3,5 % k 1.7.2025 + 8 p.b., nařízení vlády č. 351/2013 Sb.");
+    QTest::mouseClick(prvek<QPushButton>(f, u"cmdTisk"_s), Qt::LeftButton);
+    ASSERT_EQ(p->sluzby.tisky.size(), 1u);
+    const auto radky = radkyTisku();
+    EXPECT_NE(std::find(radky.begin(), radky.end(),
+                        "    |Právní předpis: nařízení vlády č. 351/2013 Sb.                                      |"),
+              radky.end());
     QTest::mouseClick(prvek<QPushButton>(f, u"cmdKonec"_s), Qt::LeftButton);
 }
 
