@@ -433,6 +433,11 @@ bool frmPostupny::vyuctovanoSpotrebiteli() const {
     return vypocet_.vyuctovani() && vypocet_.vyuctovani()->zapocteni == Zapocteni::Spotrebitel;
 }
 
+std::optional<std::pair<Zapocteni, Date>> frmPostupny::vyuctovaniVypoctu() const {
+    if (!vypocet_.vyuctovani()) return {};
+    return std::pair{vypocet_.vyuctovani()->zapocteni, vypocet_.vyuctovani()->keDni};
+}
+
 std::vector<PohledavkaVyzvy> frmPostupny::pohledavkyVyzvy(Date keDni, bool naklady) {
     const auto& v = vypocet_;
     // Before the first payment the debt is the amount typed.
@@ -590,6 +595,7 @@ void frmPostupny::zobrazReport(const std::string& text) {
         txtPostup_->setPlainText(t);
         report_ = text;
     }
+    emit vypocetZmenen();
 }
 
 void otevriPostupny(Aplikace& app, HlavniOkno& hlavni, std::function<void()> otevriFakturu) {
