@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QMdiArea;
@@ -38,6 +40,8 @@ public:
     // The calculation's statement sets the payments off in the consumer's order
     // (§ 1932 odst. 2 o. z.): the debtor is a consumer.
     virtual bool vyuctovanoSpotrebiteli() const { return false; }
+    // The statement the calculation shows, by its order and day; none before one is made.
+    virtual std::optional<std::pair<kalvion::Zapocteni, kalvion::Date>> vyuctovaniVypoctu() const { return {}; }
     // The receivables of the calculation as they stand on keDni, with the compensation
     // claimed or not, for a reminder or a pre-action notice.
     virtual std::vector<kalvion::PohledavkaVyzvy> pohledavkyVyzvy(kalvion::Date keDni, bool naklady) {

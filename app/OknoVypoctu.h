@@ -80,6 +80,11 @@ public:
     // The status line and the notice line at once.
     void ohlas(const QString& text);
 
+signals:
+    // What the invoice takes from the calculation changes: a payment, a statement made or
+    // gone. Told while the calculation is under way: read its figures on the next turn.
+    void vypocetZmenen();
+
 protected:
     // modul names the window (its object name) in the standard error message.
     ZakladVypoctu(Aplikace& app, HlavniOkno& hlavni, const char* modul, kalvion::dokument::Druh druh);

@@ -5,6 +5,7 @@
 #include "Napovedy.h"
 #include "NazevPdf.h"
 #include "Numeric.h"
+#include "OknoVypoctu.h"
 #include "Podokno.h"
 #include "QtRegional.h"
 #include "QtTexty.h"
@@ -342,10 +343,47 @@ void frmFaktura::vyplnZVypoctu() {
     chkNahrada_->setChecked(f.nahrada);
     // A statement in the consumer's order already says who the customer is.
     chkSpotrebitel_->setChecked(f.spotrebitel || v->vyuctovanoSpotrebiteli());
+    vyuctovani_ = v->vyuctovaniVypoctu();
+    spotrebitelZVyuctovani_ = v->vyuctovanoSpotrebiteli() && !f.spotrebitel;
+    connect(chkSpotrebitel_, &QCheckBox::clicked, this, [this] { spotrebitelZVyuctovani_ = false; });
+    sledujVypocet();
     poleFaktury(f, [&](int i, const std::string&) {
         connect(txtFaktura_[i], &QLineEdit::textChanged, this, [this] { zapisDoVypoctu(); });
     });
     for (QCheckBox* c : {chkNahrada_, chkSpotrebitel_}) connect(c, &QCheckBox::toggled, this, [this] { zapisDoVypoctu(); });
+}
+
+void frmFaktura::sledujVypocet() {
+    auto* okno = qobject_cast<ZakladVypoctu*>(vypocet_.data());
+    if (!okno || hromadna_) return;
+    connect(okno, &ZakladVypoctu::vypocetZmenen, this, [this] {
+        // After the calculation has done with its step, and once for a burst of them.
+        if (zmenaVypoctuCeka_) return;
+        zmenaVypoctuCeka_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            zmenaVypoctuCeka_ = false;
+            zachytChyby(app_.sluzby, "NacteniPostupnehoVypoctu", modul, [&] { zmenaVypoctu(); });
+        }, Qt::QueuedConnection);
+    });
+}
+
+void frmFaktura::zmenaVypoctu() {
+    auto* v = dynamic_cast<VypocetniOkno*>(vypocet_.data());
+    if (!v) return;
+    const auto vyuctovani = v->vyuctovaniVypoctu();
+    if (vyuctovani != vyuctovani_) {
+        vyuctovani_ = vyuctovani;
+        if (v->vyuctovanoSpotrebiteli()) {
+            if (!chkSpotrebitel_->isChecked()) {
+                chkSpotrebitel_->setChecked(true);
+                spotrebitelZVyuctovani_ = true;
+            }
+        } else if (spotrebitelZVyuctovani_) {
+            chkSpotrebitel_->setChecked(false);
+            spotrebitelZVyuctovani_ = false;
+        }
+    }
+    obnov();
 }
 
 void frmFaktura::zapisDoVypoctu() {

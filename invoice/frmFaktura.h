@@ -7,6 +7,8 @@
 #include "TiskFaktury.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,11 @@ private:
     // again), and every change of them kept with it.
     void vyplnZVypoctu();
     void zapisDoVypoctu();
+    // A statement made anew while the invoice is open: in the consumer's order it ticks
+    // the consumer box, in another it takes back the tick an earlier one made; a tick the
+    // user gave or took for the statement shown stays. The lines follow the calculation.
+    void sledujVypocet();
+    void zmenaVypoctu();
 
     Aplikace& app_;
     HlavniOkno& hlavni_;
@@ -84,6 +91,9 @@ private:
     QPointer<QObject> vypocet_; // the calculation window the fields are kept with
     bool zavreno_ = false;
     bool obnovaCeka_ = false;
+    bool zmenaVypoctuCeka_ = false;
+    std::optional<std::pair<kalvion::Zapocteni, kalvion::Date>> vyuctovani_; // the statement last followed
+    bool spotrebitelZVyuctovani_ = false; // the consumer box ticked by that statement, untouched since
 };
 
 // The openers' command: shows the open window in front, or opens a new one.

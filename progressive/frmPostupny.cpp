@@ -222,6 +222,15 @@ void frmPostupny::postav() {
                 if (!app_.mp.blnVypocteno) cmdPridat_->setEnabled(true);
             }));
 
+    // What the notice line says of the last command goes with the next change the user
+    // types into an input, as in the other windows; the date fields see to it themselves.
+    const auto napsano = [this] {
+        if (!piseSe()) zrusOznameni();
+    };
+    for (QLineEdit* e : {txtData_[0], txtData_[1], txtData_[2], cboDruhSazby_->lineEdit()})
+        connect(e, &QLineEdit::textEdited, this, napsano);
+    connect(cboDruhSazby_, &QComboBox::activated, this, napsano);
+
     auto* napovedy = new Napovedy(hlavni_, this);
     napovedy->priFokusu(cboDruhSazby_, u"Vyberte z nabídky druh sazby "_s);
     napovedy->priFokusuIMysi(txtData_[0], u"Zadejte celkovou částku faktury"_s);
@@ -424,6 +433,11 @@ bool frmPostupny::vyuctovanoSpotrebiteli() const {
     return vypocet_.vyuctovani() && vypocet_.vyuctovani()->zapocteni == Zapocteni::Spotrebitel;
 }
 
+std::optional<std::pair<Zapocteni, Date>> frmPostupny::vyuctovaniVypoctu() const {
+    if (!vypocet_.vyuctovani()) return {};
+    return std::pair{vypocet_.vyuctovani()->zapocteni, vypocet_.vyuctovani()->keDni};
+}
+
 std::vector<PohledavkaVyzvy> frmPostupny::pohledavkyVyzvy(Date keDni, bool naklady) {
     const auto& v = vypocet_;
     // Before the first payment the debt is the amount typed.
@@ -581,6 +595,7 @@ void frmPostupny::zobrazReport(const std::string& text) {
         txtPostup_->setPlainText(t);
         report_ = text;
     }
+    emit vypocetZmenen();
 }
 
 void otevriPostupny(Aplikace& app, HlavniOkno& hlavni, std::function<void()> otevriFakturu) {

@@ -31,6 +31,7 @@ public:
     // VypocetniOkno
     PodkladyFaktury podkladyFaktury() override;
     bool vyuctovanoSpotrebiteli() const override;
+    std::optional<std::pair<kalvion::Zapocteni, kalvion::Date>> vyuctovaniVypoctu() const override;
     std::vector<kalvion::PohledavkaVyzvy> pohledavkyVyzvy(kalvion::Date keDni, bool naklady) override;
 
     // OknoPostupneho

@@ -908,6 +908,71 @@ TEST_F(FakturaTest, AStatementInTheConsumersOrderTicksTheConsumerBox) {
     }
 }
 
+// The invoice left open follows each new statement of the progressive calculation: one in
+// the consumer's order ticks the consumer box, another takes that tick back; what the user
+// ticked or unticked for the statement shown stays until a new one is made.
+TEST_F(FakturaTest, TheOpenInvoiceFollowsANewStatementButNotAgainstTheUsersTick) {
+    hlavni->findChild<QAction*>("mnuPostupnyVypocet")->trigger();
+    QPointer<frmPostupny> o = podokno<frmPostupny>();
+    ASSERT_TRUE(o);
+    auto klikni = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); };
+    napis(v(o, "txtData(0)"), "200000");
+    napisDatum(v<PoleDatumu>(o, "dtpSplatnost"), QDate(2025, 7, 31));
+    v<QComboBox>(o, "cboDruhSazby")->setCurrentIndex(kalvion::pozice::Zakonny);
+    auto* uhrada = v<QLineEdit>(o, "txtData(1)");
+    uhrada->clear();
+    napis(uhrada, "50000");
+    napisDatum(v<PoleDatumu>(o, "dtpZaplaceni"), QDate(2025, 9, 15));
+    QTest::mouseClick(v<QPushButton>(o, "cmdPridat"), Qt::LeftButton);
+    klikni(v(o, "optZapocteni(1)"));
+    napisDatum(v<PoleDatumu>(o, "dtpKeDni"), QDate(2026, 1, 31));
+    QTest::mouseClick(v<QPushButton>(o, "cmdVyuctovat"), Qt::LeftButton);
+    ASSERT_TRUE(p->mp.blnVypocteno);
+    QPointer<frmFaktura> f = otevriFakturu();
+    ASSERT_TRUE(f);
+    auto* chk = v<QCheckBox>(f, "chkSpotrebitel");
+    ASSERT_FALSE(chk->isChecked());
+
+    struct Krok {
+        const char* co;
+        int zapocteni; // the order of the statement made, -1: the user's clicks on the box instead
+        QDate keDni;
+        bool spotrebitel;
+        int klepnuti = 0;
+    };
+    const Krok kroky[] = {
+        {"a consumer's statement", 2, {2026, 1, 31}, true},
+        {"unticked by hand", -1, {}, false, 1},
+        {"the same statement made again", 2, {2026, 1, 31}, false},
+        {"a consumer's statement of another day", 2, {2026, 2, 27}, true},
+        {"a statement between businesses", 1, {2026, 2, 27}, false},
+        {"a consumer's statement again", 2, {2026, 2, 28}, true},
+        {"unticked and ticked again by hand", -1, {}, true, 2},
+        {"a statement on the principal", 0, {2026, 3, 31}, true},
+    };
+    for (const auto& k : kroky) {
+        if (k.zapocteni < 0) {
+            for (int i = 0; i < k.klepnuti; ++i) klikni(chk);
+        } else {
+            klikni(v(o, QString("optZapocteni(%1)").arg(k.zapocteni)));
+            napisDatum(v<PoleDatumu>(o, "dtpKeDni"), k.keDni);
+            QTest::mouseClick(v<QPushButton>(o, "cmdVyuctovat"), Qt::LeftButton);
+            ASSERT_TRUE(o->vyuctovaniVypoctu()) << k.co;
+            ASSERT_EQ(static_cast<int>(o->vyuctovaniVypoctu()->first), k.zapocteni) << k.co;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chk->isChecked(), k.spotrebitel) << k.co;
+        // The lines the invoice shows are those of the statement and the box as they stand.
+        EXPECT_EQ(radkyOkna(f).front(), "Fakturujeme Vám úroky z prodlení dle výpočtu\t" +
+                                            QString::fromStdString(kalvion::formatCurrency(p->mp.curUrokCelkem, p->rs))
+                                                .replace(QChar(0xA0), u' '))
+            << k.co;
+    }
+    EXPECT_TRUE(zpravy().empty());
+    QTest::mouseClick(v<QPushButton>(f, "cmdKonec"), Qt::LeftButton);
+    POCKEJ_NA(!f);
+}
+
 TEST_F(FakturaTest, TheFirstFieldTakesTheKeysHoweverTheInvoiceOpens) {
     const std::pair<const char*, std::function<void()>> otviraci[] = {
         {"Ctrl+F", [this] { QTest::keyClick(hlavni.get(), Qt::Key_F, Qt::ControlModifier); }},

@@ -213,3 +213,39 @@ TEST_F(PsaniPostupnyTest, AnAmountOrRateThatIsNoNumberIsNamedAndMendedInItsField
     EXPECT_EQ(QApplication::focusWidget(), pole(2));
     EXPECT_TRUE(p->sluzby.zpravy.empty());
 }
+
+// The reason a payment was refused stays in the notice line until the user's next typed
+// change of any input, whichever it is.
+TEST_F(PsaniPostupnyTest, TheNextTypedChangeOfAnInputTakesTheNoticeAway) {
+    prepis(pole(0), u"10000"_s);
+    prepis(datum("dtpSplatnost"), u"1.3.2005"_s);
+    prepis(pole(2), u"8,5"_s);
+    prepis(datum("dtpZaplaceni"), u"31.3.2005"_s);
+    struct Pripad {
+        QWidget* pole;
+        Qt::Key klavesa; // typed after End, into the field clicked
+    };
+    const Pripad pripady[] = {
+        {pole(0), Qt::Key_0},
+        {pole(2), Qt::Key_0},
+        {pole(1), Qt::Key_Backspace},
+        {datum("dtpSplatnost"), Qt::Key_Backspace},
+        {datum("dtpZaplaceni"), Qt::Key_Backspace},
+        {datum("dtpKeDni"), Qt::Key_Backspace},
+        // the kind box browsed to the next kind with the arrow key
+        {druh()->lineEdit(), Qt::Key_Down},
+    };
+    for (const auto& c : pripady) {
+        const std::string jmeno = c.pole == druh()->lineEdit() ? "cboDruhSazby" : c.pole->objectName().toStdString();
+        prepis(pole(1), u"5000x"_s);
+        QTest::mouseClick(OknoTest::prvek<QPushButton>(okno, u"cmdPridat"_s), Qt::LeftButton);
+        ASSERT_EQ(oznameni(), "Zde je nutné zadat číslo") << jmeno;
+        QTest::mouseClick(c.pole, Qt::LeftButton);
+        EXPECT_EQ(oznameni(), "Zde je nutné zadat číslo") << jmeno << ": a click alone changes nothing";
+        klavesa(Qt::Key_End);
+        klavesa(c.klavesa);
+        EXPECT_EQ(oznameni(), "") << jmeno;
+    }
+    EXPECT_TRUE(seznam(1).isEmpty());
+    EXPECT_TRUE(p->sluzby.zpravy.empty());
+}
