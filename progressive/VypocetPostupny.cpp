@@ -81,21 +81,25 @@ void VypocetPostupny::cmdPridat_Click() {
         if (!jeCislo(uhrada, OknoPostupneho::Pole::Uhrada)) return;
         curUhrada = naMenu(uhrada, rs_);
         // Refused while the kind box can still be changed: the first payment locks it.
-        if (!jeDruhSazby(okno_.druhText(), true)) {
-            hlaseni_.zprava(textNeznamyDruhPostupny, Ikona::Kriticka);
-            okno_.fokus(OknoPostupneho::Pole::Druh);
-            return;
-        }
-        if (okno_.sazba().empty() && !sazbaZeSouboru(okno_.druhIndex())) {
-            hlaseni_.zprava("Nezadali jste sazbu pro výpočet", Ikona::Kriticka);
-            okno_.fokus(OknoPostupneho::Pole::Sazba);
-            return;
-        }
-        if (!sazbaZeSouboru(okno_.druhIndex()) && !jeCislo(okno_.sazba(), OknoPostupneho::Pole::Sazba)) return;
+        if (!druhASazba()) return;
         okno_.zamkniDluh();
         if (podleZapocteni()) zapocti();
         else UdelejVypocet();
     });
+}
+
+bool VypocetPostupny::druhASazba() {
+    if (!jeDruhSazby(okno_.druhText(), true)) {
+        hlaseni_.zprava(textNeznamyDruhPostupny, Ikona::Kriticka);
+        okno_.fokus(OknoPostupneho::Pole::Druh);
+        return false;
+    }
+    if (okno_.sazba().empty() && !sazbaZeSouboru(okno_.druhIndex())) {
+        hlaseni_.zprava("Nezadali jste sazbu pro výpočet", Ikona::Kriticka);
+        okno_.fokus(OknoPostupneho::Pole::Sazba);
+        return false;
+    }
+    return sazbaZeSouboru(okno_.druhIndex()) || jeCislo(okno_.sazba(), OknoPostupneho::Pole::Sazba);
 }
 
 bool VypocetPostupny::jeCislo(const std::string& text, OknoPostupneho::Pole pole) {
@@ -301,17 +305,7 @@ void VypocetPostupny::cmdVyuctovat_Click() {
                 return;
             }
             if (!jeCislo(castka, OknoPostupneho::Pole::Castka)) return;
-            if (!jeDruhSazby(okno_.druhText(), true)) {
-                hlaseni_.zprava(textNeznamyDruhPostupny, Ikona::Kriticka);
-                okno_.fokus(OknoPostupneho::Pole::Druh);
-                return;
-            }
-            if (okno_.sazba().empty() && !sazbaZeSouboru(okno_.druhIndex())) {
-                hlaseni_.zprava("Nezadali jste sazbu pro výpočet", Ikona::Kriticka);
-                okno_.fokus(OknoPostupneho::Pole::Sazba);
-                return;
-            }
-            if (!sazbaZeSouboru(okno_.druhIndex()) && !jeCislo(okno_.sazba(), OknoPostupneho::Pole::Sazba)) return;
+            if (!druhASazba()) return;
             jistina_ = naMenu(castka, rs_);
             mp_.datSplatnost = *splatnost;
         }

@@ -89,6 +89,8 @@ private:
     // A typed amount or rate that is no number: the notice line says so and the field takes
     // the focus to be mended, the debt inputs still open. False then.
     bool jeCislo(const std::string& text, OknoPostupneho::Pole pole);
+    // The kind and the rate of the debt as typed: each refusal said, its field given the focus.
+    bool druhASazba();
     void zaznamenej(const std::string& zustatek);
     // The statement's input to the day, the payments recorded; none when the rate text is no number.
     std::optional<kalvion::ZadaniVyuctovani> zadani(kalvion::Date keDni);
