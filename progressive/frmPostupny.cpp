@@ -187,7 +187,6 @@ void frmPostupny::postav() {
     txtPostup_ = new QPlainTextEdit(fraPostupny);
     txtPostup_->setObjectName("txtPostup");
     txtPostup_->setReadOnly(true);
-    txtPostup_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtPostup_->setMinimumWidth(400);
     sloupec_ = new SloupecReportu(txtPostup_);
     hl->addWidget(txtPostup_, 1);

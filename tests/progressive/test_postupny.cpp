@@ -1005,3 +1005,75 @@ TEST_F(ZapocteniTest, TheReportBoxSetsEveryValueInOneColumn) {
     vyuctuj(QDate(2026, 1, 31));
     vJednomSloupci("§ 1932");
 }
+
+// The order's long line wraps in the box, which then needs no scroll bar sideways; a line
+// with a value or of no blank never wraps, and a font too large for them whole to fit
+// wraps nothing and scrolls. The report's text is not touched.
+TEST_F(ZapocteniTest, TheOrderLineWrapsInTheBoxWithoutBreakingAColumn) {
+    auto* box = prvek<QPlainTextEdit>("txtPostup");
+    klikni("optZapocteni(1)");
+    klikni("chkNaklady");
+    priklad();
+    vyuctuj(QDate(2026, 1, 31));
+    const std::string text = report();
+    ASSERT_NE(text.find("\r\n" + radek1932 + "\r\n"), std::string::npos);
+    QApplication::processEvents();
+    // Every line of the box laid out: how many rows each takes, and whether one is cut.
+    struct Radky {
+        int zalomenych = 0, celychZalomenych = 0;
+        bool oriznuty = false;
+    };
+    auto radky = [box] {
+        Radky r;
+        QTextDocument* doc = box->document();
+        const qreal sirka = box->viewport()->width() + box->horizontalScrollBar()->maximum();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            doc->documentLayout()->blockBoundingRect(b);
+            const QString t = b.text();
+            const bool cely = t.contains(u'\t') || !t.contains(u' ');
+            if (b.layout()->lineCount() > 1) ++(cely ? r.celychZalomenych : r.zalomenych);
+            for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                const QTextLine l = b.layout()->lineAt(i);
+                if (l.x() + l.naturalTextWidth() > sirka + 0.5) r.oriznuty = true;
+            }
+        }
+        return r;
+    };
+    const Radky v = radky();
+    EXPECT_EQ(v.zalomenych, 1) << "the order's line";
+    EXPECT_EQ(v.celychZalomenych, 0);
+    EXPECT_FALSE(v.oriznuty);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    // Larger fonts, up to one where the lines with values no longer fit whole.
+    const QFont pismo = box->font();
+    bool posouva = false;
+    for (int pt = pismo.pointSize() + 1; pt <= 2 * pismo.pointSize(); ++pt) {
+        QFont vetsi = pismo;
+        vetsi.setPointSize(pt);
+        box->setFont(vetsi);
+        QApplication::processEvents();
+        const Radky r = radky();
+        EXPECT_EQ(r.celychZalomenych, 0) << pt;
+        EXPECT_FALSE(r.oriznuty) << pt;
+        // Either the words wrap and nothing scrolls, or nothing wraps and the box scrolls.
+        EXPECT_EQ(r.zalomenych == 0, box->horizontalScrollBar()->maximum() > 0) << pt;
+        posouva = box->horizontalScrollBar()->maximum() > 0;
+    }
+    EXPECT_TRUE(posouva) << "twice the font: no room for the values whole";
+    box->setFont(pismo);
+    QApplication::processEvents();
+    EXPECT_EQ(radky().zalomenych, 1);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    // Twice the font again in a box made twice as wide: the words wrap once more.
+    QFont vetsi = pismo;
+    vetsi.setPointSize(2 * pismo.pointSize());
+    box->setFont(vetsi);
+    QApplication::processEvents();
+    ASSERT_GT(box->horizontalScrollBar()->maximum(), 0);
+    box->setMinimumWidth(2 * box->width());
+    QApplication::processEvents();
+    EXPECT_EQ(radky().zalomenych, 1);
+    EXPECT_EQ(radky().celychZalomenych, 0);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(report(), text);
+}
