@@ -132,23 +132,6 @@ struct FakturaTest : OknoTest {
     }
     std::vector<std::string> radky(std::size_t i = 0) { return radkyTisku(i); }
 
-    // Keys to whatever has the focus, as the keyboard sends them; Tab moves on.
-    void piste(const QString& text) {
-        for (QChar c : text) {
-            QWidget* w = QApplication::focusWidget();
-            ASSERT_TRUE(w) << "no field takes the keys";
-            if (c == u'\t') {
-                QTest::keyClick(w, Qt::Key_Tab);
-            } else if (c.unicode() < 128) {
-                QTest::keyClick(w, c.toLatin1());
-            } else {
-                QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(w, &stisk);
-                QApplication::sendEvent(w, &pusteni);
-            }
-        }
-    }
     // The invoice filled in as it opens, field after field in their order: the original
     // invoice, the number, the due days, the customer.
     void vyplnKlavesami() { piste("2005017\t2026001\t10\tOdběratel a.s.\tDlouhá 5\tBrno\t60200\t27082440"); }

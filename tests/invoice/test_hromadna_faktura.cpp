@@ -16,23 +16,6 @@
 namespace {
 
 struct HromadnaFakturaTest : HromadnyTest {
-    // Keys to whatever has the focus; Tab moves on.
-    void piste(const QString& t) {
-        for (QChar c : t) {
-            QWidget* w = QApplication::focusWidget();
-            ASSERT_TRUE(w) << "no field takes the keys";
-            if (c == u'\t') {
-                QTest::keyClick(w, Qt::Key_Tab);
-            } else if (c.unicode() < 128) {
-                QTest::keyClick(w, c.toLatin1());
-            } else {
-                QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(w, &stisk);
-                QApplication::sendEvent(w, &pusteni);
-            }
-        }
-    }
     // The invoice opened from the menu, filled in from the field that has the focus.
     frmFaktura* vystav() {
         spust("mnuVystavitFakturu");

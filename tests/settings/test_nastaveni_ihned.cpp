@@ -49,20 +49,6 @@ struct IhnedTest : OknoTest {
         return n;
     }
     // Keys go where the focus is, as the user's do; Czech letters too.
-    void piste(const QString& text) {
-        for (QChar c : text) {
-            QWidget* kam = QApplication::focusWidget();
-            ASSERT_TRUE(kam);
-            if (c.unicode() < 128) {
-                QTest::keyClick(kam, c.toLatin1());
-            } else {
-                QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(kam, &stisk);
-                QApplication::sendEvent(kam, &pusteni);
-            }
-        }
-    }
     // Clicks into the field, selects what it shows and types over it.
     void prepis(QWidget* pole, const QString& text) {
         ASSERT_TRUE(pole);
