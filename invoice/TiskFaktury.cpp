@@ -475,14 +475,3 @@ void vytiskniFakturu(PrintSurface& p, const Doklad& d, const RegionalSettings& r
     const int stran = 1 + static_cast<int>(std::count_if(radky.begin(), radky.end(), [](const TiskovyRadek& r) { return r.novaStrana; }));
     vytiskni(p, d, rs, stran);
 }
-
-void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,
-                     Date dnes, const RegionalSettings& rs, bool sNahradou) {
-    vytiskniFakturu(p, doklad::zVypoctu({mp, pole, dnes, rs, sNahradou}, podklady), rs);
-}
-
-void vytiskniHromadnouFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole,
-                              const PodkladyHromadneFaktury& podklady, Date dnes, const RegionalSettings& rs,
-                              bool sNahradou) {
-    vytiskniFakturu(p, doklad::zHromadneho({mp, pole, dnes, rs, sNahradou}, podklady), rs);
-}

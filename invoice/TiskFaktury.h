@@ -14,9 +14,3 @@
 // pages under its header.
 void vytiskniFakturu(PrintSurface& p, const doklad::Doklad& d, const kalvion::RegionalSettings& rs);
 
-// The invoice of the completed calculation, or of a batch, made and printed.
-void vytiskniFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole, const PodkladyFaktury& podklady,
-                     kalvion::Date dnes, const kalvion::RegionalSettings& rs, bool sNahradou = false);
-void vytiskniHromadnouFakturu(PrintSurface& p, const ModPromenne& mp, const PoleFaktury& pole,
-                              const PodkladyHromadneFaktury& podklady, kalvion::Date dnes,
-                              const kalvion::RegionalSettings& rs, bool sNahradou);
